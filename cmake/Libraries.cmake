@@ -1,0 +1,11 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(Boost REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(nlohmann_json REQUIRED)
+
+# Each becomes the target PkgConfig::<name>.
+foreach(name cairo fontconfig harfbuzz harfbuzz-subset icu-uc lcms2 libcurl libjpeg libpng libqpdf libqrencode
+             pugixml zlib)
+  pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${name})
+endforeach()

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "host/app/IdleLoop.h"
+#include "host/app/PlugIn.h"
+#include "host/app/Workspace.h"
+#include "host/core/Environment.h"
+
+namespace host {
+
+/// One run of the host, from start-up to shut-down. There is one at a time, and all its work is done on one thread.
+class Session {
+public:
+    /// Registers the plug-ins, loads the workspace and calls the start-up services.
+    Session(Environment environment, std::span<IPlugIn* const> plugIns);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    /// Calls the shut-down services, closes the documents without saving them, and saves the workspace.
+    ~Session();
+
+    /// Carries what the boss tables add to kSessionBoss.
+    Boss& GetBoss() { return model_.SharedBoss(kSessionBoss); }
+    Workspace& GetWorkspace() { return workspaceDatabase_.GetRoot().Get<Workspace>(); }
+    IdleLoop& GetIdleLoop() { return idleLoop_; }
+
+private:
+    ObjectModel model_;
+    IDataBase workspaceDatabase_;
+    IdleLoop idleLoop_;
+};
+
+Session& GetExecutionContextSession();
+
+}  // namespace host

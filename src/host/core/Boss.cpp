@@ -1,0 +1,58 @@
+#include "host/core/Boss.h"
+
+#include <algorithm>
+
+#include "host/core/ObjectModel.h"
+#include "host/core/StoredDataJson.h"
+
+namespace host {
+
+IPMUnknown* Boss::QueryInterface(PMIID iid) const {
+    if (iid == IID_IBOSS) return const_cast<Boss*>(this);
+    const ImplementationFactory* factory = ObjectModel::Current().FindFactory(class_, iid);
+    return factory ? &Instantiate(*factory) : nullptr;
+}
+
+void Boss::Release() const {
+    if (--references_ == 0) std::default_delete<const Boss>()(this);
+}
+
+IPMUnknown& Boss::Instantiate(const ImplementationFactory& factory) const {
+    const auto found = std::ranges::find(members_, &factory, &Member::factory);
+    if (found != members_.end()) return *found->implementation;
+
+    // Making an interface that was always there in principle does not change the boss.
+    std::unique_ptr<IPMUnknown> implementation = factory.create(const_cast<Boss&>(*this));
+    return *members_.emplace_back(Member{&factory, std::move(implementation)}).implementation;
+}
+
+std::vector<StoredData> Boss::GetStoredData() const {
+    std::vector<StoredData> data = foreignData_;
+    for (const auto& [factory, implementation] : members_) {
+        if (!factory->readWrite) continue;
+        Transfers transfers = factory->Write(*implementation);
+        if (transfers != ObjectModel::Current().DefaultStream(*factory)) {
+            data.push_back({factory->id, std::move(transfers)});
+        }
+    }
+    std::ranges::sort(data, {}, &StoredData::implementation);
+    return data;
+}
+
+Status Boss::SetStoredData(const std::vector<StoredData>& data) {
+    for (const StoredData& stored : data) {
+        const ImplementationFactory* factory = ObjectModel::Current().FindFactory(class_, stored.implementation);
+        if (!factory || !factory->readWrite) {
+            foreignData_.push_back(stored);
+            continue;
+        }
+        IPMStream stream = IPMStream::ForReading(stored.transfers);
+        factory->readWrite(Instantiate(*factory), stream);
+        if (!stream.IsGood()) {
+            return Error{"plug-in data \"" + FormatID(static_cast<uint32_t>(factory->id)) + "\" is damaged"};
+        }
+    }
+    return {};
+}
+
+}  // namespace host

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/core/Errors.h"
+#include "host/core/Interfaces.h"
+#include "host/core/Journal.h"
+#include "host/core/Stream.h"
+
+namespace host {
+
+class DatabaseObject;
+struct ImplementationFactory;
+
+/// An object that carries the interfaces which the boss tables list for its class. Each is made when first asked for.
+class Boss : public IPMUnknown {
+public:
+    explicit Boss(ClassID bossClass) : class_(bossClass) {}
+    Boss(const Boss&) = delete;
+    Boss& operator=(const Boss&) = delete;
+
+    IPMUnknown* QueryInterface(PMIID iid) const final;
+    void AddRef() const final { ++references_; }
+    void Release() const final;
+
+    ClassID GetClass() const { return class_; }
+    /// Null for a boss that lives in no database, such as a command.
+    virtual DatabaseObject* AsDatabaseObject() { return nullptr; }
+
+    /// The streams of the persistent implementations that differ from new ones, by ID, with those of absent plug-ins.
+    std::vector<StoredData> GetStoredData() const;
+    /// Fills a new boss. Fails on a stream that its implementation cannot read.
+    Status SetStoredData(const std::vector<StoredData>& data);
+
+private:
+    struct Member {
+        const ImplementationFactory* factory;
+        std::unique_ptr<IPMUnknown> implementation;
+    };
+
+    IPMUnknown& Instantiate(const ImplementationFactory& factory) const;
+
+    ClassID class_;
+    mutable int32_t references_ = 0;
+    mutable std::vector<Member> members_;
+    std::vector<StoredData> foreignData_;
+};
+
+/// A boss lives until its last InterfacePtr goes.
+template <std::derived_from<Boss> Kind, class... Arguments>
+InterfacePtr<Kind> MakeBoss(Arguments&&... arguments) {
+    return InterfacePtr<Kind>(std::make_unique<Kind>(std::forward<Arguments>(arguments)...).release());
+}
+
+/// A new boss of that class, by one of its interfaces; empty when the class lacks it.
+template <class Interface>
+InterfacePtr<Interface> CreateObject(ClassID bossClass, PMIID iid = Interface::kDefaultIID) {
+    return Query<Interface>(MakeBoss<Boss>(bossClass).get(), iid);
+}
+
+/// The base of every implementation: it hands the three root operations on to its boss.
+template <class Interface>
+class CPMUnknown : public Interface {
+public:
+    explicit CPMUnknown(Boss& boss) : boss_(&boss) {}
+
+    IPMUnknown* QueryInterface(PMIID iid) const final { return boss_->QueryInterface(iid); }
+    void AddRef() const final { boss_->AddRef(); }
+    void Release() const final { boss_->Release(); }
+
+    Boss& GetBoss() const { return *boss_; }
+    /// For PreDirty.
+    Journal::Stamp& JournalStamp() { return stamp_; }
+
+private:
+    Boss* boss_;
+    Journal::Stamp stamp_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct Progress {
+    std::string title;
+    std::string task;
+    int32_t position = 0;
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+    bool closed = false;
+};
+
+enum class ProgressReply { kContinue, kCancel };
+
+/// The doors through which the outside world enters. A session installs its own, so a test replaces any in one line.
+/// By default they are the system's clock, standard error and, on a terminal, a progress line.
+struct Environment {
+    Environment();
+
+    /// The real folder behind `C:\`.
+    std::string home;
+    /// Where fonts are looked up. None means the system's fonts.
+    std::vector<std::string> fontFolders;
+
+    std::function<std::time_t()> clock;
+    std::function<void(const std::string& message)> alert;
+    std::function<void(const std::string& message)> warn;
+    std::function<ProgressReply(const Progress&)> progress;
+};
+
+Environment& CurrentEnvironment();
+
+/// Tells the operator of something that went wrong but stops nothing.
+void Warn(const std::string& message);
+
+}  // namespace host

@@ -1,0 +1,183 @@
+#include "host/core/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "host/core/Environment.h"
+#include "host/core/FileStream.h"
+#include "host/core/Limits.h"
+
+namespace host {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string WithForwardSlashes(const WideString& path) {
+    std::string text = path.GetUTF8String();
+    std::ranges::replace(text, '\\', '/');
+    return text;
+}
+
+/// The folder in the home folder that stands for the path's drive, which is taken off the path.
+std::string TakeDrive(std::string& path) {
+    const char letter = static_cast<char>(path.front() & ~0x20);
+    if (path.size() < 2 || path[1] != ':' || letter < 'A' || letter > 'Z') return {};
+    path.erase(0, 2);
+    return letter == 'C' ? std::string() : std::string{'/', letter};
+}
+
+std::optional<struct stat> Stat(const IDFile& file) {
+    struct stat status {};
+    if (stat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+}  // namespace
+
+IDFile::IDFile(const WideString& path) {
+    if (path.empty()) return;
+    std::string text = WithForwardSlashes(path);
+    if (!text.starts_with('/')) {
+        const std::string drive = TakeDrive(text);
+        // Normalized from a root of its own, so that ".." stops at the drive as it does on a real one.
+        text = CurrentEnvironment().home + drive + fs::path("/" + text).lexically_normal().string();
+    }
+    *this = FromSystemPath(text);
+}
+
+IDFile IDFile::FromSystemPath(const std::string& path) {
+    IDFile file;
+    if (path.empty() || path.find('\0') != std::string::npos) return file;
+    std::error_code ignored;
+    file.path_ = fs::absolute(path, ignored).lexically_normal().string();
+    if (file.path_.size() > 1 && file.path_.ends_with('/')) file.path_.pop_back();
+    return file;
+}
+
+IDFile IDFile::Parent() const {
+    return FromSystemPath(fs::path(path_).parent_path().string());
+}
+
+IDFile IDFile::Child(const WideString& relative) const {
+    return empty() ? IDFile() : FromSystemPath(path_ + '/' + WithForwardSlashes(relative));
+}
+
+bool IDFile::IsInside(const IDFile& folder) const {
+    return !folder.empty() && *this != folder && path_.starts_with(folder.path_ == "/" ? "/" : folder.path_ + '/');
+}
+
+Error SystemError(const IDFile& file, const std::string& what) {
+    const std::string reason = std::generic_category().message(errno);
+    return {file.SystemPath() + ": " + what + " (" + reason + ")"};
+}
+
+namespace FileUtils {
+
+PMString SysFileToPMString(const IDFile& file) {
+    return file.SystemPath();
+}
+
+PMString GetFileName(const IDFile& file) {
+    return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
+}
+
+PMString GetBaseFileName(const IDFile& file) {
+    const PMString name = GetFileName(file);
+    return name.Units().substr(0, name.Units().rfind(u'.'));
+}
+
+PMString GetExtension(const IDFile& file) {
+    return GetFileName(file).Substring(GetBaseFileName(file).Length() + 1);
+}
+
+bool DoesFileExist(const IDFile& file) {
+    return GetIdentity(file).has_value();
+}
+
+bool IsDirectory(const IDFile& file) {
+    const auto status = Stat(file);
+    return status && S_ISDIR(status->st_mode);
+}
+
+bool CanOpen(const IDFile& file) {
+    return DoesFileExist(file) && FileDescriptor(file, O_RDONLY).IsOpen();
+}
+
+std::optional<FileIdentity> GetIdentity(const IDFile& file) {
+    const auto status = Stat(file);
+    if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
+    return FileIdentity{status->st_dev, status->st_ino, static_cast<uint64_t>(status->st_size),
+                        status->st_ctim.tv_sec * 1'000'000'000 + status->st_ctim.tv_nsec};
+}
+
+std::vector<IDFile> ListFiles(const IDFile& folder) {
+    std::vector<IDFile> files;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        IDFile file = IDFile::FromSystemPath(entry->path().string());
+        if (DoesFileExist(file)) files.push_back(std::move(file));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+Result<std::string> ReadFile(const IDFile& file) {
+    const auto identity = GetIdentity(file);
+    if (!identity) return Error{file.SystemPath() + ": no such file"};
+    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
+
+    FileDescriptor source(file, O_RDONLY);
+    std::string bytes(identity->size, '\0');
+    if (!source.IsOpen() || !source.Read(bytes)) return SystemError(file, "cannot be read");
+    return bytes;
+}
+
+Status WriteFile(const IDFile& file, std::string_view bytes) {
+    FileStream stream(file);
+    stream.Write(bytes);
+    return stream.Close();
+}
+
+Status AppendToFile(const IDFile& file, std::string_view bytes) {
+    FileDescriptor target(file, O_WRONLY | O_CREAT | O_APPEND);
+    if (!target.IsOpen() || !target.Write(bytes) || !target.Close()) return SystemError(file, "cannot be written");
+    return {};
+}
+
+Status CopyFile(const IDFile& from, const IDFile& to) {
+    const auto bytes = ReadFile(from);
+    if (!bytes) return bytes.GetError();
+    return WriteFile(to, *bytes);
+}
+
+Status MoveFile(const IDFile& from, const IDFile& to) {
+    if (rename(from.SystemPath().c_str(), to.SystemPath().c_str()) == 0) return {};
+    if (errno != EXDEV) return SystemError(from, "cannot be moved to " + to.SystemPath());
+
+    if (Status copied = CopyFile(from, to); !copied) return copied;
+    if (!DeleteFile(from)) return SystemError(from, "cannot be deleted");
+    return {};
+}
+
+bool CreateFolderIfNeeded(const IDFile& folder) {
+    std::error_code ignored;
+    fs::create_directories(folder.SystemPath(), ignored);
+    return IsDirectory(folder);
+}
+
+bool DeleteFile(const IDFile& file) {
+    return unlink(file.SystemPath().c_str()) == 0 || errno == ENOENT;
+}
+
+bool DeleteFolder(const IDFile& folder) {
+    return rmdir(folder.SystemPath().c_str()) == 0 || errno == ENOENT;
+}
+
+}  // namespace FileUtils
+}  // namespace host

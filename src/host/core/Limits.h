@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// Every bound on the work that input can cause. Each lies far beyond any real print job.
+namespace host::limits {
+
+/// A file that is read whole. Strings count their length in 32 bits.
+constexpr size_t kMaxFileBytes = INT32_MAX;
+
+/// Any coordinate or length, in points: some 350 metres.
+constexpr double kMaxLength = 1e6;
+
+/// A side of a page, in points. The largest is that of PDF.
+constexpr double kMinPageSide = 1;
+constexpr double kMaxPageSide = 14'400;
+
+constexpr int32_t kMaxPages = 1'000'000;
+constexpr int32_t kMaxPagesPerSpread = 10;
+
+/// Groups within groups, frames and tables within text, masters based on masters.
+constexpr int32_t kMaxNesting = 32;
+
+constexpr double kMinPointSize = 0.1;
+constexpr double kMaxPointSize = 1296;
+
+/// Character scales; 1 is 100 %.
+constexpr double kMinTextScale = 0.01;
+constexpr double kMaxTextScale = 10;
+
+/// A picture or a snapshot.
+constexpr int64_t kMaxPixels = 250'000'000;
+
+}  // namespace host::limits

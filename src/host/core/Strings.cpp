@@ -1,0 +1,200 @@
+#include "host/core/Strings.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <ostream>
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include "host/core/Errors.h"
+#include "host/core/ObjectModel.h"
+
+namespace host {
+namespace {
+
+constexpr UChar32 kReplacementCharacter = 0xFFFD;
+
+/// Rounding to this many decimals absorbs the error of a few unit conversions and nothing that anybody meant.
+constexpr int32_t kSignificantDecimals = 9;
+
+/// Without the white space and the plus sign that std::from_chars would stop at.
+std::string NumberText(const WideString& text) {
+    std::string number = text.GetUTF8String();
+    number.erase(0, number.find_first_not_of(" \t\r\n"));
+    if (number.starts_with('+')) number.erase(0, 1);
+    return number;
+}
+
+}  // namespace
+
+WideString::WideString(std::string_view utf8) : units_(utf8.size(), u'\0') {
+    Assert(utf8.size() <= INT32_MAX);
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(units_.data(), Length(), &length, utf8.data(), Length(), kReplacementCharacter, nullptr,
+                         &status);
+    units_.resize(static_cast<size_t>(length));
+}
+
+std::u32string WideString::CodePoints() const {
+    std::u32string codePoints;
+    codePoints.reserve(units_.size());
+    for (size_t next = 0; next < units_.size();) {
+        UTF32TextChar character = 0;
+        U16_NEXT(units_, next, units_.size(), character);
+        codePoints += character;
+    }
+    return codePoints;
+}
+
+std::string WideString::GetUTF8String() const {
+    const auto convert = [this](std::string& utf8) {
+        int32_t length = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, units_.data(), Length(),
+                           kReplacementCharacter, nullptr, &status);
+        utf8.resize(static_cast<size_t>(length));
+        return status != U_BUFFER_OVERFLOW_ERROR;
+    };
+    // The first try has room for ASCII; when that is too little, it has measured what the second needs.
+    std::string utf8(units_.size(), '\0');
+    if (!convert(utf8)) convert(utf8);
+    return utf8;
+}
+
+int32_t WideString::IndexOf(const WideString& part, int32_t from) const {
+    const size_t found = units_.find(part.units_, static_cast<size_t>(from));
+    return found == std::u16string::npos ? kNotFound : static_cast<int32_t>(found);
+}
+
+bool WideString::EqualsIgnoringCase(const WideString& other) const {
+    UErrorCode status = U_ZERO_ERROR;
+    return *this == other || u_strCaseCompare(units_.data(), Length(), other.units_.data(), other.Length(),
+                                              U_FOLD_CASE_DEFAULT, &status) == 0;
+}
+
+WideString WideString::Substring(int32_t position, int32_t length) const {
+    Assert(position >= 0 && length >= 0);
+    if (position >= Length()) return {};
+    return units_.substr(static_cast<size_t>(position), static_cast<size_t>(length));
+}
+
+void WideString::Append(UTF32TextChar character) {
+    if (U_IS_BMP(character)) {
+        units_ += static_cast<char16_t>(character);
+    } else {
+        units_ += {U16_LEAD(character), U16_TRAIL(character)};
+    }
+}
+
+void WideString::Insert(int32_t position, const WideString& text) {
+    units_.insert(static_cast<size_t>(position), text.units_);
+}
+
+void WideString::Remove(int32_t position, int32_t length) {
+    units_.erase(static_cast<size_t>(position), static_cast<size_t>(length));
+}
+
+int32_t WideString::ReplaceAll(const WideString& part, const WideString& replacement) {
+    Assert(!part.empty());
+    std::u16string replaced;
+    int32_t count = 0;
+    size_t copied = 0;
+    for (size_t found = 0; (found = units_.find(part.units_, copied)) != std::u16string::npos; ++count) {
+        replaced.append(units_, copied, found - copied).append(replacement.units_);
+        copied = found + part.units_.size();
+    }
+    if (count > 0) units_ = std::move(replaced.append(units_, copied));
+    return count;
+}
+
+void WideString::ToLower() {
+    icu::UnicodeString text(units_.data(), Length());
+    text.toLower(icu::Locale::getRoot());
+    units_.assign(text.getBuffer(), static_cast<size_t>(text.length()));
+}
+
+void WideString::StripWhiteSpace() {
+    const auto isSpace = [](char16_t unit) { return u_isUWhiteSpace(unit) != 0; };
+    units_.erase(std::find_if_not(units_.rbegin(), units_.rend(), isSpace).base(), units_.end());
+    units_.erase(units_.begin(), std::find_if_not(units_.begin(), units_.end(), isSpace));
+}
+
+void PMString::Translate() {
+    if (const PMString* translation = ObjectModel::Current().FindTranslation(*this)) *this = *translation;
+}
+
+void PMString::AppendNumber(int64_t number) {
+    Append(std::to_string(number));
+}
+
+void PMString::AppendNumber(double number, int32_t digits) {
+    Assert(digits >= kAllDigits && digits <= kSignificantDecimals);
+    std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
+    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
+                              std::chars_format::fixed, kSignificantDecimals)
+                    .ptr;
+    std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
+
+    text = text.substr(0, (digits == kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
+    if (text.ends_with('.')) text.remove_suffix(1);
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos) text.remove_prefix(1);
+    Append(text);
+}
+
+int32_t PMString::GetAsNumber() const {
+    const std::string text = NumberText(*this);
+    int32_t number = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc::result_out_of_range) {
+        return text.starts_with('-') ? INT32_MIN : INT32_MAX;
+    }
+    return number;
+}
+
+double PMString::GetAsDouble() const {
+    const std::string text = NumberText(*this);
+    double number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return std::isfinite(number) ? number : 0;
+}
+
+PMString operator+(WideString left, const WideString& right) {
+    left.Append(right);
+    return left;
+}
+
+std::ostream& operator<<(std::ostream& stream, const WideString& text) {
+    return stream << text.GetUTF8String();
+}
+
+PMString Translated(PMString key) {
+    key.Translate();
+    return key;
+}
+
+PMString Decimal(int64_t number) {
+    PMString text;
+    text.AppendNumber(number);
+    return text;
+}
+
+PMString Decimal(double number, int32_t digits) {
+    PMString text;
+    text.AppendNumber(number, digits);
+    return text;
+}
+
+std::string_view CutUTF8(std::string_view utf8, size_t maxBytes) {
+    if (utf8.size() <= maxBytes) return utf8;
+    while (maxBytes > 0 && U8_IS_TRAIL(utf8[maxBytes])) --maxBytes;
+    return utf8.substr(0, maxBytes);
+}
+
+}  // namespace host
