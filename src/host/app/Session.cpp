@@ -28,6 +28,7 @@ Session::Session(Environment environment, std::span<IPlugIn* const> plugIns) {
 
 Session::~Session() {
     for (const auto& service : model_.Services<IStartupShutdownService>()) service->Shutdown();
+    documents_.CloseAll();
     WarnOnFailure(GetWorkspace().Save(WorkspaceFile()));
 
     CurrentEnvironment() = {};

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "host/app/Documents.h"
+#include "host/app/Selection.h"
 #include "host/app/IdleLoop.h"
 #include "host/app/PlugIn.h"
 #include "host/app/Workspace.h"
@@ -23,11 +25,15 @@ public:
     Boss& GetBoss() { return model_.SharedBoss(kSessionBoss); }
     Workspace& GetWorkspace() { return workspaceDatabase_.GetRoot().Get<Workspace>(); }
     IdleLoop& GetIdleLoop() { return idleLoop_; }
+    Documents& GetDocuments() { return documents_; }
+    Selection& GetSelection() { return selection_; }
 
 private:
     ObjectModel model_;
     IDataBase workspaceDatabase_;
     IdleLoop idleLoop_;
+    Selection selection_;
+    Documents documents_{selection_};
 };
 
 Session& GetExecutionContextSession();
