@@ -25,6 +25,10 @@ constexpr int32_t kMaxNesting = 32;
 constexpr double kMinPointSize = 0.1;
 constexpr double kMaxPointSize = 1296;
 
+/// Thousandths of an em.
+constexpr double kMinKerning = -1000;
+constexpr double kMaxKerning = 10'000;
+
 /// Character scales; 1 is 100 %.
 constexpr double kMinTextScale = 0.01;
 constexpr double kMaxTextScale = 10;

@@ -12,6 +12,11 @@ namespace host {
 template <class T>
 using K2Vector = std::vector<T>;
 
+/// A container's size, in the type that counts and positions have everywhere.
+constexpr int32_t Count(const auto& container) {
+    return static_cast<int32_t>(std::size(container));
+}
+
 using UTF32TextChar = char32_t;
 
 /// UTF-16 text. Positions and lengths count code units. Every 8-bit text is UTF-8; bad bytes become U+FFFD.

@@ -6,7 +6,7 @@
 
 namespace host {
 
-enum class Change { kTextInserted, kTextDeleted, kTextReplaced, kTextRestyled, kItemsChanged };
+enum class Change { kTextInserted, kTextDeleted, kTextRestyled, kItemsChanged };
 
 class ISubject;
 

@@ -1,0 +1,157 @@
+#include "host/document/Document.h"
+
+#include <algorithm>
+
+#include "host/core/Limits.h"
+#include "host/document/PageItem.h"
+#include "host/document/Walk.h"
+
+namespace host {
+namespace {
+
+/// False for a NaN.
+bool Within(PMReal value, PMReal lowest, PMReal highest) {
+    return value >= lowest && value <= highest;
+}
+
+bool AreSound(const Insets& insets) {
+    return std::ranges::all_of(std::array{insets.left, insets.top, insets.right, insets.bottom},
+                               [](PMReal side) { return Within(side, 0, limits::kMaxPageSide); });
+}
+
+/// Pages stand side by side, so all but the first move when they get wider.
+void MoveItemsWithTheirPages(const Spread& spread, PMReal growth) {
+    for (const UIDRef& reference : spread.Items()) {
+        auto& item = reference.Get<PageItem>();
+        if (const Page* page = spread.PageOf(item); page && page->IndexInSpread() > 0) {
+            item.SetTransform(item.Transform().Then(PMMatrix::Translation(page->IndexInSpread() * growth, 0)));
+        }
+    }
+}
+
+}  // namespace
+
+Status PageSetup::Check() const {
+    if (!Within(size.width, limits::kMinPageSide, limits::kMaxPageSide) ||
+        !Within(size.height, limits::kMinPageSide, limits::kMaxPageSide)) {
+        return Error{"the page size is out of range"};
+    }
+    if (!AreSound(margins)) return Error{"a margin is out of range"};
+    if (!AreSound(bleed)) return Error{"a bleed is out of range"};
+    return {};
+}
+
+IDocument::IDocument(const UIDRef& self, const PageSetup& setup) : DatabaseObject(kDocumentBoss, self), setup_(setup) {
+    Assert(static_cast<bool>(setup.Check()));
+}
+
+IDocument& IDocument::CreateIn(IDataBase& database, const PageSetup& setup) {
+    auto& document = database.NewAt<IDocument>(IDataBase::kRootUID, setup);
+    document.AppendSwatch(database.NewAt<Swatch>(kBlackSwatch, "Black", ColorType::kProcess, Color::CMYK(0, 0, 0, 1)));
+    document.AppendSwatch(database.NewAt<Swatch>(kPaperSwatch, "Paper", ColorType::kProcess, Color::CMYK(0, 0, 0, 0)));
+    database.ReserveThrough(kLastReservedUID);
+    return document;
+}
+
+void IDocument::SetFile(const IDFile& file) {
+    file_ = file;
+    if (fontFolder_.empty()) fontFolder_ = file.Parent().Child("Document fonts");
+}
+
+Status IDocument::ChangeSetup(const PageSetup& setup) {
+    if (Status checked = setup.Check(); !checked) return checked;
+    if (const PMReal growth = setup.size.width - Setup().size.width; growth != 0) {
+        ForEachSpread(*this, [&](const Spread& spread) { MoveItemsWithTheirPages(spread, growth); });
+    }
+    setup_.Edit(*this) = setup;
+    return {};
+}
+
+void IDocument::AppendSpread(const Spread& spread) {
+    Assert(!spread.Pages().empty());
+    Body& body = body_.Edit(*this);
+    body.spreads.push_back(spread.GetUIDRef());
+    body.pages.insert(body.pages.end(), spread.Pages().begin(), spread.Pages().end());
+}
+
+void IDocument::AppendMasterSpread(const Spread& spread) {
+    Assert(!spread.Pages().empty());
+    masterSpreads_.Edit(*this).push_back(spread.GetUIDRef());
+}
+
+Status IDocument::AppendPages(int32_t count, int32_t pagesPerSpread) {
+    if (count < 1) return Error{"the number of pages must be at least 1"};
+    if (pagesPerSpread < 1 || pagesPerSpread > limits::kMaxPagesPerSpread) {
+        return Error{"a spread holds 1 to " + std::to_string(limits::kMaxPagesPerSpread) + " pages"};
+    }
+    if (Status room = CheckRoomFor(count); !room) return room;
+
+    for (int32_t left = count; left > 0; left -= pagesPerSpread) {
+        auto& spread = GetDataBase().New<Spread>();
+        for (int32_t page = 0; page < std::min(left, pagesPerSpread); ++page) GetDataBase().New<Page>(spread);
+        AppendSpread(spread);
+    }
+    return {};
+}
+
+Status IDocument::CheckRoomFor(int64_t morePages) const {
+    if (Count(Pages()) + morePages <= limits::kMaxPages) return {};
+    return Error{"a document holds at most " + std::to_string(limits::kMaxPages) + " pages"};
+}
+
+Layer* IDocument::FindLayer(const PMString& name) const {
+    for (const UIDRef& reference : Layers()) {
+        if (auto& layer = reference.Get<Layer>(); layer.Options().name == name) return &layer;
+    }
+    return nullptr;
+}
+
+Layer& IDocument::NewLayer(LayerOptions options) {
+    auto& layer = GetDataBase().New<Layer>(std::move(options));
+    AppendLayer(layer);
+    return layer;
+}
+
+void IDocument::AppendLayer(const Layer& layer) {
+    layers_.Edit(*this).push_back(layer.GetUIDRef());
+}
+
+UIDList IDocument::LayersInUse() const {
+    UIDList used;
+    ForEachSpread(*this, [&](const Spread& spread) {
+        for (const UIDRef& item : spread.Items()) {
+            const UIDRef layer = item.Get<PageItem>().GetLayer();
+            if (std::ranges::find(used, layer) == used.end()) used.push_back(layer);
+        }
+    });
+    return used;
+}
+
+void IDocument::DeleteLayer(const Layer& layer) {
+    Assert(Layers().size() > 1);
+    std::erase(layers_.Edit(*this), layer.GetUIDRef());
+    GetDataBase().Delete(layer.GetUID());
+}
+
+Swatch* IDocument::FindSwatch(const PMString& name) const {
+    const auto found = swatches_->byName.find(name);
+    return found == swatches_->byName.end() ? nullptr : &found->second.Get<Swatch>();
+}
+
+Swatch& IDocument::NewSwatch(const PMString& name, ColorType type, const Color& color) {
+    auto& swatch = GetDataBase().New<Swatch>(name, type, color);
+    AppendSwatch(swatch);
+    return swatch;
+}
+
+void IDocument::AppendSwatch(const Swatch& swatch) {
+    SwatchList& swatches = swatches_.Edit(*this);
+    Assert(swatches.byName.emplace(swatch.Name(), swatch.GetUIDRef()).second);
+    swatches.inOrder.push_back(swatch.GetUIDRef());
+}
+
+IDocument& DocumentOf(const DatabaseObject& object) {
+    return object.GetDataBase().GetRoot().Get<IDocument>();
+}
+
+}  // namespace host

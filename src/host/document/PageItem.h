@@ -1,0 +1,94 @@
+#pragma once
+
+#include "host/core/Geometry.h"
+#include "host/document/TaggedObject.h"
+
+namespace host {
+
+/// Anything that is laid out: a Frame, a Group, or the Graphic in a frame.
+///
+/// An item has coordinates of its own, which its transform maps into its parent's. The parent is a spread, a group,
+/// the frame of a graphic or the story of an inline item. Where an item ends up on its spread can depend on text, so
+/// that is answered by "host/text/ItemGeometry.h".
+class PageItem : public TaggedObject {
+public:
+    UIDRef Parent() const { return Ref(place_->parent); }
+    /// The layer of a top-level item; null for any other, which lies on the layer of what holds it.
+    UIDRef GetLayer() const { return Ref(place_->layer); }
+    bool IsInline() const;
+
+    /// In its own coordinates, without the stroke.
+    virtual PMRect Bounds() const = 0;
+    PMRect BoundsInParent() const { return Transform().ApplyToBox(Bounds()); }
+    const PMMatrix& Transform() const { return place_->transform; }
+    /// The map must be invertible.
+    void SetTransform(const PMMatrix& transform);
+
+    /// Locks stop people, not commands.
+    bool IsLocked() const { return extras_->locked; }
+    void SetLocked(bool locked) { extras_.Edit(*this).locked = locked; }
+
+    /// Bosses with an IAdornmentShape, which the painter calls for this item.
+    const std::vector<ClassID>& Adornments() const { return extras_->adornments; }
+    bool HasAdornment(ClassID adornment) const;
+    /// Each does nothing when things are already so.
+    void AddAdornment(ClassID adornment);
+    void RemoveAdornment(ClassID adornment);
+
+    /// Takes the item out of its parent, an inline item together with its anchor character.
+    void Detach();
+    /// Detaches and deletes the item with all that it holds. A story goes with its last frame.
+    void Delete();
+
+protected:
+    using TaggedObject::TaggedObject;
+
+    virtual void DeleteContents() = 0;
+
+private:
+    friend class Frame;
+    friend class Group;
+    friend class Spread;
+    friend class Story;
+
+    struct Place {
+        UID parent = kInvalidUID;
+        UID layer = kInvalidUID;
+        PMMatrix transform;
+    };
+    struct Extras {
+        bool locked = false;
+        std::vector<ClassID> adornments;
+    };
+
+    void AttachTo(const DatabaseObject& parent, UID layer = kInvalidUID);
+    /// For an item whose parent has let go of it, or goes too.
+    void DeleteUnlisted();
+
+    Journalled<Place> place_;
+    Journalled<Extras> extras_;
+};
+
+class Group final : public PageItem {
+public:
+    explicit Group(const UIDRef& self) : PageItem(kGroupBoss, self) {}
+
+    /// Groups top-level items of one spread, at least one. The group takes the place and layer of the frontmost.
+    static Group& Of(const UIDList& items);
+
+    /// From back to front.
+    const UIDList& Children() const { return *children_; }
+    /// Puts an item that has no parent in front of the others.
+    void Append(PageItem& item);
+
+    PMRect Bounds() const override;
+
+private:
+    friend class PageItem;
+
+    void DeleteContents() override;
+
+    Journalled<UIDList> children_;
+};
+
+}  // namespace host

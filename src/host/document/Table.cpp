@@ -1,0 +1,37 @@
+#include "host/document/Table.h"
+
+#include "host/document/Story.h"
+
+namespace host {
+
+Table::Table(const UIDRef& self, TableFormat format, UIDList cells)
+    : DatabaseObject(kTableBoss, self), format_(std::move(format)), cells_(std::move(cells)) {
+    Assert(!cells_.empty() && cells_.size() == format_.columnWidths.size() * format_.rowHeights.size());
+    for (const UIDRef& cell : cells_) {
+        auto& story = cell.Get<Story>();
+        Assert(story.Frames().empty() && story.home_->table == kInvalidUID);
+        story.home_.Edit(story).table = GetUID();
+    }
+}
+
+Table& Table::Insert(Story& story, int32_t at, TableFormat format) {
+    IDataBase& database = story.GetDataBase();
+    UIDList cells(format.columnWidths.size() * format.rowHeights.size());
+    for (UIDRef& cell : cells) cell = database.New<Story>().GetUIDRef();
+
+    auto& table = database.New<Table>(std::move(format), std::move(cells));
+    story.Insert(at, std::u16string{kAnchorCharacter});
+    story.TieAnchor(at, table);
+    return table;
+}
+
+Story& Table::GetStory() const {
+    return Ref(*story_).Get<Story>();
+}
+
+void Table::DeleteWithCells() {
+    for (const UIDRef& cell : cells_) cell.Get<Story>().DeleteWithContents();
+    GetDataBase().Delete(GetUID());
+}
+
+}  // namespace host

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "host/core/Database.h"
+
+namespace host {
+
+struct Tag {
+    std::string key;
+    PMString value;
+};
+
+/// A page or page item: it carries the key/value tags that scripts and plug-ins hang on it.
+class TaggedObject : public DatabaseObject {
+public:
+    using DatabaseObject::DatabaseObject;
+
+    /// Empty for a key that was never set.
+    const PMString& GetTag(std::string_view key) const;
+    void SetTag(std::string_view key, const PMString& value);
+    /// By key.
+    std::span<const Tag> Tags() const;
+
+    /// Gives a new object the original's tags and plug-in data.
+    void CopyAttachmentsFrom(const TaggedObject& original);
+
+private:
+    /// Shared between an object and its copies until one of them changes a tag.
+    Journalled<std::shared_ptr<std::vector<Tag>>> tags_;
+};
+
+}  // namespace host

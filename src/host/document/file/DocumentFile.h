@@ -1,0 +1,18 @@
+#pragma once
+
+// The format is described in docs/document-format.md.
+
+#include <memory>
+
+#include "host/document/Document.h"
+
+namespace host {
+
+/// A new database whose root is the document, named after the file, with its links looked up. A damaged file is
+/// refused with an error that says where.
+Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file);
+
+/// The same document always gives the same bytes. Links are stored relative to `file` where they can be.
+Status WriteDocumentFile(const IDocument& document, const IDFile& file);
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "host/document/Story.h"
+#include "host/text/Font.h"
+
+namespace host {
+
+// Coordinates are those of the frame that shows the text, or for a cell's story, start at the cell's top left corner.
+
+/// Glyphs of one character style on one baseline. Text on a path has a run for every cluster.
+struct GlyphRun {
+    std::shared_ptr<const Font> font;
+    /// The characters, whose style the story has. The glyphs' clusters are positions in the story too.
+    int32_t start = 0;
+    int32_t end = 0;
+    /// Maps the run's own coordinates, points from the start of its baseline, into the frame's.
+    PMMatrix placement;
+    /// The size of an em, with the style's scales in it.
+    PMReal emWidth = 0;
+    PMReal emHeight = 0;
+    /// In points, without the white space that ends a line.
+    PMReal width = 0;
+    std::vector<Glyph> glyphs;
+};
+
+/// An anchored item or table where the text has put it.
+struct PlacedObject {
+    UIDRef object;
+    /// For an item, maps the coordinates that its transform leads to into the frame's. Unused for a table.
+    PMMatrix placement;
+    /// For a table, the box of each cell, row by row.
+    std::vector<PMRect> cells;
+};
+
+struct Line {
+    /// With the white space and the break at its end.
+    int32_t start = 0;
+    int32_t end = 0;
+    /// Which of the story's frames shows it.
+    int32_t frameIndex = 0;
+    PMReal baseline = 0;
+    PMReal ascent = 0;
+    PMReal descent = 0;
+    PMReal leading = 0;
+    std::vector<GlyphRun> runs;
+    std::vector<PlacedObject> objects;
+};
+
+struct StoryLayout {
+    /// Those that found room, in order. An empty story has none.
+    std::vector<Line> lines;
+    /// Whether anything but white space found no room.
+    bool overset = false;
+
+    /// The line that holds the character; null in overset text.
+    const Line* LineAt(int32_t position) const;
+    std::span<const Line> LinesInFrame(int32_t frameIndex) const;
+};
+
+/// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call.
+/// It is good until then. Frames that size themselves get their size here.
+const StoryLayout& Compose(Story& story);
+
+}  // namespace host
