@@ -8,6 +8,46 @@ namespace {
 constexpr BossInterface kBosses[] = {
     // Services
     {kCorvaneStartupShutdownBoss, IID_ISTARTUPSHUTDOWNSERVICE, kCorvaneStartupShutdownImpl},
+    {kCorvaneLabelErrorStringServiceBoss, IID_IERRORSTRINGSERVICE, kCorvaneLabelErrorStringServiceImpl},
+
+    // Facades
+    {kUtilsBoss, IID_ICORVANEMODELFACADE, kCorvaneModelFacadeImpl},
+
+    // Label records
+    {kFrameBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
+    {kGroupBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
+    {kCorvaneLabelCmdBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
+    {kCorvaneLabelCmdBoss, IID_ICOMMAND, kCorvaneLabelCmdImpl},
+
+    // Whether labels print
+    {kWorkspaceBoss, IID_ICORVANELABELPRINTPREFS, kCorvaneLabelPrintPrefsDataPersistImpl},
+    {kCorvaneLabelPrintPrefsCmdBoss, IID_ICORVANELABELPRINTPREFS, kBoolDataImpl},
+    {kCorvaneLabelPrintPrefsCmdBoss, IID_ICOMMAND, kCorvaneLabelPrintPrefsCmdImpl},
+
+    // The document's data source and maps
+    {kDocumentBoss, IID_ICORVANEDOCDATASOURCEDATA, kCorvaneDocDataSourceDataImpl},
+    {kDocumentBoss, IID_ICORVANEMETADATASOURCEDATA, kCorvaneMetaDataSourceDataImpl},
+    {kDocumentBoss, IID_ICORVANEMETADATAORDERSOURCEDATA, kCorvaneMetaDataOrderSourceDataImpl},
+    {kDocumentBoss, IID_ICORVANEMETADATAPOSTPRESSSOURCEDATA, kCorvaneMetaDataPostPressSourceDataImpl},
+    {kDocumentBoss, IID_ICORVANEMETADATASHORTURLSOURCEDATA, kCorvaneMetaDataShortURLSourceDataImpl},
+    {kDocumentBoss, IID_ICORVANEMETADATASPOTCOLORSOURCEDATA, kCorvaneMetaDataSpotColorSourceDataImpl},
+
+    // The commands that change them
+    {kCorvaneDocDataSourceInfoCmdBoss, IID_ICORVANEDOCDATASOURCEDATA, kCorvaneDocDataSourceDataImpl},
+    {kCorvaneDocDataSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneDocDataSourceInfoCmdImpl},
+    {kCorvaneMetaDataSourceInfoCmdBoss, IID_ICORVANEMETADATASOURCEDATA, kCorvaneMetaDataSourceDataImpl},
+    {kCorvaneMetaDataSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneMetaDataSourceInfoCmdImpl},
+    {kCorvaneMetaDataOrderSourceInfoCmdBoss, IID_ICORVANEMETADATAORDERSOURCEDATA, kCorvaneMetaDataOrderSourceDataImpl},
+    {kCorvaneMetaDataOrderSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneMetaDataOrderSourceInfoCmdImpl},
+    {kCorvaneMetaDataPostPressSourceInfoCmdBoss, IID_ICORVANEMETADATAPOSTPRESSSOURCEDATA,
+     kCorvaneMetaDataPostPressSourceDataImpl},
+    {kCorvaneMetaDataPostPressSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneMetaDataPostPressSourceInfoCmdImpl},
+    {kCorvaneMetaDataShortURLSourceInfoCmdBoss, IID_ICORVANEMETADATASHORTURLSOURCEDATA,
+     kCorvaneMetaDataShortURLSourceDataImpl},
+    {kCorvaneMetaDataShortURLSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneMetaDataShortURLSourceInfoCmdImpl},
+    {kCorvaneMetaDataSpotColorSourceInfoCmdBoss, IID_ICORVANEMETADATASPOTCOLORSOURCEDATA,
+     kCorvaneMetaDataSpotColorSourceDataImpl},
+    {kCorvaneMetaDataSpotColorSourceInfoCmdBoss, IID_ICOMMAND, kCorvaneMetaDataSpotColorSourceInfoCmdImpl},
 };
 
 }  // namespace

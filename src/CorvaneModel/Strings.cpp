@@ -10,6 +10,19 @@ struct Translation {
 };
 
 constexpr Translation kStrings[] = {
+    // Labels
+    {kCorvaneLabelCmdStringKey, "Change label"},
+    {kCorvaneLabelPrintPrefsCmdStringKey, "Change whether labels print"},
+    {kCorvaneDocDataSourceInfoCmdKey, "Change the document's data source"},
+    {kCorvaneMetaDataSourceInfoCmdKey, "Change the document's metadata"},
+    {kCorvaneWarningTextKey, "Character not in font"},
+    {kCorvaneWarningTextColorSwatchNameKey, "Corvane Warning"},
+
+    // Errors
+    {kCorvaneCSVReadErrorKey, "The CSV file could not be read."},
+    {kCorvaneScriptErrorKey, "The label property could not be read or set."},
+    {kCorvaneLabelCmdErrorKey, "The label could not be changed."},
+
     // The print service
     {kCorvaneServerConnectionFailedStringKey, "The print service could not be reached."},
     {kCorvaneServerNoResponseStringKey, "The print service did not answer."},

@@ -4,6 +4,19 @@
 
 namespace corvane {
 
+// Labels
+constexpr char kCorvaneLabelCmdStringKey[] = "0x1bf400kCorvaneLabelCmdStringKey";
+constexpr char kCorvaneLabelPrintPrefsCmdStringKey[] = "0x1bf400kCorvaneLabelPrintPrefsCmdStringKey";
+constexpr char kCorvaneDocDataSourceInfoCmdKey[] = "0x1bf400kCorvaneDocDataSourceInfoCmdKey";
+constexpr char kCorvaneMetaDataSourceInfoCmdKey[] = "0x1bf400kCorvaneMetaDataSourceInfoCmdKey";
+constexpr char kCorvaneWarningTextKey[] = "0x1bf400kCorvaneWarningTextKey";
+constexpr char kCorvaneWarningTextColorSwatchNameKey[] = "0x1bf400kCorvaneWarningTextColorSwatchNameKey";
+
+// Errors
+constexpr char kCorvaneCSVReadErrorKey[] = "0x1bf400kCorvaneCSVReadErrorKey";
+constexpr char kCorvaneScriptErrorKey[] = "0x1bf400kCorvaneScriptErrorKey";
+constexpr char kCorvaneLabelCmdErrorKey[] = "0x1bf400kCorvaneLabelCmdErrorKey";
+
 // The print service
 constexpr char kCorvaneServerConnectionFailedStringKey[] = "0x1bf400kCorvaneServerConnectionFailedStringKey";
 constexpr char kCorvaneServerNoResponseStringKey[] = "0x1bf400kCorvaneServerNoResponseStringKey";

@@ -114,7 +114,8 @@ void Documents::OpenLayoutWindow(IDocument& document) {
 }
 
 IDocument* Documents::Find(const UIDRef& document) const {
-    const bool isOpen = std::ranges::any_of(databases_, [&](const auto& open) { return open.get() == document.GetDataBase(); });
+    const bool isOpen =
+        std::ranges::any_of(databases_, [&](const auto& open) { return open.get() == document.GetDataBase(); });
     return isOpen ? document.Find<IDocument>() : nullptr;
 }
 

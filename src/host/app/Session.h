@@ -3,9 +3,9 @@
 #include <span>
 
 #include "host/app/Documents.h"
-#include "host/app/Selection.h"
 #include "host/app/IdleLoop.h"
 #include "host/app/PlugIn.h"
+#include "host/app/Selection.h"
 #include "host/app/Workspace.h"
 #include "host/core/Environment.h"
 

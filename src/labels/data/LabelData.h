@@ -1,0 +1,36 @@
+#pragma once
+
+#include "api/ICorvaneLabelData.h"
+#include "labels/CorvaneCommand.h"
+
+namespace corvane {
+
+/// The name in the item's label record, which may differ from its name tag. Empty for an item that is no label.
+PMString GetLabelRecordName(const UIDRef& item);
+bool IsLabelled(const UIDRef& item);
+
+class CorvaneLabelData final : public CPMUnknown<ICorvaneLabelData> {
+public:
+    using CPMUnknown::CPMUnknown;
+
+    void SetLabelRecord(const CorvaneLabelRecord& record) override;
+    const CorvaneLabelRecord& GetLabelRecord() const override { return record_; }
+    void ReadWrite(IPMStream& stream);
+
+private:
+    CorvaneLabelRecord record_;
+};
+
+/// Gives one item the command's record, or merges that into the records of several.
+class CorvaneLabelCmd final : public CorvaneCommand {
+public:
+    using CorvaneCommand::CorvaneCommand;
+
+    void DoNotify() override;
+    PMString CreateName() const override;
+
+private:
+    ErrorCode Apply() override;
+};
+
+}  // namespace corvane

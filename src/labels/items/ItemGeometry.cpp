@@ -1,0 +1,53 @@
+#include "labels/items/ItemGeometry.h"
+
+#include <algorithm>
+
+#include "host/text/ItemGeometry.h"
+
+namespace corvane {
+namespace {
+
+constexpr double kSmallPageMillimetres = 100;
+
+MillimetreBox InMillimetres(const PMRect& box, PMPoint origin = {}) {
+    return {ToMillimetres(box.left - origin.x), ToMillimetres(box.top - origin.y), ToMillimetres(box.Width()),
+            ToMillimetres(box.Height())};
+}
+
+}  // namespace
+
+PMRect GetItemBounds(const UIDRef& item) {
+    return BoundsOnSpread(item);
+}
+
+MillimetreBox GetItemBoundsInMillimetres(const UIDRef& item) {
+    return InMillimetres(GetItemBounds(item));
+}
+
+ImageFrameGeometry GetImageFrameGeometry(const UIDRef& frame, const UIDRef& content) {
+    const PMRect frameBounds = GetItemBounds(frame);
+    return {InMillimetres(frameBounds), InMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
+}
+
+bool PageItemOrderLess(const ItemTop& first, const ItemTop& second) {
+    return std::abs(first.first - second.first) > kEpsilon ? first.first < second.first : first.second < second.second;
+}
+
+LabelledItemMap OrderItemsByTop(const LabelledItemMap& items) {
+    std::vector<ItemTop> tops;
+    tops.reserve(items.size());
+    for (const UIDRef& item : items) tops.emplace_back(GetItemBounds(item).top, item);
+    // The tolerance makes "at one height" intransitive, which a merge sort bears and std::sort does not.
+    std::ranges::stable_sort(tops, PageItemOrderLess);
+
+    LabelledItemMap ordered(tops.size());
+    std::ranges::transform(tops, ordered.begin(), &ItemTop::second);
+    return ordered;
+}
+
+bool IsSmallPage(const IDocument& document) {
+    const PMPageSize size = document.Setup().size;
+    return ToMillimetres(std::min(size.width, size.height)) < kSmallPageMillimetres - kEpsilon;
+}
+
+}  // namespace corvane

@@ -1,0 +1,85 @@
+#include "labels/items/LabelledItems.h"
+
+#include <set>
+
+#include "foundation/Helpers.h"
+#include "foundation/documents/ItemWalk.h"
+#include "foundation/documents/Stories.h"
+#include "host/document/Frame.h"
+#include "host/document/Graphic.h"
+#include "host/document/Link.h"
+#include "labels/data/LabelData.h"
+#include "labels/data/LabelTags.h"
+#include "labels/text/TextLabels.h"
+
+namespace corvane {
+namespace {
+
+void CollectTextLabels(Story* story, LabelledItemMap& out) {
+    if (!story) return;
+    for (const TextLabelRecord& label : CollectTextLabelRecords(TextRange::Whole(*story))) {
+        if (!label.labelName.empty()) out.push_back(label.frameRef);
+    }
+}
+
+void CollectFromFrame(const UIDRef& frame, LabelledItemMap& out) {
+    if (IsLabelled(frame)) {
+        out.push_back(frame);
+    } else if (const Table* table = GetItemStoryFirstTable(frame)) {
+        std::ranges::copy(CollectTableCellInlineItems(*table), std::back_inserter(out));
+    } else {
+        CollectTextLabelsInFrame(frame, out);
+    }
+    CollectTextLabelsOnPath(frame, out);
+}
+
+void CollectFromItems(const UIDList& items, LabelledItemMap& out) {
+    WalkItems(items, [&](const UIDRef& item, ItemKind kind) {
+        if (kind == ItemKind::kGroup) CollectLabelledItemsInGroup(item, out);
+        if (IsFrame(kind)) CollectFromFrame(item, out);
+        return WalkOn::kSkipChildren;
+    });
+}
+
+}  // namespace
+
+void CollectLabelledItemsOnPage(const Page& page, LabelledItemMap& out) {
+    CollectFromItems(page.Items(), out);
+}
+
+void CollectLabelledItemsInGroup(const UIDRef& group, LabelledItemMap& out) {
+    CollectFromItems(group.Get<Group>().Children(), out);
+}
+
+void CollectTextLabelsInFrame(const UIDRef& frame, LabelledItemMap& out) {
+    CollectTextLabels(GetItemStory(frame), out);
+}
+
+void CollectTextLabelsOnPath(const UIDRef& item, LabelledItemMap& out) {
+    CollectTextLabels(GetItemPathStory(item), out);
+}
+
+void ForEachLabelledItem(const IDocument& document, const std::function<void(const UIDRef&)>& visit) {
+    for (const UIDRef& page : document.Pages()) {
+        LabelledItemMap items;
+        CollectLabelledItemsOnPage(page.Get<Page>(), items);
+        std::ranges::for_each(items, std::cref(visit));
+    }
+}
+
+void CollectDataSourceNames(const IDocument& document, K2Vector<PMString>& out) {
+    std::set<PMString> known(out.begin(), out.end());
+    ForEachLabelledItem(document, [&](const UIDRef& item) {
+        const PMString name = GetLabelDb(item);
+        if (IsLabelled(item) && !name.empty() && known.insert(name).second) out.push_back(name);
+    });
+}
+
+PMString GetPlacedFileName(const UIDRef& frame) {
+    const auto* holder = frame.Find<Frame>();
+    const Graphic* graphic = holder ? holder->GetGraphic() : nullptr;
+    const auto* link = graphic ? graphic->GetLink().Find<Link>() : nullptr;
+    return link ? FileNameFromPath(FileUtils::SysFileToPMString(link->File())) : PMString();
+}
+
+}  // namespace corvane

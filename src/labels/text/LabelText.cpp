@@ -1,0 +1,119 @@
+#include "labels/text/LabelText.h"
+
+#include "api/StringKeys.h"
+#include "foundation/Helpers.h"
+#include "foundation/documents/ItemWalk.h"
+#include "foundation/documents/Stories.h"
+#include "host/text/Layout.h"
+#include "labels/color/Swatches.h"
+#include "labels/text/StyledText.h"
+#include "labels/text/TextAttributes.h"
+#include "labels/text/TextFitting.h"
+#include "labels/text/TextFormatting.h"
+
+namespace corvane {
+namespace {
+
+/// The first that a text contains decides.
+constexpr std::pair<const char*, Alignment> kAlignmentWords[] = {
+    {"left", Alignment::kLeft},
+    {"center", Alignment::kCenter},
+    {"right", Alignment::kRight},
+    {"justify", Alignment::kJustify},
+};
+
+/// Line ends, and what stands for bytes that were lost on the way.
+constexpr std::u32string_view kUncheckedCharacters = U"\n\r\x1A\xFFFD";
+
+Alignment AlignmentNamed(const PMString& text) {
+    for (const auto& [word, alignment] : kAlignmentWords) {
+        if (text.Contains(word)) return alignment;
+    }
+    return Alignment::kLeft;
+}
+
+void ReplaceText(Story* story, const PMString& text) {
+    if (!story) return;
+    story->Delete(0, story->Length());
+    story->Insert(0, StripLabelMarkers(ReplaceWonSignEscape(text)));
+}
+
+/// A graphic frame's text on its outline is decoration.
+Story* TextFrameStory(const UIDRef& item) {
+    return ClassifyItem(item) == ItemKind::kTextFrame ? GetValueStory(item) : nullptr;
+}
+
+bool HasAllGlyphs(const Font& font, const WideString& text) {
+    return std::ranges::all_of(text.CodePoints(), [&](UTF32TextChar character) {
+        return font.HasGlyph(character) || kUncheckedCharacters.find(character) != std::u32string_view::npos;
+    });
+}
+
+}  // namespace
+
+void SetLabelFrameText(const UIDRef& item, const PMString& text) {
+    if (GetItemPathStory(item)) return ReplacePathText(item, text);
+    ReplaceText(GetItemStory(item), text);
+}
+
+void ReplacePathText(const UIDRef& item, const PMString& text) {
+    ReplaceText(GetItemPathStory(item), text);
+}
+
+void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text) {
+    const CorvaneTextFormatting formatting = ReadTextFormatting(TextRange::Whole(source));
+    target.Insert(position, text);
+    ApplyTextFormatting({target, position, position + text.Length()}, formatting);
+}
+
+void FitOversetFrameText(const UIDRef& item, FitWhich which) {
+    Story* story = TextFrameStory(item);
+    if (!story) return;
+    const TextRange range = TextRange::Whole(*story);
+    if (which == FitWhich::kAnyText || CountComposedLines(range) < 2) ShrinkTextToFrame(range);
+}
+
+void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const PMString& fontStyle, PMReal pointSize,
+                           const PMString& align) {
+    Story* story = TextFrameStory(item);
+    if (!story) return;
+    const TextRange range = TextRange::Whole(*story);
+
+    ApplyFont(range, fontFamily, fontStyle);
+    if (pointSize > kEpsilon) story->Restyle(0, range.end, [&](CharacterStyle& style) { style.pointSize = pointSize; });
+    if (!align.empty() && item.Get<Frame>().TextOptions().autoSize == AutoSize::kOff) {
+        ApplySingleTextAttribute(range, AlignmentNamed(align));
+    }
+}
+
+bool CheckFontGlyphs(const UIDRef& item, const PMString& fontName) {
+    const Story* story = TextFrameStory(item);
+    if (!story) return true;
+    const auto font = FindFont(DocumentOf(*story), fontName, story->CharacterRuns().At(0).fontStyle);
+    if (!font || HasAllGlyphs(*font, story->Text())) return true;
+
+    SetLabelFrameText(item, Translated(kCorvaneWarningTextKey));
+    return false;
+}
+
+void ApplyWarningTextColor(const UIDRef& item) {
+    Story* story = TextFrameStory(item);
+    if (!story) return;
+    const UID red = AddSwatch(DocumentOf(*story), Translated(kCorvaneWarningTextColorSwatchNameKey), 0, 100, 100, 0);
+    story->Restyle(0, story->Length(), [&](CharacterStyle& style) { style.color = {red}; });
+}
+
+void ClearFrameText(const UIDRef& item) {
+    ReplacePathText(item, {});
+}
+
+void ClearFrameContent(const UIDRef& item) {
+    if (GetItemPathStory(item)) return ClearFrameText(item);
+    if (Story* story = GetItemStory(item)) {
+        Compose(*story);  // Settles the size that the frame is to keep.
+        item.Get<Frame>().EditTextOptions().autoSize = AutoSize::kOff;
+        ReplaceText(story, {});
+    }
+}
+
+}  // namespace corvane

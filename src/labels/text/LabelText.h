@@ -1,0 +1,38 @@
+#pragma once
+
+// Putting a value into a text label, and seeing to it that it prints. An item's text is that on its outline if it has
+// any there, else that in the frame; to an item without text nothing happens.
+
+#include "api/Host.h"
+#include "host/document/Story.h"
+
+namespace corvane {
+
+/// Both replace the whole text, in the style of its first character. Label markers are taken out of the new one.
+void SetLabelFrameText(const UIDRef& item, const PMString& text);
+void ReplacePathText(const UIDRef& item, const PMString& text);
+
+/// Inserts the text as it is, with the formatting of the source story.
+void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text);
+
+enum class FitWhich { kAnyText, kSingleLineOnly };
+
+/// Narrows overset text until it fits.
+void FitOversetFrameText(const UIDRef& item, FitWhich which = FitWhich::kAnyText);
+
+/// `align` holds "left", "center", "right" or "justify". An empty one, a size of 0 and an unknown font change nothing,
+/// and a frame that sizes itself is not aligned.
+void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const PMString& fontStyle, PMReal pointSize,
+                           const PMString& align);
+
+/// False when the family lacks a character of the text, which a warning has then replaced: it is better seen in the
+/// proof than printed with holes. A family that is not installed passes.
+bool CheckFontGlyphs(const UIDRef& item, const PMString& fontName);
+void ApplyWarningTextColor(const UIDRef& item);
+
+/// Empties the text on the item's outline.
+void ClearFrameText(const UIDRef& item);
+/// Empties the item's text. A frame that sized itself keeps its present size.
+void ClearFrameContent(const UIDRef& item);
+
+}  // namespace corvane
