@@ -12,6 +12,7 @@ constexpr BossInterface kBosses[] = {
 
     // Facades
     {kUtilsBoss, IID_ICORVANEMODELFACADE, kCorvaneModelFacadeImpl},
+    {kUtilsBoss, IID_ICORVANESERVERMODELFACADE, kCorvaneServerModelFacadeImpl},
 
     // Label records
     {kFrameBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},

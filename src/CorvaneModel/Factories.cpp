@@ -1,6 +1,7 @@
 #include "CorvaneModel/StartupShutdown.h"
 #include "CorvaneModel/Tables.h"
 #include "api/CorvaneID.h"
+#include "facade/ServerModelFacade.h"
 #include "labels/data/ErrorStrings.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelPrintPrefs.h"
@@ -16,6 +17,7 @@ using Factory = ImplementationFactory;
 /// Every class that the host can make, by its ID.
 constexpr Factory kFactories[] = {
     Factory::For<CorvaneStartupShutdown>(kCorvaneStartupShutdownImpl),
+    Factory::For<CorvaneServerModelFacade>(kCorvaneServerModelFacadeImpl),
 
     // Labels
     Factory::For<CorvaneModelFacade>(kCorvaneModelFacadeImpl),
