@@ -10,6 +10,10 @@ constexpr BossInterface kBosses[] = {
     {kCorvaneStartupShutdownBoss, IID_ISTARTUPSHUTDOWNSERVICE, kCorvaneStartupShutdownImpl},
     {kCorvaneLabelErrorStringServiceBoss, IID_IERRORSTRINGSERVICE, kCorvaneLabelErrorStringServiceImpl},
 
+    // Web jobs
+    {kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK, kCorvaneIdleWebSaveTaskImpl},
+    {kSessionBoss, IID_ICORVANEWEBOUTIDLETASK, kCorvaneIdleWebOutTaskImpl},
+
     // Facades
     {kUtilsBoss, IID_ICORVANEMODELFACADE, kCorvaneModelFacadeImpl},
     {kUtilsBoss, IID_ICORVANESERVERMODELFACADE, kCorvaneServerModelFacadeImpl},

@@ -8,6 +8,7 @@
 #include "labels/data/ModelFacade.h"
 #include "labels/metadata/DocDataSource.h"
 #include "labels/metadata/MetaDataMaps.h"
+#include "output/webjobs/IdleTasks.h"
 
 namespace corvane {
 namespace {
@@ -18,6 +19,10 @@ using Factory = ImplementationFactory;
 constexpr Factory kFactories[] = {
     Factory::For<CorvaneStartupShutdown>(kCorvaneStartupShutdownImpl),
     Factory::For<CorvaneServerModelFacade>(kCorvaneServerModelFacadeImpl),
+
+    // Web jobs
+    Factory::For<CorvaneIdleWebSaveTask>(kCorvaneIdleWebSaveTaskImpl),
+    Factory::For<CorvaneIdleWebOutTask>(kCorvaneIdleWebOutTaskImpl),
 
     // Labels
     Factory::For<CorvaneModelFacade>(kCorvaneModelFacadeImpl),

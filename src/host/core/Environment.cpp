@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <unistd.h>
 
 namespace host {
 namespace {
+
+WarningListener::Hear listener;
 
 int PercentDone(const Progress& progress) {
     const double span = static_cast<double>(progress.maximum) - progress.minimum;
@@ -43,6 +46,13 @@ Environment& CurrentEnvironment() {
 
 void Warn(const std::string& message) {
     CurrentEnvironment().warn(message);
+    if (listener) listener(message);
+}
+
+WarningListener::WarningListener(Hear hear) : previous_(std::exchange(listener, std::move(hear))) {}
+
+WarningListener::~WarningListener() {
+    listener = std::move(previous_);
 }
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "foundation/Guard.h"
+#include "host/core/Environment.h"
 #include "host/document/Link.h"
 #include "host/document/Walk.h"
 #include "output/export/TimedStep.h"
@@ -107,6 +109,17 @@ ErrorCode UpldateAllResourceState(IDocument& document) {
         for (Link* link : FileLinks(document)) link->UpdateState();
         return kSuccess;
     });
+}
+
+ErrorCode WithLinksAsProxies(IDocument& document, const std::function<ErrorCode()>& exportStep) {
+    const ErrorCode result = Guarded(__func__, kFailure, [&] {
+        StashLinksAsProxy(document);
+        UpldateAllResourceState(document);
+        const WarningListener deaf(nullptr);
+        return exportStep();
+    });
+    RestoreLinksFromProxy(document);
+    return result;
 }
 
 }  // namespace corvane

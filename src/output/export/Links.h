@@ -3,6 +3,8 @@
 // The files behind a document's pictures. A link that is already embedded has none, and is passed over. A failure is
 // returned, with a warning that names the file, after the other links have had their turn.
 
+#include <functional>
+
 #include "api/Host.h"
 #include "host/document/Document.h"
 
@@ -21,5 +23,8 @@ ErrorCode StashLinksAsProxy(IDocument& document);
 ErrorCode RestoreLinksFromProxy(IDocument& document);
 /// Makes the host look at the files again.
 ErrorCode UpldateAllResourceState(IDocument& document);
+/// The three around an export, whose result it returns. The files come back however that ends. Listeners hear no
+/// warnings meanwhile, since the links are missing on purpose.
+ErrorCode WithLinksAsProxies(IDocument& document, const std::function<ErrorCode()>& exportStep);
 
 }  // namespace corvane
