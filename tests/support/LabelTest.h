@@ -11,7 +11,8 @@ host::UIDRef Label(host::PageItem& item, const host::PMString& name);
 host::UIDRef QRCodeLabel(host::Frame& frame, const host::PMString& name);
 
 /// A new document of the session, at the front.
-host::IDocument& NewFrontDocument(const host::PageSetup& setup = kSmallPage, int32_t pageCount = 1, int32_t pagesPerSpread = 1);
+host::IDocument& NewFrontDocument(const host::PageSetup& setup = kSmallPage, int32_t pageCount = 1,
+                                  int32_t pagesPerSpread = 1);
 
 /// The plug-in, and a front document of one small page to build in.
 class LabelTest : public PlugInTest {

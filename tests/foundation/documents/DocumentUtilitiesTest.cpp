@@ -25,7 +25,8 @@ protected:
     std::vector<PMString> NamesOf(bool LayerOptions::*flag) const {
         std::vector<PMString> names;
         for (const UIDRef& layer : document_.Layers()) {
-            if (const LayerOptions& options = layer.Get<Layer>().Options(); options.*flag) names.push_back(options.name);
+            if (const LayerOptions& options = layer.Get<Layer>().Options(); options.*flag)
+                names.push_back(options.name);
         }
         return names;
     }

@@ -1,5 +1,4 @@
 #include "host/app/Documents.h"
-
 #include "host/document/Link.h"
 #include "host/document/Walk.h"
 #include "support/DocumentBuilder.h"
@@ -23,7 +22,7 @@ public:
     using CPMUnknown::CPMUnknown;
 
     std::span<const DocumentSignal> GetServiceIDs() const override {
-        static constexpr DocumentSignal kWanted[] = {kBeforeOpen, kOpenFailed,  kAfterOpen,  kRenamed,
+        static constexpr DocumentSignal kWanted[] = {kBeforeOpen,  kOpenFailed,  kAfterOpen,  kRenamed,
                                                      kBeforeWrite, kWriteFailed, kAfterWrite, kBeforeClose};
         return kWanted;
     }
@@ -44,8 +43,9 @@ public:
 
 SamplePlugIn listening([](ObjectModel& model) {
     AddImplementation<Note>(model, kDocumentBoss);
-    for (const auto& [iid, factory] : {std::pair{IID_IK2SERVICEPROVIDER, ImplementationFactory::For<SignalList>(ImplementationID{0x901})},
-                                       std::pair{IID_IRESPONDER, ImplementationFactory::For<Listener>(ImplementationID{0x902})}}) {
+    for (const auto& [iid, factory] :
+         {std::pair{IID_IK2SERVICEPROVIDER, ImplementationFactory::For<SignalList>(ImplementationID{0x901})},
+          std::pair{IID_IRESPONDER, ImplementationFactory::For<Listener>(ImplementationID{0x902})}}) {
         model.AddFactory(factory);
         model.AddInterface({kListenerBoss, iid, factory.id});
     }
@@ -67,7 +67,8 @@ TEST_F(OpenDocuments, SignalTheirLifeAndSaveWhatRespondersChange) {
     ASSERT_THAT(documents_.SaveAs(document_, home_ / "card.indd"), Succeeds());
     ASSERT_THAT(documents_.Save(document_), Succeeds());
     documents_.Close(document_);
-    EXPECT_THAT(TakeSignals(), ElementsAre(kRenamed, kBeforeWrite, kAfterWrite, kBeforeWrite, kAfterWrite, kBeforeClose));
+    EXPECT_THAT(TakeSignals(),
+                ElementsAre(kRenamed, kBeforeWrite, kAfterWrite, kBeforeWrite, kAfterWrite, kBeforeClose));
 
     EXPECT_THAT(documents_.Open(home_ / "other.indd"), FailsWith("other.indd"));
     const auto opened = documents_.Open(home_ / "card.indd");
@@ -113,7 +114,9 @@ TEST_F(OpenDocuments, FindOrReportMissingLinksIfTheWorkspaceSaysSo) {
     ASSERT_THAT(documents_.SaveAs(document_, home_ / "card.indd"), Succeeds());
     WriteFile(home_ / "Links/moved.png", ReadFile(home_ / "old/moved.png"));
     for (const IDFile& file : FileUtils::ListFiles(home_ / "old")) FileUtils::DeleteFile(file);
-    const auto firstLinkAfterOpening = [&]() -> Link& { return LinksInUse(**documents_.Open(home_ / "card.indd")).at(0).Get<Link>(); };
+    const auto firstLinkAfterOpening = [&]() -> Link& {
+        return LinksInUse(**documents_.Open(home_ / "card.indd")).at(0).Get<Link>();
+    };
 
     EXPECT_EQ(firstLinkAfterOpening().State(), LinkState::kMissing);
     EXPECT_THAT(warnings_, IsEmpty());

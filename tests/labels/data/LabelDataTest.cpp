@@ -77,7 +77,8 @@ TEST_F(LabelRecords, OfSeveralItemsAreMixedAndCanBeGivenBackWithoutLoss) {
     mixed.position = Position::kRight;
     mixed.visible = false;
     facade_->SetLabelDataOfItems(items, mixed);
-    EXPECT_EQ(RecordOf({items[1]}), (CorvaneLabelRecord{"Title", 6, false, kPaperSwatch, Position::kRight, 3, kPaperSwatch}));
+    EXPECT_EQ(RecordOf({items[1]}),
+              (CorvaneLabelRecord{"Title", 6, false, kPaperSwatch, Position::kRight, 3, kPaperSwatch}));
     EXPECT_FALSE(items[1].Get<PageItem>().HasAdornment(kCorvaneLabelAdornmentBoss));
 }
 
@@ -125,8 +126,8 @@ TEST_F(LabelTags, ReadAsFlagsByWhatTheyContain) {
         const char* value;
         bool label, csvUsage, calendar;
     } cases[] = {
-        {"", false, true, false},      {"true", true, true, true},     {"untrue", true, true, true},
-        {"kTrue", true, true, false},  {"false", false, false, false}, {"TRUE", false, false, false},
+        {"", false, true, false},     {"true", true, true, true},     {"untrue", true, true, true},
+        {"kTrue", true, true, false}, {"false", false, false, false}, {"TRUE", false, false, false},
     };
     for (const auto& row : cases) {
         for (const auto key : {tag::kLabel, tag::kCSVUsage, tag::kCalendarLabel}) SetItemLabelTag(key, item, row.value);

@@ -25,7 +25,9 @@ protected:
         return names;
     }
 
-    UIDRef Picture(const PMString& name, const PMRect& bounds = kBox) { return Label(build_.GraphicFrame(bounds), name); }
+    UIDRef Picture(const PMString& name, const PMRect& bounds = kBox) {
+        return Label(build_.GraphicFrame(bounds), name);
+    }
     UIDRef Inline(Story& story, const PMString& name) { return Label(build_.InlineText(story, "x"), name); }
     Story& NewStory() { return *build_.Text(kBox, "Dear ").GetStory(); }
     static bool IsLocked(const UIDRef& item) { return item.Get<PageItem>().IsLocked(); }
@@ -59,8 +61,9 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
     Label(build_.Shape(kBox, {}), "a plain shape");
     Picture("on the pasteboard", {-90, 0, -10, 50});
 
-    EXPECT_THAT(NamesFound(), ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline 2", "text",
-                                          "cell 1", "cell 2", "carries a path", "on the path", "path text"));
+    EXPECT_THAT(NamesFound(),
+                ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline 2", "text",
+                            "cell 1", "cell 2", "carries a path", "on the path", "path text"));
 }
 
 TEST_F(Labels, ListTheirDataSourcesOnce) {
@@ -103,7 +106,8 @@ TEST_F(Labels, AreLockedApartFromEverythingElse) {
     ASSERT_EQ(CreateMasterSpread(document_, document_.Spreads()), kSuccess);
     const UIDRef onMaster = GetLastMasterSpread(document_).Get<Spread>().Items().at(1);
     const auto locks = [&] {
-        return std::array{IsLocked(label), IsLocked(plain), IsLocked(namedShape), IsLocked(inCalendar), IsLocked(onMaster)};
+        return std::array{IsLocked(label), IsLocked(plain), IsLocked(namedShape), IsLocked(inCalendar),
+                          IsLocked(onMaster)};
     };
 
     ApplyToUnlabelledItems(document_, true);

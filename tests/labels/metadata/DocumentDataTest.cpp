@@ -7,9 +7,9 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
-using testing::Key;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Key;
 
 using DocumentData = LabelTest;
 
@@ -21,8 +21,9 @@ struct MapAccess {
 template <class... Sources>
 constexpr std::array kAccessTo{MapAccess{SetMetaDataMap<Sources>, GetMetaDataMap<Sources>}...};
 
-constexpr auto kMaps = kAccessTo<ICorvaneMetaDataSourceData, ICorvaneMetaDataOrderSourceData, ICorvaneMetaDataPostPressSourceData,
-                                 ICorvaneMetaDataShortURLSourceData, ICorvaneMetaDataSpotColorSourceData>;
+constexpr auto kMaps =
+    kAccessTo<ICorvaneMetaDataSourceData, ICorvaneMetaDataOrderSourceData, ICorvaneMetaDataPostPressSourceData,
+              ICorvaneMetaDataShortURLSourceData, ICorvaneMetaDataSpotColorSourceData>;
 
 TEST_F(DocumentData, KeepsItsMapsApartReplacesThemWholeAndSurvivesSaving) {
     const auto mapFor = [](int32_t index) { return MetaDataMap{{"", ""}, {"지질", Decimal(index)}}; };
@@ -39,7 +40,8 @@ TEST_F(DocumentData, KeepsItsMapsApartReplacesThemWholeAndSurvivesSaving) {
 }
 
 TEST_F(DocumentData, RefusesAMapThatClaimsMoreEntriesThanItHas) {
-    EXPECT_THAT(document_.SetStoredData({{kCorvaneMetaDataSourceDataImpl, {int64_t{INT32_MAX}, WideString("key")}}}), FailsWith("damaged"));
+    EXPECT_THAT(document_.SetStoredData({{kCorvaneMetaDataSourceDataImpl, {int64_t{INT32_MAX}, WideString("key")}}}),
+                FailsWith("damaged"));
 }
 
 TEST_F(DocumentData, LosesTheXMPOfOneKnownNamespaceOnly) {

@@ -42,7 +42,8 @@ TEST_F(LabelText, CarriesItsFormattingIntoAnotherStoryEvenWhenEmpty) {
         Story& target = *build_.Text(kBox, "Dear ,").GetStory();
         ApplyFormattedTextToFrame(target, *build_.Text(kBox, sample, fancy).GetStory(), 5, "<<Kim>>");
         EXPECT_EQ(target.Text(), "Dear <<Kim>>,");
-        EXPECT_THAT(target.CharacterRuns().List(), ElementsAre(FieldsAre(5, CharacterStyle()), FieldsAre(12, fancy), FieldsAre(13, CharacterStyle())));
+        EXPECT_THAT(target.CharacterRuns().List(),
+                    ElementsAre(FieldsAre(5, CharacterStyle()), FieldsAre(12, fancy), FieldsAre(13, CharacterStyle())));
     }
 }
 
@@ -79,7 +80,8 @@ TEST_F(LabelText, IsDescribedForTheWebWithPlaceholders) {
     ApplySingleTextAttribute(TextRange::Whole(story), Alignment::kRight);
 
     const StyledText styled = GetFrameStyledText(frame.GetUIDRef());
-    EXPECT_THAT(styled, FieldsAre(u"Dear <<Name>>,<br>see<br>\xFFFC", "NanumGothic", "Bold", testing::_, 10, 12, 25, Alignment::kRight, true));
+    EXPECT_THAT(styled, FieldsAre(u"Dear <<Name>>,<br>see<br>\xFFFC", "NanumGothic", "Bold", testing::_, 10, 12, 25,
+                                  Alignment::kRight, true));
     EXPECT_EQ(styled.ColorText(), "rgb(255,128,0)");
 
     const StyledText tinted = GetFrameStyledText(build_.Text(kBox, "one", {.color = {kBlackSwatch, 0}}).GetUIDRef());
@@ -94,7 +96,8 @@ TEST_F(LabelText, InlineIsFoundByWholeLines) {
         labels.push_back(Label(build_.InlineText(story, "x"), Decimal(Count(labels))));
         story.Insert(story.Length(), after);
     }
-    EXPECT_THAT(CollectTextLabelRecords({story, 4, 6}), ElementsAre(FieldsAre(2, 0, labels[1], "1", "x"), FieldsAre(8, 0, labels[2], "2", "x")));
+    EXPECT_THAT(CollectTextLabelRecords({story, 4, 6}),
+                ElementsAre(FieldsAre(2, 0, labels[1], "1", "x"), FieldsAre(8, 0, labels[2], "2", "x")));
     EXPECT_EQ(CollectTextLabelRecords(TextRange::Whole(story)).back().lineIndex, 2);
     EXPECT_EQ(FindInlineLabelInStory(story, labels[2]), 8);
     EXPECT_EQ(CountComposedLines({story, 0, 2}), 1);

@@ -21,7 +21,9 @@ protected:
         return *build_.Text({0, 0, width * share, 15}, text).GetStory();
     }
 
-    static PMReal ScaleOf(const Story& story, int32_t position = 0) { return story.CharacterRuns().At(position).horizontalScale; }
+    static PMReal ScaleOf(const Story& story, int32_t position = 0) {
+        return story.CharacterRuns().At(position).horizontalScale;
+    }
 };
 
 TEST_F(TextFitting, FindsTheLargestScaleWithinHalfAPercent) {
