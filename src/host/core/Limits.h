@@ -35,5 +35,7 @@ constexpr double kMaxTextScale = 10;
 
 /// A picture or a snapshot.
 constexpr int64_t kMaxPixels = 250'000'000;
+/// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.
+constexpr int32_t kMaxJpegScans = 100;
 
 }  // namespace host::limits
