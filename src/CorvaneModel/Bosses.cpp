@@ -9,16 +9,45 @@ constexpr BossInterface kBosses[] = {
     // Services
     {kCorvaneStartupShutdownBoss, IID_ISTARTUPSHUTDOWNSERVICE, kCorvaneStartupShutdownImpl},
     {kCorvaneLabelErrorStringServiceBoss, IID_IERRORSTRINGSERVICE, kCorvaneLabelErrorStringServiceImpl},
+    {kCorvaneLabelScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelScriptProviderImpl},
+    {kCorvaneLabelPrefsScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelPrefsScriptProviderImpl},
 
     // Web jobs
     {kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK, kCorvaneIdleWebSaveTaskImpl},
     {kSessionBoss, IID_ICORVANEWEBOUTIDLETASK, kCorvaneIdleWebOutTaskImpl},
 
     // Facades
+    {kUtilsBoss, IID_ICORVANEOPTIONPREFFACADE, kCorvaneOptionPrefFacadeImpl},
     {kUtilsBoss, IID_ICORVANEMODELFACADE, kCorvaneModelFacadeImpl},
     {kUtilsBoss, IID_ICORVANESERVERMODELFACADE, kCorvaneServerModelFacadeImpl},
 
-    // Label records
+    // The selection
+    {kSelectionBoss, IID_ICORVANEMODELSUITE, kCorvaneModelSuiteASBImpl},
+    {kLayoutSelectionBoss, IID_ICORVANEMODELSUITE, kCorvaneModelSuiteLayoutCSBImpl},
+    {kTextSelectionBoss, IID_ICORVANEMODELSUITE, kCorvaneModelSuiteTextCSBImpl},
+    {kDefaultsSelectionBoss, IID_ICORVANEMODELSUITE, kCorvaneModelSuiteDefaultsCSBImpl},
+    {kStoryBoss, IID_IOBSERVER, kCorvaneTextEdtStoryObserverImpl},
+
+    // How labels show
+    {kCorvaneLabelAdornmentBoss, IID_IADORNMENTSHAPE, kCorvaneLabelAdornmentImpl},
+    {kCorvaneLabelTextAdornmentBoss, IID_ITEXTADORNMENT, kCorvaneLabelTextAdornmentImpl},
+    {kCorvaneLabelTextAttrBoss, IID_IATTRREPORT, kCorvaneLabelTextAttrReportImpl},
+    {kCorvaneLabelTextAttrBoss, IID_IBOOLDATA, kBoolDataImpl},
+
+    // Option lists
+    {kWorkspaceBoss, IID_ICORVANEORDEROPTIONS, kCorvaneOrderOptionsImpl},
+    {kCorvaneOrderChangeOptionsCmdBoss, IID_ICORVANEORDEROPTIONS, kCorvaneOrderOptionsImpl},
+    {kCorvaneOrderChangeOptionsCmdBoss, IID_ICOMMAND, kCorvaneOrderChangeOptionsCmdImpl},
+    {kWorkspaceBoss, IID_ICORVANELABELOPTIONS, kCorvaneLabelOptionsImpl},
+    {kCorvaneLabelChangeOptionsCmdBoss, IID_ICORVANELABELOPTIONS, kCorvaneLabelOptionsImpl},
+    {kCorvaneLabelChangeOptionsCmdBoss, IID_ICOMMAND, kCorvaneLabelChangeOptionsCmdImpl},
+    {kWorkspaceBoss, IID_ICORVANECALENDAROPTIONS, kCorvaneCalendarOptionsImpl},
+    {kCorvaneCalendarChangeOptionsCmdBoss, IID_ICORVANECALENDAROPTIONS, kCorvaneCalendarOptionsImpl},
+    {kCorvaneCalendarChangeOptionsCmdBoss, IID_ICOMMAND, kCorvaneCalendarChangeOptionsCmdImpl},
+
+    // Label records. Those of the workspace and the document are the defaults for new labels.
+    {kWorkspaceBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
+    {kDocumentBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
     {kFrameBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
     {kGroupBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},
     {kCorvaneLabelCmdBoss, IID_ICORVANELABELDATA, kCorvaneLabelDataImpl},

@@ -6,8 +6,16 @@
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelPrintPrefs.h"
 #include "labels/data/ModelFacade.h"
+#include "labels/drawing/LabelAdornment.h"
+#include "labels/drawing/LabelTextAttribute.h"
 #include "labels/metadata/DocDataSource.h"
 #include "labels/metadata/MetaDataMaps.h"
+#include "labels/options/OptionLists.h"
+#include "labels/options/OptionPrefFacade.h"
+#include "labels/scripting/ScriptProviders.h"
+#include "labels/suite/LayoutSuite.h"
+#include "labels/suite/TextSuite.h"
+#include "labels/text/StoryObserver.h"
 #include "output/webjobs/IdleTasks.h"
 
 namespace corvane {
@@ -31,6 +39,28 @@ constexpr Factory kFactories[] = {
     Factory::For<CorvaneLabelPrintPrefsDataPersist>(kCorvaneLabelPrintPrefsDataPersistImpl),
     Factory::For<CorvaneLabelPrintPrefsCmd>(kCorvaneLabelPrintPrefsCmdImpl),
     Factory::For<CorvaneLabelErrorStringService>(kCorvaneLabelErrorStringServiceImpl),
+
+    // The designer's tools
+    Factory::For<CorvaneModelSuiteASB>(kCorvaneModelSuiteASBImpl),
+    Factory::For<CorvaneModelSuiteCSB>(kCorvaneModelSuiteCSBImpl),
+    Factory::For<CorvaneModelSuiteLayoutCSB>(kCorvaneModelSuiteLayoutCSBImpl),
+    Factory::For<CorvaneModelSuiteTextCSB>(kCorvaneModelSuiteTextCSBImpl),
+    Factory::For<CorvaneModelSuiteDefaultsCSB>(kCorvaneModelSuiteDefaultsCSBImpl),
+    Factory::For<CorvaneLabelAdornment>(kCorvaneLabelAdornmentImpl),
+    Factory::For<CorvaneLabelTextAdornment>(kCorvaneLabelTextAdornmentImpl),
+    Factory::For<CorvaneLabelTextAttrReport>(kCorvaneLabelTextAttrReportImpl),
+    Factory::For<CorvaneTextEdtStoryObserver>(kCorvaneTextEdtStoryObserverImpl),
+    Factory::For<CorvaneLabelScriptProvider>(kCorvaneLabelScriptProviderImpl),
+    Factory::For<CorvaneLabelPrefsScriptProvider>(kCorvaneLabelPrefsScriptProviderImpl),
+
+    // Options
+    Factory::For<CorvaneOptionPrefFacade>(kCorvaneOptionPrefFacadeImpl),
+    Factory::For<CorvaneOrderOptions>(kCorvaneOrderOptionsImpl),
+    Factory::For<CorvaneOrderChangeOptionsCmd>(kCorvaneOrderChangeOptionsCmdImpl),
+    Factory::For<CorvaneLabelOptions>(kCorvaneLabelOptionsImpl),
+    Factory::For<CorvaneLabelChangeOptionsCmd>(kCorvaneLabelChangeOptionsCmdImpl),
+    Factory::For<CorvaneCalendarOptions>(kCorvaneCalendarOptionsImpl),
+    Factory::For<CorvaneCalendarChangeOptionsCmd>(kCorvaneCalendarChangeOptionsCmdImpl),
 
     // Document data
     Factory::For<CorvaneDocDataSourceData>(kCorvaneDocDataSourceDataImpl),

@@ -13,6 +13,7 @@ public:
             RegisterFactories(model);
             RegisterBosses(model);
             RegisterStrings(model);
+            RegisterResources(model);
         });
     }
 };

@@ -18,6 +18,14 @@ constexpr Translation kStrings[] = {
     {kCorvaneWarningTextKey, "Character not in font"},
     {kCorvaneWarningTextColorSwatchNameKey, "Corvane Warning"},
 
+    // The designer's tools
+    {kCorvaneLabelTextCharAttrDescrStringKey, "label"},
+    {kCorvaneAutoScalingTitleKey, "Fitting text"},
+    {kCorvaneAutoBeScalingKey, "Scaling the text to its frames"},
+    {kCorvaneOrderChangeOptionsCmdKey, "Change the order options"},
+    {kCorvaneLabelChangeOptionsCmdKey, "Change the label options"},
+    {kCorvaneCalendarChangeOptionsCmdKey, "Change the calendar options"},
+
     // Errors
     {kCorvaneCSVReadErrorKey, "The CSV file could not be read."},
     {kCorvaneScriptErrorKey, "The label property could not be read or set."},

@@ -11,5 +11,6 @@ void RegisterFactories(ObjectModel& model);
 /// After the factories, which its rows name.
 void RegisterBosses(ObjectModel& model);
 void RegisterStrings(ObjectModel& model);
+void RegisterResources(ObjectModel& model);
 
 }  // namespace corvane

@@ -38,7 +38,6 @@ constexpr PMIID IID_ICORVANELABELPRINTPREFS{0x1bf404};
 constexpr PMIID IID_ICORVANESERVERMODELFACADE{0x1bf405};
 constexpr PMIID IID_ICORVANEWEBSAVEIDLETASK{0x1bf406};
 constexpr PMIID IID_ICORVANEWEBOUTIDLETASK{0x1bf407};
-constexpr PMIID IID_ICORVANETEXTEDTSTORYOBSERVER{0x1bf408};
 constexpr PMIID IID_ICORVANEMETADATASOURCEDATA{0x1bf409};
 constexpr PMIID IID_ICORVANEMETADATAORDERSOURCEDATA{0x1bf40a};
 constexpr PMIID IID_ICORVANEMETADATAPOSTPRESSSOURCEDATA{0x1bf40b};
@@ -95,6 +94,9 @@ constexpr ImplementationID kCorvaneCalendarChangeOptionsCmdImpl{0x1bf429};
 constexpr ImplementationID kCorvaneLabelPrefsScriptProviderImpl{0x1bf42a};
 constexpr ImplementationID kCorvaneLabelErrorStringServiceImpl{0x1bf42b};
 constexpr ImplementationID kCorvaneMergeDataExportProviderImpl{0x1bf42d};
+
+// Resources
+constexpr ResourceID kCorvaneCalendarIconResource{0x16a8};
 
 // Errors
 constexpr ErrorCode kCorvaneCSVReadError = 0x1bf402;

@@ -12,6 +12,14 @@ constexpr char kCorvaneMetaDataSourceInfoCmdKey[] = "0x1bf400kCorvaneMetaDataSou
 constexpr char kCorvaneWarningTextKey[] = "0x1bf400kCorvaneWarningTextKey";
 constexpr char kCorvaneWarningTextColorSwatchNameKey[] = "0x1bf400kCorvaneWarningTextColorSwatchNameKey";
 
+// The designer's tools
+constexpr char kCorvaneLabelTextCharAttrDescrStringKey[] = "0x1bf400kCorvaneLabelTextCharAttrDescrStringKey";
+constexpr char kCorvaneAutoScalingTitleKey[] = "0x1bf400kCorvaneAutoScalingTitleKey";
+constexpr char kCorvaneAutoBeScalingKey[] = "0x1bf400kCorvaneAutoBeScalingKey";
+inline constexpr char kCorvaneOrderChangeOptionsCmdKey[] = "0x1bf400kCorvaneOrderChangeOptionsCmdKey";
+inline constexpr char kCorvaneLabelChangeOptionsCmdKey[] = "0x1bf400kCorvaneLabelChangeOptionsCmdKey";
+inline constexpr char kCorvaneCalendarChangeOptionsCmdKey[] = "0x1bf400kCorvaneCalendarChangeOptionsCmdKey";
+
 // Errors
 constexpr char kCorvaneCSVReadErrorKey[] = "0x1bf400kCorvaneCSVReadErrorKey";
 constexpr char kCorvaneScriptErrorKey[] = "0x1bf400kCorvaneScriptErrorKey";

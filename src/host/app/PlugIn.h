@@ -8,7 +8,7 @@ namespace host {
 /// What a module hands the host. No exception may leave any call into a plug-in.
 class IPlugIn {
 public:
-    /// Adds the plug-in's factories, bosses and translations.
+    /// Adds the plug-in's factories, bosses, translations and resources.
     virtual void Register(ObjectModel& model) = 0;
 
 protected:

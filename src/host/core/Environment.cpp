@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include <unistd.h>
@@ -10,6 +11,11 @@ namespace host {
 namespace {
 
 WarningListener::Hear listener;
+
+Language LanguageOfUser() {
+    const char* locale = std::getenv("LANG");
+    return locale && std::string_view(locale).starts_with("ko_") ? Language::kKorean : Language::kOther;
+}
 
 int PercentDone(const Progress& progress) {
     const double span = static_cast<double>(progress.maximum) - progress.minimum;
@@ -34,7 +40,8 @@ ProgressReply ShowOnTerminal(const Progress& progress) {
 }  // namespace
 
 Environment::Environment()
-    : clock([] { return std::time(nullptr); }),
+    : language(LanguageOfUser()),
+      clock([] { return std::time(nullptr); }),
       alert([](const std::string& message) { std::fprintf(stderr, "alert: %s\n", message.c_str()); }),
       warn([](const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }),
       progress(ShowOnTerminal) {}

@@ -19,6 +19,8 @@ struct Progress {
 
 enum class ProgressReply { kContinue, kCancel };
 
+enum class Language { kKorean, kOther };
+
 /// The doors through which the outside world enters. A session installs its own, so a test replaces any in one line.
 /// By default they are the system's clock, standard error and, on a terminal, a progress line.
 struct Environment {
@@ -28,6 +30,8 @@ struct Environment {
     std::string home;
     /// Where fonts are looked up. None means the system's fonts.
     std::vector<std::string> fontFolders;
+    /// The user's, by default from LANG.
+    Language language;
 
     std::function<std::time_t()> clock;
     std::function<void(const std::string& message)> alert;

@@ -42,7 +42,7 @@ std::optional<struct stat> Stat(const IDFile& file) {
 IDFile::IDFile(const WideString& path) {
     if (path.empty()) return;
     std::string text = WithForwardSlashes(path);
-    if (!text.starts_with('/')) {
+    if (path[0] != u'/') {
         const std::string drive = TakeDrive(text);
         // Normalized from a root of its own, so that ".." stops at the drive as it does on a real one.
         text = CurrentEnvironment().home + drive + fs::path("/" + text).lexically_normal().string();

@@ -10,8 +10,8 @@
 namespace host {
 
 /// A file or folder. This class alone turns a plug-in's paths into real ones: `C:\` is the host's home folder (another
-/// drive is the folder of its letter there), either slash separates, an absolute POSIX path stands as it is, and a
-/// relative one starts at the home folder. A path that is empty or holds a NUL names nothing.
+/// drive is the folder of its letter there), either slash separates, an absolute POSIX path stands as it is, and any
+/// other starts at the home folder. A path that is empty or holds a NUL names nothing.
 class IDFile {
 public:
     IDFile() = default;

@@ -10,6 +10,8 @@ enum class ClassID : uint32_t {};
 enum class PMIID : uint32_t {};
 /// Names a class that implements an interface.
 enum class ImplementationID : uint32_t {};
+/// Names bytes that a plug-in brings along, such as a picture.
+enum class ResourceID : uint32_t {};
 /// Names an object in its database, for as long as the object exists: in memory and in the saved file.
 enum class UID : uint32_t {};
 

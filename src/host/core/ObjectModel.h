@@ -39,7 +39,8 @@ struct BossInterface {
     ImplementationID implementation;
 };
 
-/// Everything that the loaded plug-ins have registered: factories, bosses and translations. There is one at a time.
+/// Everything that the loaded plug-ins have registered: factories, bosses, translations and resources. There is one at
+/// a time.
 class ObjectModel {
 public:
     ObjectModel();
@@ -53,10 +54,13 @@ public:
     /// The implementation's factory must be known.
     void AddInterface(const BossInterface& row);
     void AddTranslation(const PMString& key, const PMString& text);
+    /// The bytes must last as long as the plug-in.
+    void AddResource(ResourceID id, std::string_view bytes) { Assert(resources_.emplace(id, bytes).second); }
 
     const ImplementationFactory* FindFactory(ClassID boss, PMIID iid) const;
     const ImplementationFactory* FindFactory(ClassID boss, ImplementationID implementation) const;
     const PMString* FindTranslation(const PMString& key) const;
+    std::string_view GetResource(ResourceID id) const { return resources_.at(id); }
     /// What a new object of a persistent class writes.
     const Transfers& DefaultStream(const ImplementationFactory& factory);
 
@@ -79,6 +83,7 @@ private:
     std::vector<BossInterface> rows_;
     std::map<std::pair<ClassID, PMIID>, const ImplementationFactory*> interfaces_;
     std::map<PMString, PMString> translations_;
+    std::map<ResourceID, std::string_view> resources_;
     std::map<ClassID, InterfacePtr<Boss>> sharedBosses_;
 };
 

@@ -8,6 +8,17 @@
 #include "host/document/Story.h"
 
 namespace host {
+namespace {
+
+/// Those of the items that are on the top level of the first one's spread.
+UIDList InStackingOrder(const UIDList& items) {
+    const auto* spread = items.front().Get<PageItem>().Parent().Find<Spread>();
+    UIDList stacked = spread ? spread->Items() : UIDList();
+    std::erase_if(stacked, [&](const UIDRef& item) { return std::ranges::find(items, item) == items.end(); });
+    return stacked;
+}
+
+}  // namespace
 
 bool PageItem::IsInline() const {
     return Parent().Find<Story>() != nullptr;
@@ -54,11 +65,14 @@ void PageItem::DeleteUnlisted() {
     GetDataBase().Delete(GetUID());
 }
 
+bool Group::CanBeMadeOf(const UIDList& items) {
+    return !items.empty() && InStackingOrder(items).size() == items.size();
+}
+
 Group& Group::Of(const UIDList& items) {
-    auto& spread = items.at(0).Get<PageItem>().Parent().Get<Spread>();
-    UIDList members = spread.Items();
-    std::erase_if(members, [&](const UIDRef& item) { return std::ranges::find(items, item) == items.end(); });
-    Assert(members.size() == items.size());
+    Assert(CanBeMadeOf(items));
+    const UIDList members = InStackingOrder(items);
+    auto& spread = members.front().Get<PageItem>().Parent().Get<Spread>();
 
     auto& group = spread.GetDataBase().New<Group>();
     group.AttachTo(spread, members.back().Get<PageItem>().GetLayer().GetUID());

@@ -73,7 +73,9 @@ class Group final : public PageItem {
 public:
     explicit Group(const UIDRef& self) : PageItem(kGroupBoss, self) {}
 
-    /// Groups top-level items of one spread, at least one. The group takes the place and layer of the frontmost.
+    /// Whether they are distinct top-level items of one spread, and at least one.
+    static bool CanBeMadeOf(const UIDList& items);
+    /// The group takes the place and layer of the frontmost.
     static Group& Of(const UIDList& items);
 
     /// From back to front.

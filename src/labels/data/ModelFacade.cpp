@@ -1,5 +1,6 @@
 #include "labels/data/ModelFacade.h"
 
+#include "host/core/ObjectModel.h"
 #include "host/document/PageItem.h"
 #include "labels/CorvaneCommand.h"
 
@@ -49,6 +50,10 @@ ErrorCode StoreAndShowRecord(const UIDList& items, const CorvaneLabelRecord& rec
 }
 
 }  // namespace
+
+ICorvaneModelFacade& LabelFacade() {
+    return *UtilsBoss::QueryUtils<ICorvaneModelFacade>();
+}
 
 ErrorCode CorvaneModelFacade::GetLabelDataOfItem(const UIDRef& item, CorvaneLabelRecord& record) {
     return Guarded(__func__, kFailure, [&] { return MergeRecords({&item, 1}, record); });

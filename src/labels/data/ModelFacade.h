@@ -4,6 +4,9 @@
 
 namespace corvane {
 
+/// The facade on the utilities boss.
+ICorvaneModelFacade& LabelFacade();
+
 class CorvaneModelFacade final : public CPMUnknown<ICorvaneModelFacade> {
 public:
     using CPMUnknown::CPMUnknown;

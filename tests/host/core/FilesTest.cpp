@@ -19,6 +19,7 @@ TEST_F(Files, MapDrivePathsIntoTheHomeFolder) {
     const std::string home = home_.Folder().SystemPath();
     const std::pair<WideString, std::string> cases[] = {
         {R"(C:\Corvane\\Log\)", home + "/Corvane/Log"},
+        {R"(\Log\)", home + "/Log"},
         {"c:/명함/./a.indd", home + "/명함/a.indd"},
         {R"(C:\)", home},
         {R"(d:\Jobs)", home + "/D/Jobs"},

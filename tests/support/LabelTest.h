@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/DocumentBuilder.h"
+#include "support/PlugInTest.h"
+
+namespace support {
+
+/// Gives the item a hidden label record of that name, and the tags that mark it as a label.
+host::UIDRef Label(host::PageItem& item, const host::PMString& name);
+/// The same for a label that takes a URL as a QR code.
+host::UIDRef QRCodeLabel(host::Frame& frame, const host::PMString& name);
+
+/// A new document of the session, at the front.
+host::IDocument& NewFrontDocument(const host::PageSetup& setup = kSmallPage, int32_t pageCount = 1,
+                                  int32_t pagesPerSpread = 1);
+
+/// The plug-in, and a front document of one small page to build in.
+class LabelTest : public PlugInTest {
+protected:
+    /// The document's file, as it would be saved now.
+    std::string Bytes() const;
+    /// Saves the document, and opens the file beside it.
+    host::IDocument& SavedAndOpened();
+    /// The whole document as a press-quality PDF.
+    host::IDFile ExportedPdf() const;
+
+    host::IDocument& document_ = NewFrontDocument();
+    DocumentBuilder build_{document_};
+};
+
+}  // namespace support
