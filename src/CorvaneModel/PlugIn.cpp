@@ -1,13 +1,20 @@
 #include "host/app/PlugIn.h"
 
-#include "api/CorvaneID.h"
+#include "CorvaneModel/Tables.h"
+#include "foundation/Guard.h"
 
 namespace corvane {
 namespace {
 
 class PlugIn final : public IPlugIn {
 public:
-    void Register(ObjectModel&) override {}
+    void Register(ObjectModel& model) override {
+        Guarded(__func__, [&] {
+            RegisterFactories(model);
+            RegisterBosses(model);
+            RegisterStrings(model);
+        });
+    }
 };
 
 }  // namespace

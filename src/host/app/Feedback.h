@@ -5,6 +5,9 @@
 
 namespace host {
 
+/// How much user interface an operation may show.
+enum UIFlags : int32_t { kSuppressUI, kMinimalUI, kFullUI };
+
 namespace CAlert {
 
 /// Shows the message, or the translation of a key. Nobody is there to press "OK", so it returns at once.

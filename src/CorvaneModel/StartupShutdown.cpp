@@ -1,0 +1,53 @@
+#include "CorvaneModel/StartupShutdown.h"
+
+#include "api/CorvaneID.h"
+#include "foundation/Global.h"
+#include "foundation/Guard.h"
+#include "foundation/Log.h"
+#include "host/app/Session.h"
+
+namespace corvane {
+namespace {
+
+struct JobTask {
+    PMIID iid;
+    const char* logTag;
+};
+
+constexpr JobTask kJobTasks[] = {
+    {IID_ICORVANEWEBSAVEIDLETASK, "[WEB_SAVE]"},
+    {IID_ICORVANEWEBOUTIDLETASK, "[WEB_OUT]"},
+};
+
+/// Stops at the first task that the session lacks: WebOut never runs without WebSave.
+template <class Visitor>
+void ForEachJobTask(Visitor visit) {
+    for (const auto& [iid, logTag] : kJobTasks) {
+        const auto task = Query<IIdleTask>(&GetExecutionContextSession().GetBoss(), iid);
+        if (!task) return;
+        visit(*task, logTag);
+    }
+}
+
+}  // namespace
+
+void CorvaneStartupShutdown::Startup() {
+    Guarded(__func__, [] {
+        Global::Instance().ReadConfiguration();
+        ForEachJobTask([](IIdleTask& task, const char* logTag) {
+            task.InstallTask(0);
+            Log("%s Startup", logTag);
+        });
+    });
+}
+
+void CorvaneStartupShutdown::Shutdown() {
+    Guarded(__func__, [] {
+        ForEachJobTask([](IIdleTask& task, const char* logTag) {
+            task.UninstallTask();
+            Log("%s Shutdown\n", logTag);
+        });
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,281 @@
+#include "foundation/JsonReader.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "host/core/Strings.h"
+
+namespace corvane {
+namespace {
+
+using Type = JsonType;
+
+/// The reader descends once for each level, and its texts come from outside.
+constexpr int32_t kMaxDepth = 256;
+
+constexpr const char* kTypeNames[] = {"Error",      "Object", "Array", "String", "Number", "Bool", "null",
+                                      "Object key", "colon",  "eol",   "comma",  "}",      "]",    "* parameter"};
+
+constexpr const char* kErrorTexts[] = {
+    "Ok",
+    "JSON does not match Query",
+    "Error reading JSON value",
+    "Expected \"key\"",
+    "Expected ':'",
+    "Object key not found",
+    "Expected ',' in object",
+    "Terminal value found before end of query",
+    "Unexpected character",
+    "Expected ',' in array",
+    "Array element not found (bad index)",
+    "Object key not found (bad index)",
+    "Bad object key",
+    "End of array found",
+    "End of object found",
+};
+
+/// Bytes beyond ASCII count as white space between tokens, which also passes over a byte-order mark.
+bool IsSkippable(char byte) {
+    return byte != '\0' && static_cast<signed char>(byte) <= ' ';
+}
+
+bool IsDigit(char byte) {
+    return byte >= '0' && byte <= '9';
+}
+
+Type TokenStartingWith(char byte) {
+    switch (byte) {
+        case '\0': return Type::kEnd;
+        case '"':
+        case '\'': return Type::kString;
+        case '{': return Type::kObject;
+        case '[': return Type::kArray;
+        case '}': return Type::kObjectEnd;
+        case ']': return Type::kArrayEnd;
+        case 't':
+        case 'f': return Type::kBool;
+        case 'n': return Type::kNull;
+        case ':': return Type::kColon;
+        case ',': return Type::kComma;
+        case '*': return Type::kParameter;
+        default: return IsDigit(byte) || byte == '-' ? Type::kNumber : Type::kError;
+    }
+}
+
+/// A position in a JSON text or a query. It never moves past the NUL.
+struct Cursor {
+    const char* position;
+
+    Type Peek() {
+        while (IsSkippable(*position)) ++position;
+        return TokenStartingWith(*position);
+    }
+
+    bool Accept(char punctuation) {
+        Peek();
+        if (*position != punctuation) return false;
+        ++position;
+        return true;
+    }
+
+    /// The text between the quotes; none when either is missing.
+    std::optional<std::string_view> TakeQuoted(char quote) {
+        if (!Accept(quote)) return std::nullopt;
+        for (const char* start = position; *position != '\0'; ++position) {
+            if (*position == quote) return std::string_view(start, position++);
+            if (*position == '\\' && position[1] != '\0') ++position;
+        }
+        return std::nullopt;
+    }
+
+    std::string_view TakeWord() {
+        const char* start = position;
+        while (*position != '\0' && !IsSkippable(*position) && *position != ',' && *position != '}' &&
+               *position != ']') {
+            ++position;
+        }
+        return {start, position};
+    }
+
+    int32_t TakeDigits() {
+        int64_t number = 0;
+        for (Peek(); IsDigit(*position); ++position) {
+            number = std::min<int64_t>(number * 10 + (*position - '0'), INT32_MAX);
+        }
+        return static_cast<int32_t>(number);
+    }
+};
+
+JsonElement Found(Type type, std::string_view text, int32_t elements = 1, JsonError error = JsonError::kNone) {
+    return {type, elements, static_cast<int32_t>(text.size()), text.data(), error};
+}
+
+/// Walks a JSON text and a query together.
+class Reader {
+public:
+    Reader(const char* json, const int32_t* parameters) : json_{json}, parameters_(parameters) {}
+
+    const char* Read(const char* query, JsonElement& out) {
+        out = Select(Cursor{query});
+        if (tooDeep_) out = Failure(JsonError::kBadValue);
+        return json_.position;
+    }
+
+private:
+    JsonElement Failure(JsonError error, Type type = Type::kError) const { return {type, 0, 0, json_.position, error}; }
+
+    JsonElement Select(Cursor query) {
+        tooDeep_ = tooDeep_ || depth_ == kMaxDepth;
+        if (tooDeep_) return Failure(JsonError::kBadValue);
+        ++depth_;
+        const JsonElement element = SelectHere(query);
+        --depth_;
+        return element;
+    }
+
+    void SkipValue() { Select(Cursor{""}); }
+
+    JsonElement SelectHere(Cursor query) {
+        const Type token = json_.Peek();
+        const bool whole = query.Peek() == Type::kEnd;
+        if (!whole && query.Peek() != token) return Failure(JsonError::kQueryMismatch, token);
+
+        switch (token) {
+            case Type::kObject: return whole ? ReadObject() : SelectInObject(query);
+            case Type::kArray: return whole ? ReadArray() : SelectInArray(query);
+            case Type::kString:
+            case Type::kNumber:
+            case Type::kBool:
+            case Type::kNull: {
+                const JsonElement scalar = ReadScalar(token);
+                return whole ? scalar : Failure(JsonError::kValueBeforeEndOfQuery);
+            }
+            case Type::kError: return Failure(JsonError::kBadValue);
+            default: return Failure(JsonError::kUnexpectedCharacter);
+        }
+    }
+
+    JsonElement ReadScalar(Type type) {
+        if (type != Type::kString) return Found(type, json_.TakeWord());
+        const auto text = json_.TakeQuoted('"');
+        return text ? Found(type, *text) : Failure(JsonError::kNone);
+    }
+
+    /// Calls `isWanted(name, index)` for each member, and stops behind the first name that is. Then the result is that
+    /// key, and otherwise the whole object.
+    template <class Predicate>
+    JsonElement WalkObject(Predicate isWanted) {
+        const char* start = json_.position++;
+        int32_t count = 0;
+        const auto object = [&](JsonError error) {
+            return Found(Type::kObject, {start, json_.position}, count, error);
+        };
+
+        if (json_.Accept('}')) return object(JsonError::kNone);
+        do {
+            const auto name = json_.TakeQuoted('"');
+            if (!name) return object(JsonError::kExpectedKey);
+            if (isWanted(*name, count)) return Found(Type::kKey, *name);
+            if (!json_.Accept(':')) return object(JsonError::kExpectedColon);
+            SkipValue();
+            ++count;
+        } while (json_.Accept(','));
+        return object(json_.Accept('}') ? JsonError::kNone : JsonError::kExpectedCommaInObject);
+    }
+
+    JsonElement ReadObject() {
+        return WalkObject([](std::string_view, int32_t) { return false; });
+    }
+
+    JsonElement SelectInObject(Cursor query) {
+        query.Accept('{');
+        if (query.Peek() == Type::kNumber || query.Peek() == Type::kParameter) return SelectKey(TakeIndex(query));
+
+        const auto wanted = query.TakeQuoted('\'');
+        if (!wanted) return Failure(JsonError::kBadQueryKey, Type::kObject);
+
+        const JsonElement key = WalkObject([&](std::string_view name, int32_t) { return name == *wanted; });
+        if (!key.Is(Type::kKey)) return Failure(key.error == JsonError::kNone ? JsonError::kKeyNotFound : key.error);
+        return json_.Accept(':') ? Select(query) : Failure(JsonError::kExpectedColon);
+    }
+
+    JsonElement SelectKey(int32_t wanted) {
+        const JsonElement key = WalkObject([&](std::string_view, int32_t index) { return index == wanted; });
+        return key.Is(Type::kKey) ? key : Failure(JsonError::kKeyIndexNotFound);
+    }
+
+    JsonElement ReadArray() {
+        const char* start = json_.position++;
+        int32_t count = 0;
+        if (json_.Peek() != Type::kArrayEnd) {
+            do {
+                SkipValue();
+                ++count;
+            } while (json_.Accept(','));
+        }
+        const JsonError error = json_.Accept(']') ? JsonError::kNone : JsonError::kExpectedCommaInArray;
+        return Found(Type::kArray, {start, json_.position}, count, error);
+    }
+
+    JsonElement SelectInArray(Cursor query) {
+        query.Accept('[');
+        json_.Accept('[');
+        const int32_t index = TakeIndex(query);
+        if (index < 0 || json_.Accept(']')) return Failure(JsonError::kElementNotFound);
+
+        for (int32_t skipped = 0; skipped < index; ++skipped) {
+            SkipValue();
+            if (json_.Accept(']')) return Failure(JsonError::kElementNotFound);
+            if (!json_.Accept(',')) return Failure(JsonError::kExpectedCommaInArray);
+        }
+        return Select(query);
+    }
+
+    int32_t TakeIndex(Cursor& query) {
+        if (!query.Accept('*')) return query.TakeDigits();
+        return parameters_ ? *parameters_++ : 0;
+    }
+
+    Cursor json_;
+    const int32_t* parameters_;
+    int32_t depth_ = 0;
+    /// Errors within a skipped value are passed over, but this one must reach the caller.
+    bool tooDeep_ = false;
+};
+
+}  // namespace
+
+const char* JsonTypeName(JsonType type) {
+    return kTypeNames[static_cast<size_t>(type)];
+}
+
+const char* JsonErrorText(JsonError error) {
+    return kErrorTexts[static_cast<size_t>(error)];
+}
+
+const char* JsonRead(const char* json, const char* query, JsonElement& out) {
+    return JsonReadParam(json, query, out, nullptr);
+}
+
+const char* JsonReadParam(const char* json, const char* query, JsonElement& out, const int32_t* queryParams) {
+    return Reader(json, queryParams).Read(query, out);
+}
+
+int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen, const int32_t* queryParams) {
+    JsonElement element;
+    JsonReadParam(json, query, element, queryParams);
+    if (destLen > 0) *std::ranges::copy(host::CutUTF8(element.Text(), static_cast<size_t>(destLen) - 1), dest).out = 0;
+    return element.bytelen;
+}
+
+const char* JsonReadArrayStep(const char* position, JsonElement& out) {
+    Cursor json{position};
+    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
+    if (atElement) return JsonRead(json.position, "", out);
+
+    const JsonError error = json.Peek() == Type::kArrayEnd ? JsonError::kEndOfArray : JsonError::kExpectedCommaInArray;
+    out = {.pValue = json.position, .error = error};
+    return json.position;
+}
+
+}  // namespace corvane

@@ -1,0 +1,108 @@
+#pragma once
+
+// Reads single values out of a NUL-terminated JSON text, in place and without allocating. A query is a row of steps:
+//
+//   {'name'   the member of that name          [2   the element of that index, counted from 0
+//   {2        the name of that member          [*   the index is the next of the query's parameters ({* likewise)
+//
+// so `{'tags'[3{'db'` is the member db of the fourth element of tags, and the empty query is the whole value. Texts
+// come as they are written, escapes included, and numbers are not checked.
+
+#include <cstdint>
+#include <string_view>
+
+namespace corvane {
+
+/// A read gives one of kError to kKey. The others are tokens, and show only as what a query failed to match.
+enum class JsonType : int32_t {
+    kError,
+    kObject,
+    kArray,
+    kString,
+    kNumber,
+    kBool,
+    kNull,
+    kKey,
+    kColon,
+    kEnd,
+    kComma,
+    kObjectEnd,
+    kArrayEnd,
+    kParameter,
+};
+
+enum class JsonError : int32_t {
+    kNone,
+    kQueryMismatch,
+    kBadValue,
+    kExpectedKey,
+    kExpectedColon,
+    kKeyNotFound,
+    kExpectedCommaInObject,
+    kValueBeforeEndOfQuery,
+    kUnexpectedCharacter,
+    kExpectedCommaInArray,
+    kElementNotFound,
+    kKeyIndexNotFound,
+    kBadQueryKey,
+    kEndOfArray,
+    kEndOfObject,
+};
+
+const char* JsonTypeName(JsonType type);
+const char* JsonErrorText(JsonError error);
+
+/// What a query found. It points into the JSON text.
+struct JsonElement {
+    /// After kQueryMismatch and kBadQueryKey this is what stood there instead; Is() tells the difference.
+    JsonType dataType = JsonType::kError;
+    /// The members of an object, the elements of an array, or 1.
+    int32_t elements = 0;
+    /// A string's text is without its quotes, an object's or array's with its brackets.
+    int32_t bytelen = 0;
+    const char* pValue = nullptr;
+    /// An object or array that breaks off keeps its type and what was counted up to there.
+    JsonError error = JsonError::kNone;
+
+    /// Whether the query selected a value of that type.
+    bool Is(JsonType type) const {
+        return dataType == type && error != JsonError::kQueryMismatch && error != JsonError::kBadQueryKey;
+    }
+    std::string_view Text() const { return {pValue, static_cast<size_t>(bytelen)}; }
+};
+
+/// Both return the position behind the value, or where reading stopped.
+const char* JsonRead(const char* json, const char* query, JsonElement& out);
+const char* JsonReadParam(const char* json, const char* query, JsonElement& out, const int32_t* queryParams);
+
+/// Copies as many whole characters of the value as fit, and a NUL. Returns the value's full length, or 0 without one.
+int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen,
+                       const int32_t* queryParams = nullptr);
+
+/// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
+const char* JsonReadArrayStep(const char* position, JsonElement& out);
+
+/// Calls `visit(element)` for each element of the array that the query selects, in linear time.
+template <class Visitor>
+void ForEachJsonElement(const char* json, const char* query, Visitor&& visit) {
+    JsonElement array;
+    JsonRead(json, query, array);
+    if (!array.Is(JsonType::kArray)) return;
+
+    const char* position = array.pValue;
+    for (int32_t i = 0; i < array.elements; ++i) {
+        JsonElement element;
+        position = JsonReadArrayStep(position, element);
+        visit(element);
+    }
+}
+
+/// Calls `visit(text)` with the start of each element that is an object, ready for queries of its own.
+template <class Visitor>
+void ForEachJsonObject(const char* json, const char* query, Visitor&& visit) {
+    ForEachJsonElement(json, query, [&](const JsonElement& element) {
+        if (element.Is(JsonType::kObject)) visit(element.pValue);
+    });
+}
+
+}  // namespace corvane

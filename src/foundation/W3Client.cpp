@@ -1,0 +1,188 @@
+#include "foundation/W3Client.h"
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <variant>
+
+#include <curl/curl.h>
+
+#include "host/core/FileStream.h"
+#include "host/core/Limits.h"
+
+namespace corvane::CorvaneW3Client {
+namespace {
+
+constexpr long kConnectSeconds = 10;
+constexpr long kStallSeconds = 60;
+constexpr size_t kMaxDownloadUrlBytes = 255;
+constexpr int32_t kHttpOk = 200;
+
+template <class Handle>
+using Owned = std::unique_ptr<Handle, void (*)(Handle*)>;
+
+/// Takes the next piece of the reply. False ends the transfer as failed.
+using Receiver = std::function<bool(std::string_view)>;
+
+struct FormPart {
+    PMString name;
+    std::variant<PMString, IDFile> content;
+};
+
+enum class Reply { kRequired, kEchoed };
+
+size_t Receive(char* bytes, size_t, size_t count, void* receiver) noexcept {
+    try {
+        return (*static_cast<Receiver*>(receiver))({bytes, count}) ? count : 0;
+    } catch (const std::bad_alloc&) {
+        std::fputs("not enough memory (realloc returned NULL)\n", stdout);
+        return 0;
+    }
+}
+
+Owned<CURL> NewTransfer() {
+    static const CURLcode initialized = curl_global_init(CURL_GLOBAL_ALL);
+    return {initialized == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup};
+}
+
+W3Result Failed(CURLcode error) {
+    std::fprintf(stderr, "curl_easy_perform() failed: %s\n", curl_easy_strerror(error));
+    return {W3RequestStatus::kTransferFailed};
+}
+
+W3Result Perform(CURL* transfer, const std::string& url, Receiver receiver) {
+    curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
+    // Addresses come from the service's replies too, and must not reach local files or other protocols.
+    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_USERAGENT, "corvanemodel");
+    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, Receive);
+    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &receiver);
+    if (const CURLcode error = curl_easy_perform(transfer); error != CURLE_OK) return Failed(error);
+
+    long httpCode = 0;
+    curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &httpCode);
+    return {W3RequestStatus::kCompleted, static_cast<int32_t>(httpCode)};
+}
+
+/// A file is read while it is sent. One that cannot be is found out here, before the service sees half a form.
+CURLcode AddPart(curl_mime* form, const FormPart& part) {
+    curl_mimepart* added = curl_mime_addpart(form);
+    if (const CURLcode error = curl_mime_name(added, part.name.GetUTF8String().c_str())) return error;
+    if (const auto* text = std::get_if<PMString>(&part.content)) {
+        return curl_mime_data(added, text->GetUTF8String().c_str(), CURL_ZERO_TERMINATED);
+    }
+    const auto& file = std::get<IDFile>(part.content);
+    return FileUtils::CanOpen(file) ? curl_mime_filedata(added, file.SystemPath().c_str()) : CURLE_READ_ERROR;
+}
+
+W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::string& reply) {
+    const Owned<CURL> transfer = NewTransfer();
+    if (!transfer) return {};
+
+    const Owned<curl_mime> form(curl_mime_init(transfer.get()), curl_mime_free);
+    for (const FormPart& part : parts) {
+        if (const CURLcode error = AddPart(form.get(), part)) return Failed(error);
+    }
+    curl_easy_setopt(transfer.get(), CURLOPT_MIMEPOST, form.get());
+
+    // Otherwise a large upload first waits for a "100 Continue" that many servers never send.
+    const Owned<curl_slist> headers(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
+    curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
+
+    return Perform(transfer.get(), url.GetUTF8String(),
+                   [&](std::string_view bytes) { return reply.append(bytes).size() <= limits::kMaxFileBytes; });
+}
+
+W3Result Post(const PMString& url, std::vector<FormPart> parts, Reply kind, PMString& answer) {
+    parts.push_back({"submit", "send"});
+    std::string reply;
+    W3Result result = SendForm(url, parts, reply);
+    if (!result.IsCompleted()) return result;
+
+    if (kind == Reply::kRequired && reply.empty()) result.status = W3RequestStatus::kEmptyReply;
+    if (kind == Reply::kEchoed) std::puts(reply.c_str());
+    answer.Append(reply.c_str());
+    return result;
+}
+
+}  // namespace
+
+W3Result PostHostKeyPassword(const PMString& url, const PMString& hostKey, const PMString& password, PMString& answer) {
+    return Post(url, {{"hostkey", hostKey}, {"password", password}}, Reply::kRequired, answer);
+}
+
+W3Result PostCodeHostKeyIdx(const PMString& url, const PMString& gcode, const PMString& hostKey, const PMString& idx,
+                            PMString& answer) {
+    return Post(url, {{"gcode", gcode}, {"hostkey", hostKey}, {"idx", idx}}, Reply::kRequired, answer);
+}
+
+W3Result PostCodeHostKeySearch(const PMString& url, const PMString& gcode, const PMString& hostKey,
+                               const PMString& search, PMString& answer) {
+    return Post(url, {{"gcode", gcode}, {"hostkey", hostKey}, {"search", search}}, Reply::kRequired, answer);
+}
+
+W3Result PostTemplateRegistration(const PMString& url, const PMString& gcode, const PMString& hostKey,
+                                  const PMString& templateInfo, const IDFile& realFile, const IDFile& thumbnailFile,
+                                  const IDFile& previewFile, PMString& answer) {
+    return Post(url,
+                {{"gcode", gcode},
+                 {"hostkey", hostKey},
+                 {"templateinfo", templateInfo},
+                 {"realfile", realFile},
+                 {"thumbnailfile", thumbnailFile},
+                 {"previewfile", previewFile}},
+                Reply::kRequired, answer);
+}
+
+W3Result PostSubmitOnly(const PMString& url, PMString& answer) {
+    return Post(url, {}, Reply::kRequired, answer);
+}
+
+W3Result PostSubmitOnlyPrint(const PMString& url, PMString& answer) {
+    return Post(url, {}, Reply::kEchoed, answer);
+}
+
+W3Result PostField(const PMString& url, const PMString& fieldName, const PMString& fieldValue, PMString& answer) {
+    return Post(url, {{fieldName, fieldValue}}, Reply::kEchoed, answer);
+}
+
+W3Result PostOrderFile(const PMString& url, const IDFile& file, bool cart, PMString& answer) {
+    return Post(url, {{"Cart", cart ? "Y" : "N"}, {"requestFile", file}}, Reply::kEchoed, answer);
+}
+
+W3Result PostShortUrlRequest(const PMString& url, const PMString& userName, const PMString& goodId, const IDFile& file,
+                             PMString& answer) {
+    return Post(url, {{"userName", userName}, {"goodId", goodId}, {"requestFile1", file}}, Reply::kEchoed, answer);
+}
+
+W3Result PostJobPdf(const PMString& url, const PMString& jobId, const IDFile& pdf, PMString& answer) {
+    return Post(url, {{"jobId", jobId}, {"type", "pdf"}, {"requestFile", pdf}}, Reply::kEchoed, answer);
+}
+
+int32_t PostJson(const PMString& url, const PMString& json, PMString& answer) {
+    const W3Result result = Post(url, {{"jsonTxt", json}}, Reply::kRequired, answer);
+    if (result.status == W3RequestStatus::kTransferFailed) answer += "Connect failed!";
+    if (result.status == W3RequestStatus::kEmptyReply) answer += "No response data!";
+
+    if (result.httpCode == 0) return -1;
+    return result.httpCode == kHttpOk ? 0 : result.httpCode;
+}
+
+W3Result DownloadFile(const PMString& url, const IDFile& file) {
+    const Owned<CURL> transfer = NewTransfer();
+    FileStream stream(file);
+    if (!transfer || !stream.IsGood()) return {};
+
+    const std::string address(CutUTF8(url.GetUTF8String(), kMaxDownloadUrlBytes));
+    W3Result result = Perform(transfer.get(), address, [&](std::string_view bytes) {
+        stream.Write(bytes);
+        return stream.IsGood();
+    });
+    if (!result.IsAccepted() || !stream.Close()) result.status = W3RequestStatus::kTransferFailed;
+    return result;
+}
+
+}  // namespace corvane::CorvaneW3Client

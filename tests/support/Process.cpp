@@ -1,0 +1,77 @@
+#include "support/Process.h"
+
+#include <chrono>
+#include <csignal>
+#include <system_error>
+#include <thread>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+Process::Process(CommandLine command) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    // Files and not pipes, so that a talkative program never waits for a reader.
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    const auto redirect = [&](int descriptor, const std::string& path, int flags) {
+        posix_spawn_file_actions_addopen(&files, descriptor, path.c_str(), flags, 0600);
+    };
+    redirect(STDIN_FILENO, "/dev/null", O_RDONLY);
+    redirect(STDOUT_FILENO, (output_ / "out").SystemPath(), O_WRONLY | O_CREAT);
+    redirect(STDERR_FILENO, (output_ / "err").SystemPath(), O_WRONLY | O_CREAT);
+
+    const int error = posix_spawnp(&id_, arguments.front(), &files, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (error != 0) throw std::system_error(error, std::generic_category(), command.front());
+}
+
+Process::~Process() {
+    if (id_ == 0) return;
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+}
+
+void Process::Signal(int signal) const {
+    host::Assert(id_ != 0 && kill(id_, signal) == 0);
+}
+
+Outcome Process::Wait() {
+    int status = 0;
+    host::Assert(id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(output_ / "out"),
+            ReadFile(output_ / "err")};
+}
+
+Outcome Run(CommandLine command) {
+    return Process(std::move(command)).Wait();
+}
+
+std::string OutputOf(CommandLine command) {
+    const Outcome outcome = Run(command);
+    EXPECT_EQ(outcome.exitCode, 0) << testing::PrintToString(command) << '\n' << outcome.out << outcome.err;
+    return outcome.out;
+}
+
+CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments) {
+    CommandLine command = {BINARY_FOLDER "/corvane-host", "--home", home.SystemPath()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
+
+}  // namespace support

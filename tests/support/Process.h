@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "support/HostTest.h"
+
+namespace support {
+
+/// A program and its arguments. No shell reads them.
+using CommandLine = std::vector<std::string>;
+
+struct Outcome {
+    /// As a shell gives it: 128 and the number of a signal that killed the program.
+    int exitCode = 0;
+    std::string out;
+    std::string err;
+};
+
+/// A running program, found on the PATH. One that is not waited for is killed.
+class Process {
+public:
+    explicit Process(CommandLine command);
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+    ~Process();
+
+    void Signal(int signal) const;
+    Outcome Wait();
+
+private:
+    TemporaryFolder output_;
+    pid_t id_ = 0;
+};
+
+/// Runs a program to its end. Within a test, write `support::Run`: GoogleTest's fixtures have a Run of their own.
+Outcome Run(CommandLine command);
+/// The standard output of a program that must succeed.
+std::string OutputOf(CommandLine command);
+
+/// The real executable on that home folder.
+CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments = {});
+
+/// Waits for what another process or thread will bring about. False when half a minute was not enough.
+bool Eventually(const std::function<bool()>& condition);
+
+}  // namespace support
