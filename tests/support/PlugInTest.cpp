@@ -64,11 +64,10 @@ void WriteConfiguration(const IDFile& home, const Settings& changes, const std::
 }
 
 std::string ReadLog(const IDFile& home) {
+    const IDFile configured = home.Child("Corvane/Log");
     std::string log;
-    for (const IDFile& folder : {home, home.Child("Corvane/Log")}) {
-        for (const IDFile& file : FileUtils::ListFiles(folder)) {
-            if (FileUtils::GetExtension(file) == "log") log += ReadFile(file);
-        }
+    for (const IDFile& file : FileUtils::ListFiles(FileUtils::IsDirectory(configured) ? configured : home)) {
+        if (FileUtils::GetExtension(file) == "log") log += ReadFile(file);
     }
     return log;
 }

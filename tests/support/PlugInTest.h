@@ -15,7 +15,7 @@ using Settings = std::map<std::string, std::string>;
 ///   C:\Server\    Job, Template, Work, WebOutput, WebSave, Output, Order, Done; the heartbeat is Job\alive.txt
 void WriteConfiguration(const host::IDFile& home, const Settings& changes = {}, const std::string& login = "printer");
 
-/// All log files of that home folder, oldest first, whether or not the standard shop is configured.
+/// The standard shop's log files, oldest first; without that shop, those that land in the home folder itself.
 std::string ReadLog(const host::IDFile& home);
 
 /// A session with the plug-in, at first without any configuration.

@@ -35,7 +35,9 @@ void IdleLoop::Uninstall(const IIdleTask& task) {
 
 void IdleLoop::RunAll() {
     // Copies here and below, because a task may install and uninstall tasks.
-    for (const Entry& entry : std::vector(entries_)) Run(entry.task);
+    for (const Entry& entry : std::vector(entries_)) {
+        if (Find(*entry.task)) Run(entry.task);
+    }
 }
 
 void IdleLoop::RunNext() {
@@ -52,9 +54,12 @@ IdleLoop::Clock::duration IdleLoop::TimeUntilNext() const {
 
 void IdleLoop::Run(const InterfacePtr<IIdleTask>& task) {
     const Clock::time_point due = DueAfter(task->RunTask(0));
-    for (Entry& entry : entries_) {
-        if (entry.task.get() == task.get()) entry.due = due;
-    }
+    if (Entry* entry = Find(*task)) entry->due = due;
+}
+
+IdleLoop::Entry* IdleLoop::Find(const IIdleTask& task) {
+    const auto found = std::ranges::find(entries_, &task, [](const Entry& entry) { return entry.task.get(); });
+    return found == entries_.end() ? nullptr : &*found;
 }
 
 }  // namespace host

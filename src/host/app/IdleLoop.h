@@ -62,6 +62,7 @@ private:
     };
 
     void Run(const InterfacePtr<IIdleTask>& task);
+    Entry* Find(const IIdleTask& task);
 
     std::vector<Entry> entries_;
 };

@@ -40,6 +40,7 @@ std::vector<StoredData> Boss::GetStoredData() const {
 }
 
 Status Boss::SetStoredData(const std::vector<StoredData>& data) {
+    Status status;
     for (const StoredData& stored : data) {
         const ImplementationFactory* factory = ObjectModel::Current().FindFactory(class_, stored.implementation);
         if (!factory || !factory->readWrite) {
@@ -49,10 +50,11 @@ Status Boss::SetStoredData(const std::vector<StoredData>& data) {
         IPMStream stream = IPMStream::ForReading(stored.transfers);
         factory->readWrite(Instantiate(*factory), stream);
         if (!stream.IsGood()) {
-            return Error{"plug-in data \"" + FormatID(static_cast<uint32_t>(factory->id)) + "\" is damaged"};
+            std::erase_if(members_, [&](const Member& member) { return member.factory == factory; });
+            status = Error{"plug-in data \"" + FormatID(static_cast<uint32_t>(factory->id)) + "\" is damaged"};
         }
     }
-    return {};
+    return status;
 }
 
 }  // namespace host

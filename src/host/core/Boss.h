@@ -30,7 +30,7 @@ public:
 
     /// The streams of the persistent implementations that differ from new ones, by ID, with those of absent plug-ins.
     std::vector<StoredData> GetStoredData() const;
-    /// Fills a new boss. Fails on a stream that its implementation cannot read.
+    /// Fills a new boss. A stream that its implementation cannot read is left out whole, and reported.
     Status SetStoredData(const std::vector<StoredData>& data);
 
 private:

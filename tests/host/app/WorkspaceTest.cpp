@@ -1,0 +1,71 @@
+#include "host/app/Workspace.h"
+#include "support/HostTest.h"
+#include "support/SamplePlugIn.h"
+
+namespace host {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SamplePlugIn notePlugIn([](ObjectModel& model) { AddImplementation<Note>(model, kWorkspaceBoss); });
+
+class StoredWorkspace : public HostTest {
+protected:
+    StoredWorkspace() : HostTest({&notePlugIn}) {}
+
+    Note& GetNote() { return *Query<Note>(&GetSession().GetWorkspace()); }
+
+    const IDFile file_ = home_ / "workspace.json";
+};
+
+TEST_F(StoredWorkspace, LastsFromOneRunToTheNext) {
+    EXPECT_EQ(GetNote().Text(), "");
+    Restart();
+    EXPECT_FALSE(FileUtils::DoesFileExist(file_));
+
+    GetNote().Set("\"명함\"\n", -7);
+    Restart();
+    EXPECT_EQ(GetNote().Text(), "\"명함\"\n");
+    EXPECT_EQ(ReadFile(file_), R"({"0x900": ["\"명함\"\n", -7]})"
+                               "\n");
+}
+
+TEST_F(StoredWorkspace, KeepsTheDataOfAnAbsentPlugIn) {
+    WriteFile(file_, R"({"0xabc": [true, 5, "theirs"]})");
+    Restart();
+    GetNote().Set("ours");
+    Restart();
+
+    EXPECT_EQ(ReadFile(file_), R"({"0x900": ["ours", 0], "0xabc": [true, 5, "theirs"]})"
+                               "\n");
+    EXPECT_TRUE(warnings_.empty());
+}
+
+TEST_F(StoredWorkspace, WarnsOfADamagedFileAndLeavesItAlone) {
+    for (const char* text : {"{", R"({"note": []})", R"({"0x900": [1.5]})", R"({"0x900": ["short"]})",
+                             R"({"0x900": [5, "swapped"]})", R"({"0x900": ["large", 3000000000]})"}) {
+        SCOPED_TRACE(text);
+        session_.reset();
+        warnings_.clear();
+        WriteFile(file_, text);
+        Restart();
+        EXPECT_EQ(GetNote().Text(), "");
+        session_.reset();
+
+        EXPECT_THAT(warnings_, ElementsAre(HasSubstr("workspace.json: plug-in data")));
+        EXPECT_EQ(ReadFile(file_), text);
+    }
+}
+
+TEST_F(StoredWorkspace, LosesNoOtherDataToOneDamagedStream) {
+    WriteFile(file_, R"({"0x900": [false], "0xabc": ["theirs"]})");
+    Restart();
+    GetNote().Set("ours");
+    Restart();
+    EXPECT_THAT(ReadFile(file_), HasSubstr("theirs"));
+}
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,97 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "host/core/FileStream.h"
+#include "host/core/Files.h"
+#include "support/HostTest.h"
+
+namespace host {
+namespace {
+
+using support::ReadFile;
+using support::WriteFile;
+using testing::ElementsAre;
+
+using Files = support::HostTest;
+
+TEST_F(Files, MapDrivePathsIntoTheHomeFolder) {
+    const std::string home = home_.Folder().SystemPath();
+    const std::pair<WideString, std::string> cases[] = {
+        {R"(C:\Corvane\\Log\)", home + "/Corvane/Log"},
+        {"c:/명함/./a.indd", home + "/명함/a.indd"},
+        {R"(C:\)", home},
+        {R"(d:\Jobs)", home + "/D/Jobs"},
+        {R"(Work\a)", home + "/Work/a"},
+        {R"(C:\..\..\etc)", home + "/etc"},
+        {R"(/srv/shop\Log\)", "/srv/shop/Log"},
+        {"", ""},
+        {std::string("a\0b", 3), ""},
+    };
+    for (const auto& [path, expected] : cases) {
+        const IDFile file(path);
+        EXPECT_EQ(file.SystemPath(), expected);
+        EXPECT_EQ(IDFile(FileUtils::SysFileToPMString(file)), file);
+    }
+}
+
+TEST_F(Files, KnowTheirNamesAndWhatTheyLieIn) {
+    const IDFile work = home_ / "Work";
+    EXPECT_TRUE(work.Child(R"(a\..\b)").IsInside(work));
+    for (const char* escape : {"", "..", R"(..\Work2\a)"}) EXPECT_FALSE(work.Child(escape).IsInside(work)) << escape;
+
+    for (const auto& [name, base, extension] : {std::tuple("a.b.indd", "a.b", "indd"), {"v1.0/plain", "plain", ""}}) {
+        EXPECT_EQ(FileUtils::GetBaseFileName(work.Child(name)), base);
+        EXPECT_EQ(FileUtils::GetExtension(work.Child(name)), extension);
+    }
+}
+
+TEST_F(Files, AppearWholeOrNotAtAll) {
+    const IDFile file = WriteFile(home_ / "card.pdf", "old");
+    const std::string large(1'000'000, 'x');
+    {
+        FileStream abandoned(file);
+        abandoned.Write(large);
+        EXPECT_EQ(ReadFile(file), "old");
+    }
+    EXPECT_THAT(FileUtils::ListFiles(home_.Folder()), ElementsAre(file));
+
+    FileStream stream(file);
+    for (const std::string& piece : {std::string("<"), large, std::string(">")}) stream.Write(piece);
+    ASSERT_THAT(stream.Close(), Succeeds());
+    EXPECT_TRUE(ReadFile(file) == '<' + large + '>');
+}
+
+TEST_F(Files, SurviveAFullDisk) {
+    const IDFile file = WriteFile(home_ / "card.pdf", "old");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{100, usual.rlim_max};
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const Status written = FileUtils::WriteFile(file, std::string(200, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(written, FailsWith("card.pdf: cannot be written"));
+    EXPECT_EQ(ReadFile(file), "old");
+    EXPECT_THAT(FileUtils::ListFiles(home_.Folder()), ElementsAre(file));
+}
+
+TEST_F(Files, ReplaceTheirNamesakeWhenCopiedOrMoved) {
+    const IDFile first = WriteFile(home_ / "first", "one");
+    const IDFile second = WriteFile(home_ / "second", "two");
+    const IDFile third = WriteFile(home_ / "third", "three");
+
+    EXPECT_THAT(FileUtils::CopyFile(first, first), Succeeds());
+    EXPECT_THAT(FileUtils::CopyFile(first, second), Succeeds());
+    EXPECT_THAT(FileUtils::MoveFile(second, third), Succeeds());
+    EXPECT_THAT(FileUtils::CopyFile(second, third), FailsWith("second: no such file"));
+    EXPECT_THAT(FileUtils::MoveFile(first, home_ / "missing/first"), FailsWith("first: cannot be moved"));
+
+    EXPECT_THAT(FileUtils::ListFiles(home_.Folder()), ElementsAre(first, third));
+    EXPECT_EQ(ReadFile(third), "one");
+}
+
+}  // namespace
+}  // namespace host

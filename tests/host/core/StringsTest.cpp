@@ -1,0 +1,65 @@
+#include "host/core/Strings.h"
+#include "support/HostTest.h"
+
+namespace host {
+namespace {
+
+TEST(Strings, ConvertBetweenEncodingsAndReplaceWhatIsBroken) {
+    const std::string utf8("a\0명😀", 9);
+    const WideString text(utf8);
+    EXPECT_EQ(text.Length(), 5);
+    EXPECT_EQ(text.CodePoints(), std::u32string(U"a\0명😀", 4));
+    EXPECT_EQ(text.GetUTF8String(), utf8);
+
+    EXPECT_EQ(WideString("a\xFF!"), u"a\uFFFD!");
+    EXPECT_EQ(text.Substring(3, 1).GetUTF8String(), "\uFFFD");
+    EXPECT_EQ(CutUTF8("a😀b", 4), "a");
+    EXPECT_EQ(CutUTF8("a😀b", 5), "a😀");
+}
+
+TEST(Strings, SearchByCaseAndEditInOnePass) {
+    WideString text = "\u3000 Éa-a \r\n";
+    text.StripWhiteSpace();
+    EXPECT_TRUE(text.Contains("") && text.Contains("É") && !text.Contains("é"));
+    EXPECT_TRUE(text.EqualsIgnoringCase("éA-A") && !text.EqualsIgnoringCase("éA-"));
+
+    EXPECT_EQ(text.ReplaceAll("a", "aa"), 2);
+    text.ToLower();
+    EXPECT_EQ(text, "éaa-aa");
+    EXPECT_EQ(text.Substring(7), "");
+}
+
+TEST(Numbers, AreReadFromTheStartOfAText) {
+    const struct {
+        PMString text;
+        int32_t integer;
+        double real;
+    } cases[] = {
+        {"9.500pt", 9, 9.5}, {" +210.000mm", 210, 210},        {"2십자", 2, 2}, {"-.5", 0, -0.5}, {"mm 3", 0, 0},
+        {"", 0, 0},          {"-3000000000", INT32_MIN, -3e9}, {"nan", 0, 0},   {"1e999", 1, 0},
+    };
+    for (const auto& [text, integer, real] : cases) {
+        EXPECT_EQ(text.GetAsNumber(), integer) << text;
+        EXPECT_EQ(text.GetAsDouble(), real) << text;
+    }
+}
+
+TEST(Numbers, AreCutOffWithoutBinaryNoise) {
+    const struct {
+        double number;
+        int32_t digits;
+        const char* text;
+    } cases[] = {
+        {89.99999999999999, 3, "90.000"},
+        {1.23456, 3, "1.234"},
+        {-7.9, 0, "-7"},
+        {-0.0001, 3, "0.000"},
+        {0.1 + 0.2, PMString::kAllDigits, "0.3"},
+        {100, PMString::kAllDigits, "100"},
+        {0, PMString::kAllDigits, "0"},
+    };
+    for (const auto& [number, digits, text] : cases) EXPECT_EQ(Decimal(number, digits), text);
+}
+
+}  // namespace
+}  // namespace host
