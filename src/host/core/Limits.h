@@ -12,12 +12,24 @@ constexpr size_t kMaxFileBytes = INT32_MAX;
 /// Any coordinate or length, in points: some 350 metres.
 constexpr double kMaxLength = 1e6;
 
+/// How much the transforms of an item and of all that holds it may enlarge it, or shrink it.
+constexpr double kMaxScale = 1e6;
+
 /// A side of a page, in points. The largest is that of PDF.
 constexpr double kMinPageSide = 1;
 constexpr double kMaxPageSide = 14'400;
 
 constexpr int32_t kMaxPages = 1'000'000;
 constexpr int32_t kMaxPagesPerSpread = 10;
+
+constexpr int32_t kMaxLayers = 10'000;
+
+/// In a file. Three times as many are then left to give out.
+constexpr uint32_t kMaxUID = 1'000'000'000;
+
+/// The name of a font; the adornments of an item or the attributes of a character.
+constexpr int32_t kMaxFontNameLength = 1000;
+constexpr int32_t kMaxPlugInIDs = 64;
 
 /// Groups within groups, frames and tables within text, masters based on masters.
 constexpr int32_t kMaxNesting = 32;
@@ -35,5 +47,7 @@ constexpr double kMaxTextScale = 10;
 
 /// A picture or a snapshot.
 constexpr int64_t kMaxPixels = 250'000'000;
+/// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.
+constexpr int32_t kMaxJpegScans = 100;
 
 }  // namespace host::limits

@@ -5,6 +5,7 @@
 #include "host/core/Limits.h"
 #include "host/document/PageItem.h"
 #include "host/document/Walk.h"
+#include "host/document/pictures/PictureCache.h"
 
 namespace host {
 namespace {
@@ -41,7 +42,8 @@ Status PageSetup::Check() const {
     return {};
 }
 
-IDocument::IDocument(const UIDRef& self, const PageSetup& setup) : DatabaseObject(kDocumentBoss, self), setup_(setup) {
+IDocument::IDocument(const UIDRef& self, const PageSetup& setup)
+    : DatabaseObject(kDocumentBoss, self), setup_(setup), pictures_(std::make_shared<PictureCache>()) {
     Assert(static_cast<bool>(setup.Check()));
 }
 

@@ -9,7 +9,7 @@
 namespace host {
 
 struct DocumentFonts;
-struct PictureCache;
+class PictureCache;
 
 /// Common to all pages of a document.
 struct PageSetup {
@@ -82,7 +82,7 @@ public:
     XmpPacket& EditMetadata() { return metadata_.Edit(*this); }
 
     /// Where placing and the font lookup keep what they have read. Neither is part of the document.
-    std::shared_ptr<PictureCache>& Pictures() const { return pictures_; }
+    PictureCache& Pictures() const { return *pictures_; }
     std::shared_ptr<DocumentFonts>& Fonts() const { return fonts_; }
 
 private:
@@ -104,7 +104,7 @@ private:
     Journalled<UIDList> layers_;
     Journalled<SwatchList> swatches_;
     Journalled<XmpPacket> metadata_;
-    mutable std::shared_ptr<PictureCache> pictures_;
+    std::shared_ptr<PictureCache> pictures_;
     mutable std::shared_ptr<DocumentFonts> fonts_;
 };
 

@@ -34,10 +34,12 @@ public:
     std::shared_ptr<const Picture> Preview() const;
 
     /// Looks at the file again: it may have gone, come back or changed. One that cannot be read counts as missing.
+    /// An embedded link stays as it is.
     void UpdateState();
     /// Shows another file from now on. A failure changes nothing.
     Status Relink(const IDFile& file);
-    /// Keeps the picture in the document from now on. Fails for a missing link.
+    /// Keeps the picture that it shows in the document from now on, whatever has become of the file. Fails for a
+    /// missing link.
     Status Embed();
 
 private:
@@ -46,7 +48,8 @@ private:
 
 /// Replaces the graphic of the frame, which must not be a text frame, by the picture in the file: at its natural size,
 /// in the frame's top left corner. A failure changes nothing. However often a file is placed, it is read once for as
-/// long as it stays the same, rollbacks or not.
+/// long as it stays the same, rollbacks or not. If it has changed, the graphics placed before keep their picture: their
+/// link is embedded.
 Result<Graphic*> PlacePicture(Frame& frame, const IDFile& file);
 
 }  // namespace host

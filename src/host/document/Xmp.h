@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <variant>
 
 #include "host/core/Errors.h"
@@ -38,6 +39,10 @@ public:
     std::string Serialize() const;
 
 private:
+    Result<Name> Resolve(const PMString& namespaceURI, const PMString& name) const;
+
+    /// Those in use, beginning with the ones of XML and of the packet's frame.
+    std::set<PMString> prefixes_{"xml", "xmlns", "x", "rdf"};
     std::map<PMString, PMString> namespaces_;
     std::map<Name, Value> properties_;
 };

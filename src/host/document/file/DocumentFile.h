@@ -12,7 +12,8 @@ namespace host {
 /// refused with an error that says where.
 Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file);
 
-/// The same document always gives the same bytes. Links are stored relative to `file` where they can be.
+/// The same document always gives the same bytes. Links are stored relative to `file` where they can be. A document
+/// that could not be read back, because something in it lies beyond the limits, is not written.
 Status WriteDocumentFile(const IDocument& document, const IDFile& file);
 
 }  // namespace host

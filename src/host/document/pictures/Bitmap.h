@@ -20,6 +20,13 @@ struct Bitmap {
     int32_t height = 0;
     std::vector<uint8_t> pixels;
 
+    /// All samples are 0.
+    static Bitmap Blank(PixelFormat format, int32_t width, int32_t height);
+
+    size_t RowBytes() const { return static_cast<size_t>(width) * static_cast<size_t>(ChannelCount(format)); }
+    uint8_t* Row(int32_t y) { return pixels.data() + static_cast<size_t>(y) * RowBytes(); }
+    const uint8_t* Row(int32_t y) const { return pixels.data() + static_cast<size_t>(y) * RowBytes(); }
+
     /// A smaller version, each pixel the average of those that it covers.
     Bitmap Reduced(int32_t newWidth, int32_t newHeight) const;
 };

@@ -42,10 +42,13 @@ public:
 
     /// The pixels as stored.
     Result<Bitmap> Decode() const;
-    /// The same picture at a low resolution.
+    /// The same picture at a low resolution, if it has more than that.
     Result<std::shared_ptr<const Picture>> MakePreview() const;
 
 private:
+    /// At least `longerSide` pixels along the longer side, if it has that many, and as few more as come cheaply.
+    Result<Bitmap> DecodeAtLeast(int32_t longerSide) const;
+
     std::string bytes_;
     PictureInfo info_;
 };

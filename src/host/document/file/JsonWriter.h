@@ -1,0 +1,70 @@
+#pragma once
+
+#include "host/core/FileStream.h"
+#include "host/core/IDs.h"
+
+namespace host::file {
+
+/// An object or list has each member on a line of its own, or stands on one line with all that it holds.
+enum class Layout { kLines, kOneLine };
+
+/// Streams indented JSON into a file.
+class JsonWriter {
+public:
+    explicit JsonWriter(const IDFile& file) : file_(file), stream_(file) {}
+
+    /// `writeMembers` writes what stands between the brackets.
+    void Object(Layout layout, const auto& writeMembers) { Enclose('{', '}', layout, writeMembers); }
+    void List(Layout layout, const auto& writeMembers) { Enclose('[', ']', layout, writeMembers); }
+
+    /// One of the format's own keys: a constant that needs no escapes.
+    JsonWriter& Key(std::string_view key);
+    /// A key that comes from the document.
+    JsonWriter& AnyKey(const WideString& key);
+
+    void String(const WideString& text);
+    /// A string that needs no escapes.
+    void Word(std::string_view word);
+    /// The shortest digits that read back as the same number.
+    void Number(double number);
+    void Integer(int64_t number) { Literal(std::to_string(number)); }
+    /// A value that is JSON already.
+    void Literal(std::string_view json);
+
+    /// Names the object for the errors that follow.
+    void Concerning(UID object) { object_ = object; }
+    /// The first failure is what Close returns; the file then stays as it was.
+    void Fail(const std::string& what);
+    /// A failure of the value under the last key.
+    void FailValue(const std::string& what) { Fail('"' + std::string(key_) + "\" " + what); }
+    Status Close();
+
+private:
+    struct Level {
+        Layout layout;
+        bool isEmpty = true;
+    };
+
+    void Enclose(char opening, char closing, Layout layout, const auto& writeMembers) {
+        Begin(opening, layout);
+        writeMembers();
+        End(closing);
+    }
+    void Begin(char bracket, Layout layout);
+    void End(char bracket);
+    /// Writes what separates a key, or a value without one, from what came before.
+    void Separate();
+    void NewLine();
+
+    IDFile file_;
+    FileStream stream_;
+    std::string line_;
+    size_t bytesWritten_ = 0;
+    std::vector<Level> levels_;
+    bool afterKey_ = false;
+    std::string_view key_;
+    UID object_ = kInvalidUID;
+    Status status_;
+};
+
+}  // namespace host::file

@@ -1,0 +1,51 @@
+#include "host/document/pictures/PictureCache.h"
+
+#include <chrono>
+
+namespace host {
+namespace {
+
+/// A job that places a new photo for each record and rolls it back must not end up holding them all.
+constexpr size_t kMaxUnusedBytes = size_t{128} << 20;
+
+/// File times advance in ticks, so a file that changed just now can change again and still look the same.
+bool HasSettled(const FileIdentity& identity) {
+    constexpr std::chrono::milliseconds kTick{20};
+    const std::chrono::nanoseconds changed{identity.changedNanoseconds};
+    return std::chrono::abs(std::chrono::system_clock::now().time_since_epoch() - changed) > kTick;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
+    KnownFile& known = files_[file];
+    auto identity = FileUtils::GetIdentity(file);
+    if (auto picture = known.picture.lock(); picture && identity && identity == known.identity) return picture;
+    if (identity && !HasSettled(*identity)) identity.reset();
+
+    auto bytes = FileUtils::ReadFile(file);
+    if (!bytes) return bytes.GetError();
+    const auto picture = FromBytes(std::move(*bytes));
+    if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
+    known.identity = identity;
+    known.picture = *picture;
+    return picture;
+}
+
+Result<std::shared_ptr<const Picture>> PictureCache::FromBytes(std::string bytes) {
+    if (const auto found = byContent_.find(bytes); found != byContent_.end()) return found->second;
+    const auto picture = Picture::FromBytes(std::move(bytes));
+    if (!picture) return picture;
+
+    byContent_.emplace((*picture)->Bytes(), *picture);
+    bytesSinceDropping_ += (*picture)->Bytes().size();
+    if (bytesSinceDropping_ > kMaxUnusedBytes) DropUnusedPictures();
+    return picture;
+}
+
+void PictureCache::DropUnusedPictures() {
+    std::erase_if(byContent_, [](const auto& entry) { return entry.second.use_count() == 1; });
+    bytesSinceDropping_ = 0;
+}
+
+}  // namespace host

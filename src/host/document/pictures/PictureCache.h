@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <unordered_map>
+
+#include "host/core/Files.h"
+#include "host/core/IDs.h"
+#include "host/document/pictures/Picture.h"
+
+namespace host {
+
+/// The pictures that one document has read. It stands outside the journal, so a rollback costs no second reading.
+class PictureCache {
+public:
+    /// What the file holds now. While the file stays the same, this costs one look at its attributes.
+    Result<std::shared_ptr<const Picture>> Read(const IDFile& file);
+    /// Equal bytes give the same picture, wherever they come from.
+    Result<std::shared_ptr<const Picture>> FromBytes(std::string bytes);
+
+    /// The link that last showed the file. It may since have gone, or have been pointed elsewhere.
+    UID& LastLinkTo(const IDFile& file) { return files_[file].link; }
+
+private:
+    struct KnownFile {
+        std::optional<FileIdentity> identity;
+        std::weak_ptr<const Picture> picture;
+        UID link = kInvalidUID;
+    };
+
+    void DropUnusedPictures();
+
+    std::map<IDFile, KnownFile> files_;
+    std::unordered_map<std::string_view, std::shared_ptr<const Picture>> byContent_;
+    size_t bytesSinceDropping_ = 0;
+};
+
+}  // namespace host
