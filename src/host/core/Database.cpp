@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace host {
+namespace {
+
+constinit uint64_t lastRevision = 0;
+
+}  // namespace
 
 IDataBase::~IDataBase() {
     Journal::Current().Forget(*this);
@@ -44,8 +49,11 @@ DatabaseObject* IDataBase::Find(UID uid) const {
 }
 
 uint64_t NextRevision() {
-    static uint64_t revision = 0;
-    return ++revision;
+    return ++lastRevision;
+}
+
+uint64_t LastRevision() {
+    return lastRevision;
 }
 
 UIDRef GetUIDRef(const IPMUnknown* object) {

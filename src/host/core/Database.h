@@ -12,6 +12,11 @@ namespace host {
 
 class IDataBase;
 
+/// A number that no earlier call has returned.
+uint64_t NextRevision();
+/// While this stays the same, no Journalled value changes, neither by an edit nor by a rollback.
+uint64_t LastRevision();
+
 /// Names an object by its database and UID. It outlives the object safely, but not the database.
 class UIDRef {
 public:
@@ -130,7 +135,10 @@ void DatabaseObject::PreDirty(Piece& piece, Journal::Stamp& stamp) {
     Journal& journal = Journal::Current();
     const Journal::Stamp since = std::max(stamp, made_);
     if (!journal.Needs(since)) return;
-    journal.Record(GetDataBase(), since, [alive = InterfacePtr(this), &piece, before = piece] { piece = before; });
+    journal.Record(GetDataBase(), since, [alive = InterfacePtr(this), &piece, before = piece] {
+        piece = before;
+        NextRevision();
+    });
     stamp = journal.Now();
 }
 
@@ -141,9 +149,6 @@ void PreDirty(Implementation* implementation) {
         owner->PreDirty(*implementation, implementation->JournalStamp());
     }
 }
-
-/// A number that no earlier call has returned.
-uint64_t NextRevision();
 
 /// A piece of a host object's state, which cannot change behind the journal's back.
 template <class Value>

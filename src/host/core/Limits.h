@@ -45,6 +45,9 @@ constexpr double kMaxKerning = 10'000;
 constexpr double kMinTextScale = 0.01;
 constexpr double kMaxTextScale = 10;
 
+/// In a font collection.
+constexpr unsigned kMaxFacesPerFile = 256;
+
 /// A picture or a snapshot.
 constexpr int64_t kMaxPixels = 250'000'000;
 /// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.

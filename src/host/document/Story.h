@@ -66,6 +66,8 @@ public:
     bool IsOnPath() const { return home_->onPath; }
     /// The table of a cell's story, else null.
     Table* GetTable() const;
+    /// Where a cell's story stands in Table::Cells().
+    size_t CellIndex() const { return home_->cellIndex; }
     /// The first frame of the story, or for a cell's, of the story that holds the table.
     Frame& FirstFrame() const;
 
@@ -98,6 +100,7 @@ private:
         UIDList frames;
         bool onPath = false;
         UID table = kInvalidUID;
+        size_t cellIndex = 0;
     };
 
     void AssertRange(int32_t start, int32_t end) const { Assert(0 <= start && start <= end && end <= Length()); }

@@ -7,10 +7,10 @@ namespace host {
 Table::Table(const UIDRef& self, TableFormat format, UIDList cells)
     : DatabaseObject(kTableBoss, self), format_(std::move(format)), cells_(std::move(cells)) {
     Assert(!cells_.empty() && cells_.size() == format_.columnWidths.size() * format_.rowHeights.size());
-    for (const UIDRef& cell : cells_) {
-        auto& story = cell.Get<Story>();
+    for (size_t index = 0; index < cells_.size(); ++index) {
+        auto& story = cells_[index].Get<Story>();
         Assert(story.Frames().empty() && story.home_->table == kInvalidUID);
-        story.home_.Edit(story).table = GetUID();
+        story.home_.Edit(story) = {.table = GetUID(), .cellIndex = index};
     }
 }
 

@@ -24,6 +24,12 @@ struct Glyph {
     float y = 0;
 };
 
+/// A shaped glyph that has no place yet: where it stands from the pen, and how far it moves the pen.
+struct GlyphStep {
+    Glyph glyph;
+    PMReal advance = 0;
+};
+
 struct ShapedText {
     std::vector<Glyph> glyphs;
     PMReal width = 0;
@@ -60,12 +66,14 @@ public:
     /// The characters that the composer handles itself (line ends, TAB, U+0003, U+FFFC) count as present.
     virtual bool HasGlyph(UTF32TextChar character) const = 0;
     /// One line in one style, from left to right, with the font's kerning and ligatures.
-    virtual ShapedText Shape(std::u16string_view text) const = 0;
+    ShapedText Shape(std::u16string_view text) const;
+    /// The same for the composer, which moves the pen itself.
+    virtual void AppendShaped(std::u16string_view text, std::vector<GlyphStep>& steps) const = 0;
 
     /// In ems, y downwards from the baseline.
     virtual PMReal Advance(GlyphID glyph) const = 0;
     virtual Path Outline(GlyphID glyph) const = 0;
-    /// The glyphs keep their IDs.
+    /// The glyphs keep their IDs, and a CID-keyed font is renumbered so that a PDF can use them as its CIDs too.
     virtual Result<FontSubset> Subset(std::span<const GlyphID> glyphs) const = 0;
 };
 

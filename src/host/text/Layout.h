@@ -7,7 +7,8 @@ namespace host {
 
 // Coordinates are those of the frame that shows the text, or for a cell's story, start at the cell's top left corner.
 
-/// Glyphs of one character style on one baseline. Text on a path has a run for every cluster.
+/// Glyphs of one character style on one baseline. Text on a path has a run for every cluster. Tabs, anchors and the
+/// white space that ends a line belong to no run.
 struct GlyphRun {
     std::shared_ptr<const Font> font;
     /// The characters, whose style the story has. The glyphs' clusters are positions in the story too.
@@ -18,7 +19,7 @@ struct GlyphRun {
     /// The size of an em, with the style's scales in it.
     PMReal emWidth = 0;
     PMReal emHeight = 0;
-    /// In points, without the white space that ends a line.
+    /// In points.
     PMReal width = 0;
     std::vector<Glyph> glyphs;
 };

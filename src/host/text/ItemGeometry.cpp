@@ -1,0 +1,95 @@
+#include "host/text/ItemGeometry.h"
+
+#include "host/core/Limits.h"
+#include "host/document/Spread.h"
+#include "host/document/Table.h"
+#include "host/text/Layout.h"
+#include "host/text/composer/Inputs.h"
+
+namespace host {
+namespace {
+
+/// One step outwards: a map into the own coordinates of `holder`, or without one into the spread's.
+struct Step {
+    PMMatrix map;
+    PageItem* holder = nullptr;
+};
+
+/// For an inline item, or for one cell of a table. Nothing in overset text.
+std::optional<Step> StepOutOfText(Story& story, const UIDRef& object, size_t cellIndex = 0) {
+    const Line* line = Compose(story).LineAt(story.PositionOf(object).value());
+    if (!line) return std::nullopt;
+
+    const auto placed = std::ranges::find(line->objects, object, &PlacedObject::object);
+    Assert(placed != line->objects.end());
+    PMMatrix map = placed->placement;
+    if (!placed->cells.empty())
+        map = PMMatrix::Translation(placed->cells[cellIndex].left, placed->cells[cellIndex].top);
+
+    const Table* table = story.GetTable();
+    if (!table) return Step{map, &story.Frames()[static_cast<size_t>(line->frameIndex)].Get<Frame>()};
+    std::optional<Step> step = StepOutOfText(table->GetStory(), table->GetUIDRef(), story.CellIndex());
+    if (step) step->map = map.Then(step->map);
+    return step;
+}
+
+/// From the coordinates that the item's transform leads to.
+Step StepOutOf(PageItem& item) {
+    auto* story = item.Parent().Find<Story>();
+    if (!story) return {.holder = item.Parent().Find<PageItem>()};
+    if (const std::optional<Step> step = StepOutOfText(*story, item.GetUIDRef())) return *step;
+
+    Frame& frame = story->FirstFrame();
+    SettleSize(frame);
+    const PMRect box = item.BoundsInParent();
+    return {PMMatrix::Translation(frame.Bounds().left - box.left, frame.Bounds().top - box.top), &frame};
+}
+
+PMMatrix ParentToSpread(PageItem& item) {
+    Step step = StepOutOf(item);
+    PMMatrix map = step.map;
+    for (int32_t depth = 0; step.holder; ++depth) {
+        // Only an item that holds itself lies this deep.
+        Assert(depth < 2 * limits::kMaxNesting);
+        map = map.Then(step.holder->Transform());
+        step = StepOutOf(*step.holder);
+        map = map.Then(step.map);
+    }
+    return map;
+}
+
+bool IsWithinLimits(const PMRect& box) {
+    return std::ranges::all_of(std::array{box.left, box.top, box.right, box.bottom},
+                               [](PMReal side) { return std::abs(side) <= limits::kMaxLength; });
+}
+
+}  // namespace
+
+PMMatrix ItemToSpread(PageItem& item) {
+    return item.Transform().Then(ParentToSpread(item));
+}
+
+PMRect BoundsOnSpread(const UIDRef& itemOrPage) {
+    if (const auto* page = itemOrPage.Find<Page>()) return page->Bounds();
+    auto& item = itemOrPage.Get<PageItem>();
+    SettleSize(item);
+    return ItemToSpread(item).ApplyToBox(item.Bounds());
+}
+
+Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
+    const auto refuse = [&](const char* outcome) {
+        return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": the transformation would " + outcome};
+    };
+    SettleSize(item);
+    const PMMatrix parentToSpread = ParentToSpread(item);
+    const PMMatrix itemToSpread = item.Transform().Then(parentToSpread).Then(map);
+    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds()))) return refuse("take it out of range");
+    if (!map.IsInvertible() || !parentToSpread.IsInvertible()) return refuse("flatten it");
+
+    const PMMatrix transform = itemToSpread.Then(parentToSpread.Inverse());
+    if (!transform.IsInvertible()) return refuse("flatten it");
+    item.SetTransform(transform);
+    return {};
+}
+
+}  // namespace host
