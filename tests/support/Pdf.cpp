@@ -91,7 +91,8 @@ double ShareOfDifferentPixels(const Bitmap& first, const Bitmap& second) {
     const auto channels = static_cast<size_t>(ChannelCount(first.format));
     std::set<size_t> different;
     for (size_t sample = 0; sample < first.pixels.size(); ++sample) {
-        if (std::abs(first.pixels[sample] - second.pixels[sample]) > kPlainDifference) different.insert(sample / channels);
+        if (std::abs(first.pixels[sample] - second.pixels[sample]) > kPlainDifference)
+            different.insert(sample / channels);
     }
     return static_cast<double>(different.size()) / (first.width * first.height);
 }

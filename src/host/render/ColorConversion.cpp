@@ -39,7 +39,8 @@ void ConvertInks(const uint8_t* inks, uint8_t* lights, size_t count) {
     if (conversion) return cmsDoTransform(conversion.get(), inks, lights, static_cast<cmsUInt32Number>(count));
 
     for (const uint8_t* end = inks + count * 4; inks != end; inks += 4) {
-        for (size_t ink = 0; ink < 3; ++ink) *lights++ = static_cast<uint8_t>((255 - inks[ink]) * (255 - inks[3]) / 255);
+        for (size_t ink = 0; ink < 3; ++ink)
+            *lights++ = static_cast<uint8_t>((255 - inks[ink]) * (255 - inks[3]) / 255);
     }
 }
 
@@ -56,7 +57,8 @@ Color ToRGB(const Color& color) {
         cmsDoTransform(conversion.get(), components.data(), lights.data(), 1);
     } else {
         std::array<uint8_t, 4> inks{};
-        for (size_t ink = 0; ink < inks.size(); ++ink) inks[ink] = static_cast<uint8_t>(std::lround(components[ink] * 255));
+        for (size_t ink = 0; ink < inks.size(); ++ink)
+            inks[ink] = static_cast<uint8_t>(std::lround(components[ink] * 255));
         ConvertInks<kForColors>(inks.data(), lights.data(), 1);
     }
     return Color::RGB(lights[0] / 255.0, lights[1] / 255.0, lights[2] / 255.0);

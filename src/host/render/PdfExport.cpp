@@ -122,7 +122,8 @@ private:
         const auto warn = [&](const std::string& what) {
             Warn(file_.SystemPath() + ": page " + std::to_string(pageIndex + 1) + ": " + what);
         };
-        for (const UIDRef& frame : omissions.oversetFrames) warn("the text of frame " + NumberOf(frame) + " is overset");
+        for (const UIDRef& frame : omissions.oversetFrames)
+            warn("the text of frame " + NumberOf(frame) + " is overset");
         for (const IDFile& missing : omissions.missingFiles) {
             if (reportedFiles_.insert(missing).second) warn("the linked file " + missing.SystemPath() + " is missing");
         }

@@ -48,7 +48,8 @@ void Unpack(std::span<const uint32_t> words, Bitmap& bitmap) {
 
 }  // namespace
 
-PixelPort::PixelPort(PixelSize size) : surface_(NewSurface(size)), cairo_(cairo_create(surface_.get()), cairo_destroy) {}
+PixelPort::PixelPort(PixelSize size)
+    : surface_(NewSurface(size)), cairo_(cairo_create(surface_.get()), cairo_destroy) {}
 
 PixelPort::Surface PixelPort::NewSurface(PixelSize size) {
     return {cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height), cairo_surface_destroy};
@@ -128,7 +129,8 @@ Result<Bitmap> PixelPort::Pixels(PixelFormat format) const {
     if (const cairo_status_t status = cairo_status(cairo_.get()); status != CAIRO_STATUS_SUCCESS) {
         return Error{std::string("the spread cannot be drawn: ") + cairo_status_to_string(status)};
     }
-    Bitmap bitmap{format, cairo_image_surface_get_width(surface_.get()), cairo_image_surface_get_height(surface_.get())};
+    Bitmap bitmap{format, cairo_image_surface_get_width(surface_.get()),
+                  cairo_image_surface_get_height(surface_.get())};
     Unpack(WordsOf(surface_.get()), bitmap);
     return bitmap;
 }
@@ -158,7 +160,9 @@ void PixelPort::AddPath(const Path& path, const PMMatrix& map) {
         switch (segment.verb) {
             case Path::Verb::kMove: cairo_move_to(cairo, first.x, first.y); break;
             case Path::Verb::kLine: cairo_line_to(cairo, first.x, first.y); break;
-            case Path::Verb::kCurve: cairo_curve_to(cairo, first.x, first.y, second.x, second.y, third.x, third.y); break;
+            case Path::Verb::kCurve:
+                cairo_curve_to(cairo, first.x, first.y, second.x, second.y, third.x, third.y);
+                break;
             case Path::Verb::kClose: cairo_close_path(cairo); break;
         }
     }

@@ -22,14 +22,17 @@ public:
     DrawOrder GetDrawOrder() const override { return DrawOrder::kInFrontOfItem; }
     void DrawAdornment(PageItem& item, DrawOrder, IGraphicsPort& port, DrawMode mode) override {
         port.Fill(Path::Rectangle(Box(item)), {mode == DrawMode::kPrint ? Color::RGB(1, 0, 0) : Color::RGB(0, 0, 1)});
-        port.ShowText("flag", FindFont(DocumentOf(item), kDefaultFontFamily, "Regular"), 6, Box(item).LeftTop(), {Color::RGB(0, 0, 0)});
+        port.ShowText("flag", FindFont(DocumentOf(item), kDefaultFontFamily, "Regular"), 6, Box(item).LeftTop(),
+                      {Color::RGB(0, 0, 0)});
     }
     PMRect GetPaintedAdornmentBounds(PageItem& item, const PMRect& bounds, const PMMatrix& transform) override {
         return bounds.Union(transform.ApplyToBox(Box(item)));
     }
 
 private:
-    static PMRect Box(const PageItem& item) { return PMRect::At({item.Bounds().right + 20, item.Bounds().top}, 20, 20); }
+    static PMRect Box(const PageItem& item) {
+        return PMRect::At({item.Bounds().right + 20, item.Bounds().top}, 20, 20);
+    }
 };
 
 class Marked final : public CPMUnknown<IAttrReport> {
@@ -87,7 +90,8 @@ protected:
         Place({5, 60, 45, 92}, WriteFile(home_ / "logo.png", Png(logo))).AddAdornment(kFlagBoss);
         Frame& photo = Place({100, 5, 140, 35}, WriteFile(home_ / "photo.jpg", Jpeg(QuarteredBitmap(640, 480))));
         photo.EditStyle().cornerRadii = {15, 15, 15, 15};
-        EXPECT_THAT(PlaceQRCode(build_.GraphicFrame({140, 30, 200, 90}), QRCodeKind::kHyperlink, "https://a.example"), Succeeds());
+        EXPECT_THAT(PlaceQRCode(build_.GraphicFrame({140, 30, 200, 90}), QRCodeKind::kHyperlink, "https://a.example"),
+                    Succeeds());
     }
 
     void AddText() {
@@ -107,7 +111,6 @@ TEST_F(PainterTest, SnapshotAndPdfAgreeOnASpreadWithEveryFeature) {
     AddText();
 
     const Pdf pdf = Export({.output = document_.Spreads()});
-    if (getenv("LOOK")) { WriteFile(IDFile("/tmp/render_look.pdf"), ReadFile(pdf.File())); WriteFile(IDFile("/tmp/render_snap.png"), Png(Draw({.pixelsPerInch = 288}).bitmap)); }
 
     // Reducing both evens out how each renderer treats edges.
     const Bitmap printed = pdf.Render(0, 576).bitmap.Reduced(800, 200);
@@ -123,7 +126,8 @@ TEST_F(PainterTest, LayersGoFromBackToFrontAndOnlyShownOnesArePainted) {
     const Layer& back = document_.ActiveLayer();
     document_.NewLayer({.name = "Front"});
     build_.Shape({0, 0, 20, 20}, green_);
-    Frame::NewShape(document_.GetPage(0).GetSpread(), back, FrameShape::kRectangle, {0, 0, 80, 20}).EditStyle().fill = red_;
+    Frame::NewShape(document_.GetPage(0).GetSpread(), back, FrameShape::kRectangle, {0, 0, 80, 20}).EditStyle().fill =
+        red_;
     document_.NewLayer({.name = "Hidden", .visible = false});
     build_.Shape({20, 0, 40, 20}, blue_);
     document_.NewLayer({.name = "Notes", .printable = false});

@@ -49,8 +49,9 @@ TEST_F(PdfExportTest, TextComesBackAsItWasWrittenFromSubsetFonts) {
 }
 
 TEST_F(PdfExportTest, EveryInkGoesOnItsOwnPlateAtItsTint) {
-    const std::pair<const char*, Color> spots[] = {
-        {"Warm Red 1", Color::CMYK(0, 0.8, 0.9, 0)}, {"Sea", Color::RGB(0, 0.4, 0.8)}, {"Gold", Color::Lab(75, 10, 60)}};
+    const std::pair<const char*, Color> spots[] = {{"Warm Red 1", Color::CMYK(0, 0.8, 0.9, 0)},
+                                                   {"Sea", Color::RGB(0, 0.4, 0.8)},
+                                                   {"Gold", Color::Lab(75, 10, 60)}};
     PMRect box{0, 0, 40, 40};
     build_.Shape(box, {build_.Process("Plum", Color::CMYK(0.4, 1, 0, 0.2)).swatch, 50});
     for (const auto& [name, color] : spots) {
@@ -61,7 +62,7 @@ TEST_F(PdfExportTest, EveryInkGoesOnItsOwnPlateAtItsTint) {
     const auto plates = Export().Plates();
 
     const std::map<std::string, std::array<double, 4>> expected = {
-        {"Cyan", {20}}, {"Magenta", {50}}, {"Yellow", {}}, {"Black", {10}},
+        {"Cyan", {20}},          {"Magenta", {50}},   {"Yellow", {}},         {"Black", {10}},
         {"Warm Red 1", {0, 60}}, {"Sea", {0, 0, 60}}, {"Gold", {0, 0, 0, 60}}};
     ASSERT_EQ(plates.size(), expected.size());
     for (const auto& [ink, tints] : expected) {
@@ -168,7 +169,8 @@ protected:
 
     static void Provide(std::function<bool(Phase, int32_t)> handle) {
         Register<Provider>(ClassID{0x7010});
-        static_cast<Provider&>(*ObjectModel::Current().Services<IPDFExportSetupProvider>().at(0)).handle = std::move(handle);
+        static_cast<Provider&>(*ObjectModel::Current().Services<IPDFExportSetupProvider>().at(0)).handle =
+            std::move(handle);
     }
 };
 
@@ -206,7 +208,8 @@ TEST_F(ExportProviderTest, AProviderHearsOfEachSpreadAndMayStopTheExport) {
     const UIDList output(document_.Spreads().begin() + 1, document_.Spreads().end());
     EXPECT_THAT(WritePdf(document_, {.output = output}, home_ / "out.pdf"), FailsWith("stopped"));
 
-    EXPECT_THAT(calls, ElementsAre(Key(Phase::kStart), Pair(Phase::kBeforePage, 2), Pair(Phase::kBeforePage, 4), Key(Phase::kEnd)));
+    EXPECT_THAT(calls, ElementsAre(Key(Phase::kStart), Pair(Phase::kBeforePage, 2), Pair(Phase::kBeforePage, 4),
+                                   Key(Phase::kEnd)));
     EXPECT_FALSE(FileUtils::DoesFileExist(home_ / "out.pdf"));
 }
 

@@ -45,13 +45,18 @@ TEST_F(PictureOutputTest, CmykAndGreyKeepTheirInksAtEveryQuality) {
         const Pdf pdf = Export({.quality = preset.quality});
 
         const int32_t side = preset.quality.maxPixelsPerInch ? 150 : 400;
-        EXPECT_THAT(pdf.Images(), ElementsAre(FieldsAre(side, side, "cmyk", "jpeg"), FieldsAre(side, side, "gray", "jpeg")));
+        EXPECT_THAT(pdf.Images(),
+                    ElementsAre(FieldsAre(side, side, "cmyk", "jpeg"), FieldsAre(side, side, "gray", "jpeg")));
         const auto plates = pdf.Plates();
         for (const auto& [ink, tint] : {std::pair("Cyan", 80), {"Magenta", 0}, {"Yellow", 40}, {"Black", 20}}) {
             EXPECT_NEAR(plates.at(ink).Coverage({10, 10, 60, 60}), tint, 1.5) << ink;
         }
-        for (const PMReal x : {30, 130}) EXPECT_THAT(Draw().At({x, 30}), IsColor(pdf.Render().At({x, 30}), 24));
     }
+
+    build_.Shape({0, 80, 20, 100}, build_.Process("Same", Color::CMYK(0.8, 0, 0.4, 0.2)));
+    const PageImage drawn = Draw();
+    EXPECT_THAT(drawn.At({30, 30}), IsColor(drawn.At({10, 90}), 6));
+    EXPECT_THAT(drawn.At({130, 30}), IsColor(Pixel{102, 102, 102}, 2));
 }
 
 TEST_F(PictureOutputTest, APngShowsWhatLiesBehindItsTransparentPixelsAndIsClippedByItsFrame) {

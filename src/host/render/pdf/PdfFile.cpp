@@ -25,8 +25,8 @@ private:
 PdfObject BlankPage(const PageBoxes& boxes) {
     PdfText text;
     text << "<< /Type /Page";
-    for (const auto& [key, box] :
-         {std::pair("/MediaBox", boxes.media), std::pair("/BleedBox", boxes.bleed), std::pair("/TrimBox", boxes.trim)}) {
+    for (const auto& [key, box] : {std::pair("/MediaBox", boxes.media), std::pair("/BleedBox", boxes.bleed),
+                                   std::pair("/TrimBox", boxes.trim)}) {
         text << key << "[" << box.left << box.top << box.right << box.bottom << "]";
     }
     return ParseObject(text << ">>");

@@ -68,7 +68,8 @@ Status PdfFont::Embed(QPDF& pdf, PdfObject dictionary) const {
     return {};
 }
 
-/// Its six letters depend on the glyphs: imposition puts many files on one sheet, and takes equal names for equal fonts.
+/// Its six letters depend on the glyphs: imposition puts many files on one sheet, and takes equal names for equal
+/// fonts.
 std::string PdfFont::SubsetName() const {
     std::u32string ids;
     for (const auto& [id, used] : glyphs_) ids += static_cast<char32_t>(id);
@@ -84,8 +85,9 @@ PdfObject PdfFont::Descriptor(QPDF& pdf, const FontSubset& subset) const {
     const PMRect& box = metrics.bounds;
     PdfText text;
     // The stem width is required, but serves only to imitate a font that is not embedded.
-    text << "<< /Type /FontDescriptor /StemV 80 /Flags" << (kSymbolicFlag | (metrics.italicAngle != 0 ? kItalicFlag : 0))
-         << "/FontBBox [" << InUnits(box.left) << InUnits(-box.bottom) << InUnits(box.right) << InUnits(-box.top) << "]"
+    text << "<< /Type /FontDescriptor /StemV 80 /Flags"
+         << (kSymbolicFlag | (metrics.italicAngle != 0 ? kItalicFlag : 0)) << "/FontBBox [" << InUnits(box.left)
+         << InUnits(-box.bottom) << InUnits(box.right) << InUnits(-box.top) << "]"
          << "/ItalicAngle" << metrics.italicAngle << "/Ascent" << InUnits(metrics.ascent) << "/Descent"
          << InUnits(-metrics.descent) << "/CapHeight" << InUnits(metrics.capHeight) << ">>";
     PdfObject descriptor = ParseObject(text);

@@ -26,7 +26,8 @@ constexpr PMMatrix kFromImageSpace{1, 0, 0, -1, 0, 1};
 
 /// A cluster runs on to the next one, past characters that have no glyph and are no part of it.
 std::u16string_view WithoutControls(std::u16string_view cluster) {
-    while (cluster.size() > 1 && (cluster.back() < u' ' || cluster.back() == kAnchorCharacter)) cluster.remove_suffix(1);
+    while (cluster.size() > 1 && (cluster.back() < u' ' || cluster.back() == kAnchorCharacter))
+        cluster.remove_suffix(1);
     return cluster;
 }
 

@@ -29,8 +29,9 @@ PdfResources::Named<PdfFont> PdfResources::UseFont(const std::shared_ptr<const F
 }
 
 PdfResources::Named<PdfPicture> PdfResources::UsePicture(const std::shared_ptr<const Picture>& picture) {
-    Entry& entry =
-        Use(picture.get(), [&] { return Entry{"/XObject", {}, pdf_.newStream(), PdfPicture(picture, quality_)}; });
+    Entry& entry = Use(picture.get(), [&] {
+        return Entry{"/XObject", {}, pdf_.newStream(), PdfPicture(picture, quality_)};
+    });
     return {entry.name, std::get<PdfPicture>(entry.pending)};
 }
 
@@ -67,7 +68,8 @@ Status PdfResources::EmbedAll() {
     for (const Entry& entry : entries_) {
         Status embedded;
         if (const auto* font = std::get_if<PdfFont>(&entry.pending)) embedded = font->Embed(pdf_, entry.object);
-        if (const auto* picture = std::get_if<PdfPicture>(&entry.pending)) embedded = picture->Embed(pdf_, entry.object);
+        if (const auto* picture = std::get_if<PdfPicture>(&entry.pending))
+            embedded = picture->Embed(pdf_, entry.object);
         if (!embedded) return embedded;
     }
     return {};
