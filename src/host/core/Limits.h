@@ -45,6 +45,9 @@ constexpr double kMaxKerning = 10'000;
 constexpr double kMinTextScale = 0.01;
 constexpr double kMaxTextScale = 10;
 
+/// Code units that are shaped in one piece. The time for a heap of marks on one letter grows with its square.
+constexpr int32_t kMaxShapingRun = 512;
+
 /// In a font collection.
 constexpr unsigned kMaxFacesPerFile = 256;
 

@@ -1,5 +1,6 @@
 #include <unicode/utf16.h>
 
+#include "host/core/Limits.h"
 #include "host/text/fonts/HarfBuzz.h"
 
 namespace host {
@@ -16,6 +17,11 @@ bool IsShared(hb_script_t script) {
     return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
 }
 
+/// A long run ends before a space if it can, where the cut does not show.
+bool IsLongEnough(const ScriptRun& run, hb_codepoint_t next) {
+    return run.end - run.start >= (next == ' ' ? limits::kMaxShapingRun / 2 : limits::kMaxShapingRun);
+}
+
 ScriptRun ScriptRunFrom(std::u16string_view text, int32_t start) {
     hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
     const char16_t* units = text.data();
@@ -23,6 +29,8 @@ ScriptRun ScriptRunFrom(std::u16string_view text, int32_t start) {
     for (int32_t next = start; next < Count(text); run.end = next) {
         hb_codepoint_t character = 0;
         U16_NEXT(units, next, Count(text), character);
+        if (IsLongEnough(run, character)) break;
+
         const hb_script_t script = hb_unicode_script(unicode, character);
         if (IsShared(script)) continue;
         if (!IsShared(run.script) && script != run.script) break;
