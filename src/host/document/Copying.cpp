@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
@@ -38,6 +39,12 @@ public:
     explicit Copier(IDataBase& database) : database_(database) {}
 
     Spread& CopySpread(const PageRun& pages) {
+        // A page that comes again starts another set of copies, with threads of its own.
+        if (std::ranges::any_of(pages, [&](const Page* page) { return copiedPages_.contains(page); })) {
+            CopyThreadedStories();
+        }
+        copiedPages_.insert(pages.begin(), pages.end());
+
         auto& copy = database_.New<Spread>();
         for (const Page* page : pages) {
             auto& pageCopy = database_.New<Page>(copy);
@@ -72,6 +79,9 @@ public:
                 }
             }
         }
+        copiedPages_.clear();
+        threadedFrames_.clear();
+        frameCopies_.clear();
     }
 
 private:
@@ -133,6 +143,7 @@ private:
     }
 
     IDataBase& database_;
+    std::set<const Page*> copiedPages_;
     std::vector<const Frame*> threadedFrames_;
     std::map<UIDRef, Frame*> frameCopies_;
 };

@@ -7,12 +7,17 @@
 namespace host {
 namespace {
 
+/// Unlike std::clamp, it also replaces a NaN.
+double Bounded(double value, double lowest, double highest) {
+    return std::fmin(std::fmax(value, lowest), highest);
+}
+
 void KeepWithinLimits(CharacterStyle& style) {
-    style.pointSize = std::clamp(style.pointSize, limits::kMinPointSize, limits::kMaxPointSize);
-    style.leading = std::clamp(style.leading, 0.0, limits::kMaxPageSide);
-    style.kerning = std::clamp(style.kerning, limits::kMinKerning, limits::kMaxKerning);
-    style.horizontalScale = std::clamp(style.horizontalScale, limits::kMinTextScale, limits::kMaxTextScale);
-    style.verticalScale = std::clamp(style.verticalScale, limits::kMinTextScale, limits::kMaxTextScale);
+    style.pointSize = Bounded(style.pointSize, limits::kMinPointSize, limits::kMaxPointSize);
+    style.leading = Bounded(style.leading, 0.0, limits::kMaxPageSide);
+    style.kerning = Bounded(style.kerning, limits::kMinKerning, limits::kMaxKerning);
+    style.horizontalScale = Bounded(style.horizontalScale, limits::kMinTextScale, limits::kMaxTextScale);
+    style.verticalScale = Bounded(style.verticalScale, limits::kMinTextScale, limits::kMaxTextScale);
 }
 
 auto FirstAnchorFrom(std::vector<Anchor>& anchors, int32_t position) {

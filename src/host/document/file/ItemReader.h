@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/document/Frame.h"
 #include "host/document/Story.h"
 #include "host/document/file/LinkReader.h"
 

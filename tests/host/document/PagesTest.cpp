@@ -1,0 +1,103 @@
+#include "RichDocument.h"
+#include "host/core/Limits.h"
+#include "host/document/Copying.h"
+#include "support/Pictures.h"
+#include "support/SamplePlugIn.h"
+
+namespace host {
+namespace {
+
+using testing::ElementsAre;
+
+class Pages : public support::HostTest {
+protected:
+    UIDRef Box(const PMRect& bounds) { return builder_.Shape(bounds, {}).GetUIDRef(); }
+
+    support::DocumentBuilder builder_{support::kSmallPage, 2, 2};
+    IDocument& document_ = builder_.Document();
+    Spread& spread_ = document_.GetPage(0).GetSpread();
+};
+
+TEST_F(Pages, AnItemLiesOnThePageNearestItsCentreUnlessItTouchesNone) {
+    const UIDRef bleeding = Box({-50, 0, 1, 10});
+    const UIDRef straddling = Box({190, 0, 230, 10});
+    Box({0, 101, 10, 110});
+    EXPECT_THAT(document_.GetPage(0).Items(), ElementsAre(bleeding));
+    EXPECT_THAT(document_.GetPage(1).Items(), ElementsAre(straddling));
+}
+
+TEST_F(Pages, ItemsKeepTheirPlaceOnTheirPageWhenItsSizeChanges) {
+    const UIDRef left = Box({10, 10, 20, 20});
+    const UIDRef right = Box({210, 10, 220, 20});
+    ASSERT_THAT(document_.ChangeSetup({.size = {50, 50}}), Succeeds());
+    EXPECT_THAT(document_.ChangeSetup({.size = {NAN, 50}}), FailsWith("page size"));
+    EXPECT_THAT(document_.ChangeSetup({.size = {9, 9}, .bleed = {-1}}), FailsWith("bleed"));
+    EXPECT_EQ(left.Get<Frame>().BoundsInParent().left, 10);
+    EXPECT_EQ(right.Get<Frame>().BoundsInParent().left, 60);
+}
+
+TEST_F(Pages, AreAppendedInSpreadsWithinTheLimits) {
+    ASSERT_THAT(document_.AppendPages(5, 3), Succeeds());
+    EXPECT_THAT(document_.AppendPages(limits::kMaxPages, 1), FailsWith("at most"));
+    EXPECT_EQ(document_.Pages().size(), 7U);
+    EXPECT_EQ(document_.Spreads().back().Get<Spread>().Pages().size(), 2U);
+}
+
+TEST_F(Pages, AGroupTakesThePlaceOfItsFrontmostMemberAndIsDeletedWhole) {
+    const UIDList boxes{Box({0, 0, 1, 1}), Box({}), Box({5, 5, 9, 9}), Box({})};
+    Group& group = Group::Of({boxes[2], boxes[0]});
+    EXPECT_THAT(spread_.Items(), ElementsAre(boxes[1], group.GetUIDRef(), boxes[3]));
+    EXPECT_THAT(group.Children(), ElementsAre(boxes[0], boxes[2]));
+    EXPECT_EQ(group.Bounds(), (PMRect{0, 0, 9, 9}));
+
+    group.Delete();
+    EXPECT_THAT(spread_.Items(), ElementsAre(boxes[1], boxes[3]));
+    EXPECT_EQ(boxes[0].Find(), nullptr);
+}
+
+TEST_F(Pages, AGraphicIsFittedToItsFrame) {
+    const IDFile file = support::WriteFile(home_ / "wide.png", support::Png(support::QuarteredBitmap(20, 10)));
+    const std::pair<Fitting, PMRect> cases[] = {{Fitting::kContentToFrame, {0, 0, 40, 40}},
+                                                {Fitting::kCenter, {10, 15, 30, 25}},
+                                                {Fitting::kProportionally, {0, 10, 40, 30}},
+                                                {Fitting::kFillProportionally, {-20, 0, 60, 40}},
+                                                {Fitting::kFrameToContent, {0, 0, 20, 10}}};
+    for (const auto& [fitting, bounds] : cases) {
+        Frame& frame = builder_.GraphicFrame({0, 0, 40, 40});
+        const Graphic* graphic = *PlacePicture(frame, file);
+        Fit(frame, fitting);
+        EXPECT_EQ(graphic->BoundsInParent(), bounds);
+        EXPECT_EQ(frame.Bounds() == bounds, fitting == Fitting::kFrameToContent || fitting == Fitting::kContentToFrame);
+    }
+}
+
+using Copies = support::RichDocument;
+
+TEST_F(Copies, CarryEverythingHoweverOftenAPageIsListedAndAreIndependent) {
+    const UIDList originals = document_.Spreads();
+    const UIDList copies = *CopyPages(document_, {originals[0], originals[1], originals[0], originals[1]});
+    ASSERT_EQ(copies.size(), 4U);
+    const auto describe = [](const UIDRef& spread) { return DescribeWithoutUIDs(spread.Get<Spread>()); };
+    for (size_t index = 0; index < copies.size(); ++index)
+        EXPECT_EQ(describe(copies[index]), describe(originals[index % 2]));
+
+    const std::string copied = describe(copies[0]);
+    thread_->Delete(0, thread_->Length());
+    document_.GetPage(0).SetTag("side", "back");
+    Query<support::Note>(document_.Pages()[0])->Set("changed");
+    EXPECT_EQ(describe(copies[0]), copied);
+}
+
+TEST_F(Copies, OfOnePageOfASpreadTakeItsItemsAlongWithTheirWholeText) {
+    builder_.OnPage(1).Shape({0, 0, 9, 9}, {});
+    const UIDList copies = *CopyPages(document_, {document_.Pages()[2]});
+    const UIDList& items = copies.at(0).Get<Spread>().Items();
+    ASSERT_EQ(items.size(), 1U);
+    const auto& frame = items[0].Get<Frame>();
+    EXPECT_EQ(frame.BoundsInParent(), (PMRect{10, 10, 90, 90}));
+    EXPECT_EQ(frame.GetStory()->Text(), thread_->Text());
+    EXPECT_EQ(frame.GetStory()->Frames(), items);
+}
+
+}  // namespace
+}  // namespace host
