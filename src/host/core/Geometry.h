@@ -10,7 +10,8 @@ using PMReal = double;
 /// Differences below this are noise.
 constexpr PMReal kEpsilon = 1e-8;
 
-constexpr PMReal kMillimetresPerPoint = 25.4 / 72;
+constexpr PMReal kPointsPerInch = 72;
+constexpr PMReal kMillimetresPerPoint = 25.4 / kPointsPerInch;
 
 constexpr PMReal ToMillimetres(PMReal points) {
     return points * kMillimetresPerPoint;

@@ -39,7 +39,7 @@ public:
 
     virtual void Fill(const Path& path, const Ink& ink) = 0;
     virtual void Stroke(const Path& path, const Pen& pen, const Ink& ink) = 0;
-    /// `text` is what the run's positions and clusters refer to.
+    /// The run goes where its placement says. `text` is what its positions and clusters refer to.
     virtual void ShowGlyphs(const GlyphRun& run, const WideString& text, const Ink& ink) = 0;
     /// Each is drawn upright and fills the box.
     virtual void DrawPicture(const std::shared_ptr<const Picture>& picture, const PMRect& box) = 0;

@@ -9,7 +9,6 @@
 namespace host {
 namespace {
 
-constexpr double kPointsPerInch = 72;
 constexpr double kMaxPixelsPerInch = 65'535;
 
 constexpr int32_t kPreviewSide = 512;

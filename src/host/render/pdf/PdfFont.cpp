@@ -1,0 +1,131 @@
+#include "host/render/pdf/PdfFont.h"
+
+#include <algorithm>
+
+namespace host {
+namespace {
+
+constexpr int32_t kSymbolicFlag = 4;
+constexpr int32_t kItalicFlag = 64;
+
+/// The most that a character map allows in one block.
+constexpr size_t kEntriesPerBlock = 100;
+
+constexpr std::string_view kUnicodeMapStart = R"(/CIDInit /ProcSet findresource begin
+12 dict begin
+begincmap
+/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def
+/CMapName /Adobe-Identity-UCS def
+/CMapType 2 def
+1 begincodespacerange
+<0000> <FFFF>
+endcodespacerange
+)";
+
+constexpr std::string_view kUnicodeMapEnd = R"(endcmap
+CMapName currentdict /CMap defineresource pop
+end
+end
+)";
+
+double InUnits(PMReal ems) {
+    return std::round(ems * kUnitsPerEm);
+}
+
+}  // namespace
+
+const PdfFont::UsedGlyph& PdfFont::Use(GlyphID glyph, std::u16string_view text) {
+    const auto [entry, isNew] = glyphs_.try_emplace(glyph);
+    UsedGlyph& used = entry->second;
+    if (isNew) used.width = InUnits(font_->Advance(glyph));
+    if (used.text.empty()) used.text = text;
+    return used;
+}
+
+Status PdfFont::Embed(QPDF& pdf, PdfObject dictionary) const {
+    std::vector<GlyphID> ids;
+    for (const auto& [id, used] : glyphs_) ids.push_back(id);
+    const Result<FontSubset> subset = font_->Subset(ids);
+    if (!subset) return subset.GetError();
+
+    PdfText text;
+    text << "<< /Type /Font /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /Subtype"
+         << (subset->format == OutlineFormat::kCFF ? "/CIDFontType0" : "/CIDFontType2 /CIDToGIDMap /Identity") << ">>";
+    const PdfObject name = PdfObject::newName(SubsetName());
+    PdfObject descriptor = Descriptor(pdf, *subset);
+    descriptor.replaceKey("/FontName", name);
+    PdfObject descendant = ParseObject(text);
+    descendant.replaceKey("/BaseFont", name);
+    descendant.replaceKey("/FontDescriptor", pdf.makeIndirectObject(descriptor));
+    descendant.replaceKey("/W", Widths());
+
+    dictionary.replaceKey("/Type", PdfObject::newName("/Font"));
+    dictionary.replaceKey("/Subtype", PdfObject::newName("/Type0"));
+    dictionary.replaceKey("/BaseFont", name);
+    dictionary.replaceKey("/Encoding", PdfObject::newName("/Identity-H"));
+    dictionary.replaceKey("/DescendantFonts", PdfObject::newArray(std::vector{pdf.makeIndirectObject(descendant)}));
+    dictionary.replaceKey("/ToUnicode", NewDeflatedStream(pdf, UnicodeMap().Bytes()));
+    return {};
+}
+
+/// Its six letters depend on the glyphs: imposition puts many files on one sheet, and takes equal names for equal
+/// fonts.
+std::string PdfFont::SubsetName() const {
+    std::u32string ids;
+    for (const auto& [id, used] : glyphs_) ids += static_cast<char32_t>(id);
+    size_t hash = std::hash<std::u32string>()(ids);
+
+    std::string name = "/";
+    for (int32_t letter = 0; letter < 6; ++letter, hash /= 26) name += static_cast<char>('A' + hash % 26);
+    return name + "+" + font_->PostScriptName();
+}
+
+PdfObject PdfFont::Descriptor(QPDF& pdf, const FontSubset& subset) const {
+    const FontMetrics& metrics = font_->Metrics();
+    const PMRect& box = metrics.bounds;
+    PdfText text;
+    // The stem width is required, but serves only to imitate a font that is not embedded.
+    text << "<< /Type /FontDescriptor /StemV 80 /Flags"
+         << (kSymbolicFlag | (metrics.italicAngle != 0 ? kItalicFlag : 0)) << "/FontBBox [" << InUnits(box.left)
+         << InUnits(-box.bottom) << InUnits(box.right) << InUnits(-box.top) << "]"
+         << "/ItalicAngle" << metrics.italicAngle << "/Ascent" << InUnits(metrics.ascent) << "/Descent"
+         << InUnits(-metrics.descent) << "/CapHeight" << InUnits(metrics.capHeight) << ">>";
+    PdfObject descriptor = ParseObject(text);
+
+    PdfObject file = NewDeflatedStream(pdf, subset.bytes);
+    if (subset.format == OutlineFormat::kCFF) {
+        file.getDict().replaceKey("/Subtype", PdfObject::newName("/CIDFontType0C"));
+        descriptor.replaceKey("/FontFile3", file);
+    } else {
+        file.getDict().replaceKey("/Length1", PdfObject::newInteger(Count(subset.bytes)));
+        descriptor.replaceKey("/FontFile2", file);
+    }
+    return descriptor;
+}
+
+PdfObject PdfFont::Widths() const {
+    PdfText text;
+    text << "[";
+    for (const auto& [id, used] : glyphs_) text << id << "[" << used.width << "]";
+    return ParseObject(text << "]");
+}
+
+PdfText PdfFont::UnicodeMap() const {
+    std::vector<std::pair<std::u16string, std::u16string_view>> entries;
+    for (const auto& [id, used] : glyphs_) {
+        if (!used.text.empty()) entries.emplace_back(std::u16string{static_cast<char16_t>(id)}, used.text);
+    }
+
+    PdfText map;
+    map << kUnicodeMapStart;
+    for (std::span rest(entries); !rest.empty();) {
+        const std::span block = rest.first(std::min(rest.size(), kEntriesPerBlock));
+        map << Count(block) << "beginbfchar\n";
+        for (const auto& [code, text] : block) map << code << text << "\n";
+        map << "endbfchar\n";
+        rest = rest.subspan(block.size());
+    }
+    return map << kUnicodeMapEnd;
+}
+
+}  // namespace host

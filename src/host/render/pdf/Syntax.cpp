@@ -1,0 +1,83 @@
+#include "host/render/pdf/Syntax.h"
+
+#include <charconv>
+
+#include <zlib.h>
+
+namespace host {
+namespace {
+
+constexpr int32_t kDecimals = 5;
+/// An error in a factor grows with every length that it scales.
+constexpr int32_t kFactorDecimals = 9;
+/// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
+constexpr double kLargestNumber = INT32_MAX;
+
+}  // namespace
+
+PdfText& PdfText::operator<<(std::string_view tokens) {
+    bytes_ += tokens;
+    if (!tokens.ends_with('\n')) bytes_ += ' ';
+    return *this;
+}
+
+PdfText& PdfText::operator<<(double number) {
+    return AppendNumber(number, kDecimals);
+}
+
+PdfText& PdfText::operator<<(const PMMatrix& map) {
+    for (const PMReal factor : {map.a, map.b, map.c, map.d}) AppendNumber(factor, kFactorDecimals);
+    return *this << map.e << map.f;
+}
+
+PdfText& PdfText::operator<<(const Color& color) {
+    *this << color.components[0] << color.components[1] << color.components[2];
+    return color.space == ColorSpace::kCMYK ? *this << color.components[3] : *this;
+}
+
+PdfText& PdfText::operator<<(const Path& path) {
+    for (const auto& [verb, points] : path.Segments()) {
+        switch (verb) {
+            case Path::Verb::kMove: *this << points[0] << "m"; break;
+            case Path::Verb::kLine: *this << points[0] << "l"; break;
+            case Path::Verb::kCurve: *this << points[0] << points[1] << points[2] << "c"; break;
+            case Path::Verb::kClose: *this << "h\n"; break;
+        }
+    }
+    return *this;
+}
+
+PdfText& PdfText::operator<<(std::u16string_view codes) {
+    bytes_ += '<';
+    for (const char16_t code : codes) {
+        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += "0123456789ABCDEF"[code >> shift & 15];
+    }
+    return *this << ">";
+}
+
+PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
+    if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
+
+    char digits[32];
+    char* end = nullptr;
+    if (const auto whole = static_cast<int32_t>(number); whole == number) {
+        end = std::to_chars(digits, std::end(digits), whole).ptr;
+    } else {
+        end = std::to_chars(digits, std::end(digits), number, std::chars_format::fixed, decimals).ptr;
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+    }
+    return *this << std::string_view(digits, end);
+}
+
+std::string Deflate(std::string_view bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string deflated(size, '\0');
+    Assert(compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                    bytes.size()) == Z_OK);
+    deflated.resize(size);
+    deflated.shrink_to_fit();
+    return deflated;
+}
+
+}  // namespace host

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "host/core/Path.h"
+#include "host/document/Swatch.h"
+
+namespace host {
+
+/// Text in PDF's own syntax: page content, a character map or an object. Each token brings the space behind it.
+class PdfText {
+public:
+    /// Keywords, operators, names and brackets, as they stand.
+    PdfText& operator<<(std::string_view tokens);
+    /// To a hundred-thousandth, whatever the locale.
+    PdfText& operator<<(double number);
+    PdfText& operator<<(PMPoint point) { return *this << point.x << point.y; }
+    PdfText& operator<<(const PMMatrix& map);
+    /// The components.
+    PdfText& operator<<(const Color& color);
+    /// The operators that build the path.
+    PdfText& operator<<(const Path& path);
+    /// A string of 16-bit codes.
+    PdfText& operator<<(std::u16string_view codes);
+
+    const std::string& Bytes() const { return bytes_; }
+
+private:
+    PdfText& AppendNumber(double number, int32_t decimals);
+
+    std::string bytes_;
+};
+
+/// For the filter /FlateDecode. May be called on any thread.
+std::string Deflate(std::string_view bytes);
+
+}  // namespace host

@@ -1,0 +1,217 @@
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "RenderTest.h"
+#include "host/core/Commands.h"
+#include "host/text/Layout.h"
+
+namespace host {
+namespace {
+
+using namespace support;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Key;
+using testing::Pair;
+using Phase = IPDFExportSetupProvider::Phase;
+
+using PdfExportTest = RenderTest;
+
+TEST_F(PdfExportTest, TextComesBackAsItWasWrittenFromSubsetFonts) {
+    const struct {
+        const char* family;
+        const char* postScriptName;
+        std::string text;
+    } cases[] = {
+        {"NanumGothic", "NanumGothic", "김민준 (Sales) 010\\1"},
+        {"Nimbus Roman", "NimbusRoman-Regular", "office fluff AVATAR"},
+        {"Liberation Serif", "LiberationSerif", "x\u0323\u0301y AVATAR"},
+        // Neither character is in the font, so they share a glyph.
+        {"Liberation Sans", "LiberationSans", "한글 \U0001F600"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.family);
+        Frame& frame = build_.Text({10, 10, 190, 90}, row.text + " end", {.fontFamily = row.family, .kerning = 20});
+
+        const Pdf pdf = Export();
+
+        EXPECT_EQ(pdf.Text(), row.text + " end");
+        EXPECT_THAT(pdf.Fonts(), ElementsAre(row.postScriptName));
+        EXPECT_LT(ReadFile(pdf.File()).size(), 30'000U);
+        const GlyphRun& run = Compose(*frame.GetStory()).lines.at(0).runs.at(0);
+        const Glyph& last = run.glyphs.back();
+        EXPECT_NEAR(pdf.WordBox("end").right, 10 + (last.x + run.font->Advance(last.id)) * run.emWidth, 0.03);
+        frame.Delete();
+    }
+}
+
+TEST_F(PdfExportTest, EveryInkGoesOnItsOwnPlateAtItsTint) {
+    const std::pair<const char*, Color> spots[] = {{"Warm Red 1", Color::CMYK(0, 0.8, 0.9, 0)},
+                                                   {"Sea", Color::RGB(0, 0.4, 0.8)},
+                                                   {"Gold", Color::Lab(75, 10, 60)}};
+    PMRect box{0, 0, 40, 40};
+    build_.Shape(box, {build_.Process("Plum", Color::CMYK(0.4, 1, 0, 0.2)).swatch, 50});
+    for (const auto& [name, color] : spots) {
+        box = PMRect::At({box.right, 0}, 40, 40);
+        build_.Shape(box, {build_.Spot(name, color).swatch, 60});
+    }
+
+    const auto plates = Export().Plates();
+
+    const std::map<std::string, std::array<double, 4>> expected = {
+        {"Cyan", {20}},          {"Magenta", {50}},   {"Yellow", {}},         {"Black", {10}},
+        {"Warm Red 1", {0, 60}}, {"Sea", {0, 0, 60}}, {"Gold", {0, 0, 0, 60}}};
+    ASSERT_EQ(plates.size(), expected.size());
+    for (const auto& [ink, tints] : expected) {
+        for (size_t patch = 0; patch < tints.size(); ++patch) {
+            const PMRect middle = PMRect::At({40.0 * static_cast<double>(patch) + 10, 10}, 20, 20);
+            EXPECT_NEAR(plates.at(ink).Coverage(middle), tints[patch], 1) << ink << " in patch " << patch;
+        }
+    }
+}
+
+TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEveryPlate) {
+    SetBleed({4, 6, 8, 10});
+    build_.Shape({-50, -50, 250, 150}, build_.Spot("Gold", Color::CMYK(0, 0.2, 1, 0)));
+    EXPECT_EQ(Export().Box("MediaBox"), (PMRect{0, 0, 200, 100}));
+    EXPECT_EQ(Export({.useDocumentBleed = true}).Box("TrimBox"), (PMRect{4, 10, 204, 110}));
+
+    const Pdf pdf = Export({.useDocumentBleed = true, .cropMarks = true});
+
+    EXPECT_EQ(pdf.Box("MediaBox"), (PMRect{0, 0, 254, 158}));
+    EXPECT_EQ(pdf.Box("BleedBox"), (PMRect{21, 21, 233, 137}));
+    EXPECT_EQ(pdf.Box("TrimBox"), (PMRect{25, 31, 225, 131}));
+    const auto plates = pdf.Plates();
+    EXPECT_THAT(plates, Contains(Key("Gold")));
+    for (const auto& [ink, plate] : plates) {
+        EXPECT_EQ(plate.Coverage({21, 21, 233, 137}), ink == "Gold" ? 100 : 0) << ink;
+        EXPECT_EQ(plate.Coverage({16, 16, 238, 20}), 0) << ink;
+        EXPECT_GT(plate.Coverage({24, 0, 26, 15}), 10) << ink;
+        EXPECT_GT(plate.Coverage({239, 126, 254, 128}), 10) << ink;
+    }
+}
+
+TEST_F(PdfExportTest, AQRCodeIsBlackInkAloneOnABareQuietZone) {
+    build_.Shape({0, 0, 200, 100}, build_.Process("Night", Color::CMYK(1, 1, 1, 1)));
+    // 21 modules and two quiet zones of 4, at 2 points each.
+    ASSERT_THAT(PlaceQRCode(build_.GraphicFrame({10, 10, 68, 68}), QRCodeKind::kPlainText, "hello"), Succeeds());
+    const std::string longText = "https://cards.example/" + std::string(150, 'x');
+    ASSERT_THAT(PlaceQRCode(build_.GraphicFrame({100, 5, 190, 95}), QRCodeKind::kHyperlink, longText), Succeeds());
+
+    const Pdf pdf = Export();
+
+    EXPECT_THAT(pdf.QRCodes(), testing::UnorderedElementsAre("hello", longText));
+    EXPECT_THAT(pdf.Images(), ElementsAre());
+    const auto plates = pdf.Plates();
+    for (const char* ink : {"Cyan", "Magenta", "Yellow"}) EXPECT_EQ(plates.at(ink).Coverage({11, 11, 67, 67}), 0);
+    EXPECT_EQ(plates.at("Black").Coverage({11, 11, 17.5, 67}), 0);
+    EXPECT_EQ(plates.at("Black").Coverage({18, 18, 32, 20}), 100);
+}
+
+TEST_F(PdfExportTest, CarriesTheDocumentsMetadata) {
+    XmpPacket& metadata = document_.EditMetadata();
+    ASSERT_THAT(metadata.RegisterNamespace("http://shop.example/ns/", "shop"), Succeeds());
+    ASSERT_THAT(metadata.SetProperty("http://shop.example/ns/", "Customer", "김민준 <&>"), Succeeds());
+
+    EXPECT_THAT(Export().Xmp(), Contains(Pair("shop:Customer", "김민준 <&>")));
+}
+
+TEST_F(PdfExportTest, WarnsOfOversetTextAndMissingLinksAndDrawsThePreview) {
+    build_.Text({0, 60, 40, 80}, "far too many words for this frame");
+    const IDFile file = WriteFile(home_ / "gone.png", Png(SolidBitmap(kRed)));
+    Place({0, 0, 40, 40}, file);
+    const Frame& frame = Place({50, 0, 90, 40}, file);
+    FileUtils::DeleteFile(file);
+    frame.GetGraphic()->GetLink().Get<Link>().UpdateState();
+
+    EXPECT_THAT(Export().Render().At({20, 20}), IsColor(kRed, 4));
+    EXPECT_THAT(warnings_, ElementsAre(AllOf(HasSubstr("page 1"), HasSubstr("overset")), HasSubstr("gone.png")));
+}
+
+TEST_F(PdfExportTest, AFailedExportLeavesTheOldFileAndNothingElse) {
+    build_.Text({0, 0, 200, 100}, "text");
+    const IDFile file = WriteFile(home_ / "out/card.pdf", "old");
+
+    EXPECT_THAT(WritePdf(document_, {}, file), FailsWith("no page"));
+    EXPECT_THAT(WritePdf(document_, {.output = document_.Layers()}, file), FailsWith("no page or spread"));
+    EXPECT_THAT(WritePdf(document_, {.output = document_.Pages()}, home_ / "no/a.pdf"), FailsWith("cannot be written"));
+
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit full{1000, before.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    const Status onFullDisk = WritePdf(document_, {.output = document_.Pages()}, file);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(onFullDisk, FailsWith("cannot be written"));
+    EXPECT_THAT(FileUtils::ListFiles(file.Parent()), ElementsAre(file));
+    EXPECT_EQ(ReadFile(file), "old");
+}
+
+class Provider final : public CPMUnknown<IPDFExportSetupProvider> {
+public:
+    using CPMUnknown::CPMUnknown;
+
+    bool HandleExportSetup(Phase phase, IDocument&, int32_t pageIndex) override { return handle(phase, pageIndex); }
+
+    std::function<bool(Phase, int32_t)> handle;
+};
+
+/// Enough pages to keep several threads at work.
+class ExportProviderTest : public RenderTest {
+protected:
+    ExportProviderTest() : RenderTest(400, 2) {}
+
+    static void Provide(std::function<bool(Phase, int32_t)> handle) {
+        Register<Provider>(ClassID{0x7010});
+        static_cast<Provider&>(*ObjectModel::Current().Services<IPDFExportSetupProvider>().at(0)).handle =
+            std::move(handle);
+    }
+};
+
+TEST_F(ExportProviderTest, EachPageShowsWhatTheProviderPutThereThoughThatIsRolledBack) {
+    const IDFile photos[] = {WriteFile(home_ / "red.png", Png(SolidBitmap(kRed))),
+                             WriteFile(home_ / "blue.png", Png(SolidBitmap(kBlue)))};
+    AbortableCmdSeq sequence;
+    Provide([&](Phase phase, int32_t page) {
+        sequence.RollBack();
+        if (phase != Phase::kBeforePage) return true;
+        build_.OnPage(page).Text({10, 10, 90, 40}, "card " + std::to_string(page));
+        Place({10, 50, 50, 90}, photos[page % 2]);
+        return bool(PlaceQRCode(build_.GraphicFrame({100, 10, 180, 90}), QRCodeKind::kPlainText, Decimal(page)));
+    });
+
+    const Pdf pdf = Export();
+
+    EXPECT_THAT(document_.GetPage(0).Items(), ElementsAre());
+    EXPECT_EQ(pdf.PageCount(), 400);
+    EXPECT_EQ(Count(pdf.Images()), 2);
+    for (const int32_t page : {0, 33, 290, 399}) {
+        EXPECT_EQ(pdf.Text(page), "card " + std::to_string(page));
+        EXPECT_THAT(pdf.QRCodes(page), ElementsAre(std::to_string(page)));
+        EXPECT_EQ(pdf.Render(page).At({30, 70}), page % 2 == 0 ? kRed : kBlue);
+    }
+}
+
+TEST_F(ExportProviderTest, AProviderHearsOfEachSpreadAndMayStopTheExport) {
+    std::vector<std::pair<Phase, int32_t>> calls;
+    Provide([&](Phase phase, int32_t page) {
+        calls.emplace_back(phase, page);
+        return page != 4;
+    });
+
+    const UIDList output(document_.Spreads().begin() + 1, document_.Spreads().end());
+    EXPECT_THAT(WritePdf(document_, {.output = output}, home_ / "out.pdf"), FailsWith("stopped"));
+
+    EXPECT_THAT(calls, ElementsAre(Key(Phase::kStart), Pair(Phase::kBeforePage, 2), Pair(Phase::kBeforePage, 4),
+                                   Key(Phase::kEnd)));
+    EXPECT_FALSE(FileUtils::DoesFileExist(home_ / "out.pdf"));
+}
+
+}  // namespace
+}  // namespace host
