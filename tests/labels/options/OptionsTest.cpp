@@ -1,5 +1,5 @@
-#include "api/ICorvaneOptionPrefFacade.h"
 #include "api/ICorvaneModelFacade.h"
+#include "api/ICorvaneOptionPrefFacade.h"
 #include "support/PlugInTest.h"
 
 namespace corvane {
@@ -21,7 +21,8 @@ TEST_F(Options, AndThePrintPreferenceSurviveARestart) {
     Restart();
 
     const std::tuple<int32_t, const char*, bool, bool> orderOptions[] = {
-        {-1, "", false, true}, {0, "주문", true, true}, {1, "", false, true}, {2, "noskip", true, false}, {3, "", false, true},
+        {-1, "", false, true},      {0, "주문", true, true}, {1, "", false, true},
+        {2, "noskip", true, false}, {3, "", false, true},
     };
     for (const auto& [index, text, has, notNoSkip] : orderOptions) {
         EXPECT_EQ(Facade().GetOrderOption(index), text);

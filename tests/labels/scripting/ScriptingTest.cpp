@@ -18,10 +18,14 @@ protected:
         return data;
     }
 
-    static IScript Child(const IScript& object, ScriptID property) { return std::get<IScript>(Get(object, property).value); }
+    static IScript Child(const IScript& object, ScriptID property) {
+        return std::get<IScript>(Get(object, property).value);
+    }
     static ScriptData Text(const char* text) { return {WideString(text)}; }
     static ScriptData List(ScriptData::List elements) { return {std::move(elements)}; }
-    static CorvaneLabelRecord RecordOf(const IScript& object) { return Query<ICorvaneLabelData>(object.object)->GetLabelRecord(); }
+    static CorvaneLabelRecord RecordOf(const IScript& object) {
+        return Query<ICorvaneLabelData>(object.object)->GetLabelRecord();
+    }
     ScriptData SwatchObject(UID swatch) const { return {IScript{kSwatchObject, document_.Ref(swatch)}}; }
 
     Frame& frame_ = build_.GraphicFrame({10, 10, 50, 50});
@@ -50,7 +54,8 @@ TEST_F(Scripts, GetAndPutEveryFieldOfALabelAndOfTheDefaults) {
             EXPECT_EQ(PutScriptProperty(object, field.property, field.after), kSuccess);
             EXPECT_EQ(Get(object, field.property), field.after);
         }
-        EXPECT_EQ(RecordOf(object), (CorvaneLabelRecord{"이름", 9, true, gold, CorvaneLabelPosition::kRight, 7, kPaperSwatch}));
+        EXPECT_EQ(RecordOf(object),
+                  (CorvaneLabelRecord{"이름", 9, true, gold, CorvaneLabelPosition::kRight, 7, kPaperSwatch}));
     }
     EXPECT_TRUE(frame_.HasAdornment(kCorvaneLabelAdornmentBoss));
     EXPECT_EQ(Get(Child(application_, kLabelDefaultsProperty), kLabelSizeProperty), ScriptData{5});
@@ -64,7 +69,8 @@ TEST_F(Scripts, ChangeNothingWithAValueThatDoesNotFit) {
         {kLabelColorProperty, {item_}},
         {kLabelColorProperty, foreignSwatch},
     };
-    for (const auto& [property, data] : refused) EXPECT_EQ(PutScriptProperty(item_, property, data), kCorvaneScriptError);
+    for (const auto& [property, data] : refused)
+        EXPECT_EQ(PutScriptProperty(item_, property, data), kCorvaneScriptError);
     EXPECT_EQ(PutScriptProperty(item_, kLabelPositionProperty, {MakeScriptID("None")}), kSuccess);
     EXPECT_EQ(PutScriptProperty(item_, kPrintLabelsProperty, {true}), kFailure);
     EXPECT_EQ(PutScriptProperty(application_, kLabelPrefsProperty, {true}), kCorvaneScriptError);
@@ -80,8 +86,10 @@ TEST_F(Scripts, SwitchThePrintingOfLabels) {
 
 TEST_F(Scripts, ReplaceEachMapByItsWellFormedPairs) {
     const IScript maps = Child(documentObject_, kMetaDataProperty);
-    const ScriptData given = List({List({Text("b"), Text("1")}), List({Text("alone")}), Text("no list"), List({Text("a"), {3}}), List({Text("b"), Text("2")})});
-    for (const ScriptID property : {kProductMapProperty, kOrderMapProperty, kPostPressMapProperty, kShortURLMapProperty}) {
+    const ScriptData given = List({List({Text("b"), Text("1")}), List({Text("alone")}), Text("no list"),
+                                   List({Text("a"), {3}}), List({Text("b"), Text("2")})});
+    for (const ScriptID property :
+         {kProductMapProperty, kOrderMapProperty, kPostPressMapProperty, kShortURLMapProperty}) {
         EXPECT_EQ(Get(maps, property), List({}));
         EXPECT_EQ(PutScriptProperty(maps, property, given), kSuccess);
         EXPECT_EQ(PutScriptProperty(maps, property, Text("no list")), kCorvaneScriptError);
@@ -89,7 +97,8 @@ TEST_F(Scripts, ReplaceEachMapByItsWellFormedPairs) {
     }
     EXPECT_EQ(PutScriptProperty(maps, kOrderMapProperty, List({})), kSuccess);
     EXPECT_TRUE(Query<ICorvaneMetaDataOrderSourceData>(&document_)->GetDataMap().empty());
-    EXPECT_THAT(Query<ICorvaneMetaDataSourceData>(&document_)->GetDataMap(), ElementsAre(Pair("a", ""), Pair("b", "2")));
+    EXPECT_THAT(Query<ICorvaneMetaDataSourceData>(&document_)->GetDataMap(),
+                ElementsAre(Pair("a", ""), Pair("b", "2")));
 }
 
 }  // namespace

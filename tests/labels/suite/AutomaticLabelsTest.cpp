@@ -22,7 +22,8 @@ TEST_F(AutomaticLabels, AreNamedAfterTheTextOfFramesThatHaveNone) {
 
     CreateLabelsForTextFrames(document_);
     EXPECT_EQ(Query<ICorvaneLabelData>(grouped)->GetLabelRecord(),
-              (CorvaneLabelRecord{"Label-KimMinseoArt Director", 6, true, kBlackSwatch, CorvaneLabelPosition::kTop, 3, kPaperSwatch}));
+              (CorvaneLabelRecord{"Label-KimMinseoArt Director", 6, true, kBlackSwatch, CorvaneLabelPosition::kTop, 3,
+                                  kPaperSwatch}));
     EXPECT_EQ(GetLabelTag(grouped), "Label-KimMinseoArt Director");
     EXPECT_EQ(GetLabelOrgSelfUID(grouped).GetAsNumber(), ToNumber(grouped.GetUID()));
     EXPECT_EQ(GetLabelRecordName(labelled), "Mine");

@@ -8,10 +8,10 @@ namespace corvane {
 namespace {
 
 using namespace support;
+using testing::_;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::IsEmpty;
-using testing::_;
 
 using Position = CorvaneLabelPosition;
 
@@ -27,12 +27,23 @@ protected:
         return tags;
     }
 
-    static std::string OwnStamp(const UIDRef& item) { return "CorvaneLabel_OrgSelfUID=" + std::to_string(ToNumber(item.GetUID())); }
-    static PMReal ScaleAt(const Story& story, int32_t position) { return story.CharacterRuns().At(position).horizontalScale; }
+    static std::string OwnStamp(const UIDRef& item) {
+        return "CorvaneLabel_OrgSelfUID=" + std::to_string(ToNumber(item.GetUID()));
+    }
+    static PMReal ScaleAt(const Story& story, int32_t position) {
+        return story.CharacterRuns().At(position).horizontalScale;
+    }
     UIDRef Picture(const PMRect& bounds = kBox) { return build_.GraphicFrame(bounds).GetUIDRef(); }
 
-    const CorvaneUserLabelInfo info_{.name = "Name", .tag = "name", .db = "customer", .position = Position::kLeft, .color = kBlackSwatch,
-                                     .secondColor = kPaperSwatch, .size = 7, .multiline = 2, .csvUsage = 0};
+    const CorvaneUserLabelInfo info_{.name = "Name",
+                                     .tag = "name",
+                                     .db = "customer",
+                                     .position = Position::kLeft,
+                                     .color = kBlackSwatch,
+                                     .secondColor = kPaperSwatch,
+                                     .size = 7,
+                                     .multiline = 2,
+                                     .csvUsage = 0};
 };
 
 TEST_F(Suite, LabelsSelectedFramesButNotGroupsAndTakesTheLabelsAway) {
@@ -43,18 +54,21 @@ TEST_F(Suite, LabelsSelectedFramesButNotGroupsAndTakesTheLabelsAway) {
     EXPECT_EQ(CreateLabel(Selecting({picture, text, group}), info_), text);
 
     EXPECT_EQ(RecordOf(picture), (CorvaneLabelRecord{"Name", 7, true, kBlackSwatch, Position::kLeft, 3, kPaperSwatch}));
-    EXPECT_THAT(TagsOf(picture), ElementsAre("CorvaneLabel=true", "CorvaneLabel_CSVUsage=false", "CorvaneLabel_Db=customer", "CorvaneLabel_Multiline=true",
+    EXPECT_THAT(TagsOf(picture), ElementsAre("CorvaneLabel=true", "CorvaneLabel_CSVUsage=false",
+                                             "CorvaneLabel_Db=customer", "CorvaneLabel_Multiline=true",
                                              "CorvaneLabel_Name=Name", OwnStamp(picture), "CorvaneLabel_Tag=name"));
     for (const auto& [item, multiline] : {std::pair{picture, -1}, {text, 1}}) {
         CorvaneUserLabelInfo read{.csvUsage = 5};
         EXPECT_TRUE(Selecting({item}).GetSelectedLabelInfo(read));
-        EXPECT_THAT(read, FieldsAre("Name", "", "", 0, Position::kLeft, kBlackSwatch, kPaperSwatch, 7, 0, multiline, 0));
+        EXPECT_THAT(read,
+                    FieldsAre("Name", "", "", 0, Position::kLeft, kBlackSwatch, kPaperSwatch, 7, 0, multiline, 0));
     }
 
     EXPECT_TRUE(Selecting({picture}).RemoveSelectedLabel());
     EXPECT_EQ(RecordOf(picture), (CorvaneLabelRecord{"", 7, false, kInvalidUID, Position::kMixed, 0, kPaperSwatch}));
     EXPECT_THAT(picture.Get<Frame>().Adornments(), IsEmpty());
-    EXPECT_THAT(TagsOf(picture), ElementsAre("CorvaneLabel=false", "CorvaneLabel_CSVUsage=false", "CorvaneLabel_Db=customer", "CorvaneLabel_Multiline=false",
+    EXPECT_THAT(TagsOf(picture), ElementsAre("CorvaneLabel=false", "CorvaneLabel_CSVUsage=false",
+                                             "CorvaneLabel_Db=customer", "CorvaneLabel_Multiline=false",
                                              "CorvaneLabel_Name=", "CorvaneLabel_OrgSelfUID=", "CorvaneLabel_Tag="));
 }
 
@@ -92,10 +106,14 @@ TEST_F(Suite, TurnsWordsIntoATextLabelThatLooksAsTheyDid) {
     const Line before = Compose(story).lines.at(0);
 
     const UIDRef label = CreateLabel(Selecting(story, "Kim Minseo "), info_);
-    EXPECT_EQ(story.Text(), u"Dear \xFFFC" u"and all\rsecond line");
+    EXPECT_EQ(story.Text(),
+              u"Dear \xFFFC"
+              u"and all\rsecond line");
     EXPECT_EQ(RecordOf(label).value, 4);
-    EXPECT_THAT(TagsOf(label), ElementsAre("CorvaneLabel=true", "CorvaneLabel_AutoSized=true", "CorvaneLabel_CSVUsage=false", "CorvaneLabel_Multiline=true",
-                                           "CorvaneLabel_Name=Name", OwnStamp(label), "CorvaneLabel_Tag=Name", "CorvaneLabel_Type=text"));
+    EXPECT_THAT(TagsOf(label),
+                ElementsAre("CorvaneLabel=true", "CorvaneLabel_AutoSized=true", "CorvaneLabel_CSVUsage=false",
+                            "CorvaneLabel_Multiline=true", "CorvaneLabel_Name=Name", OwnStamp(label),
+                            "CorvaneLabel_Tag=Name", "CorvaneLabel_Type=text"));
     EXPECT_THAT(GetSession().GetSelection().SelectedText().value(), FieldsAre(_, 6, 6));
 
     const GlyphRun inFrame = Compose(*label.Get<Frame>().GetStory()).lines.at(0).runs.at(0);
@@ -108,7 +126,8 @@ TEST_F(Suite, TurnsWordsIntoATextLabelThatLooksAsTheyDid) {
 TEST_F(Suite, MakesNoTextLabelThatWouldLoseOrJoinText) {
     Story& story = *build_.Text({10, 10, 100, 90}, "first\rthese words run over two lines").GetStory();
     build_.InlineText(story, "inline");
-    for (const WideString& words : {WideString(), WideString("\r"), WideString("first\rthese"), WideString("words run over two"), WideString(u"s\xFFFC")}) {
+    for (const WideString& words : {WideString(), WideString("\r"), WideString("first\rthese"),
+                                    WideString("words run over two"), WideString(u"s\xFFFC")}) {
         EXPECT_EQ(CreateLabel(Selecting(story, words), info_), UIDRef::gNull) << words;
     }
     EXPECT_EQ(story.Text(), u"first\rthese words run over two lines\xFFFC");
@@ -151,7 +170,8 @@ TEST_F(Suite, DescribesSelectedItems) {
         EXPECT_EQ(suite.GetSelectedLabelName(name, name), PMString(row.name) != ">");
         suite.GetSelectionLabelNames(names);
         EXPECT_THAT(std::tuple(item, kind, name, names), FieldsAre(row.item, row.kind, row.name, row.names));
-        EXPECT_THAT(std::tuple(suite.CountSelectionTextLabels(), suite.CountSelectionParagraphRuns(), suite.CountSelectionCharacterRuns()),
+        EXPECT_THAT(std::tuple(suite.CountSelectionTextLabels(), suite.CountSelectionParagraphRuns(),
+                               suite.CountSelectionCharacterRuns()),
                     FieldsAre(row.textLabels, row.paragraphRuns, row.characterRuns));
     }
 }
@@ -163,7 +183,8 @@ TEST_F(Suite, DescribesSelectedText) {
     Story& inLabel = *CreateLabel(Selecting(story, "Kim"), info_).Get<Frame>().GetStory();
 
     const auto describe = [](const ICorvaneModelSuite& suite) {
-        return std::tuple(suite.TestSelectionFrame(), suite.IsSelectionInLabelledFrame(), suite.CountSelectionTextLabels(), suite.CountSelectionCharacterRuns());
+        return std::tuple(suite.TestSelectionFrame(), suite.IsSelectionInLabelledFrame(),
+                          suite.CountSelectionTextLabels(), suite.CountSelectionCharacterRuns());
     };
     EXPECT_THAT(describe(Selecting(story, "Dear")), FieldsAre(true, 0, 1, 1));
     EXPECT_THAT(describe(Selecting(story, "see you")), FieldsAre(true, 0, 0, 2));
