@@ -93,6 +93,8 @@ bool UseGlyphIDsAsCIDs(std::string& table, uint32_t glyphCount) {
     constexpr size_t kRangeFormat = 2;
     table.replace(*dict.charsetOffset, 4, BigEndian(table.size(), 4));
     table += BigEndian(kRangeFormat, 1) + BigEndian(1, 2) + BigEndian(glyphCount - 2, 2);
+    // Some readers miss a range that ends with the table's last byte, and print nothing.
+    table.append(4, '\0');
     return true;
 }
 

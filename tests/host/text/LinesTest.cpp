@@ -1,0 +1,162 @@
+#include "LayoutTest.h"
+#include "host/core/Commands.h"
+
+namespace host {
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+/// Ten characters wide and three lines high.
+constexpr PMRect kBox{0, 0, 60, 33};
+
+std::vector<PMReal> GlyphPositions(const GlyphRun& run) {
+    std::vector<PMReal> positions;
+    for (const Glyph& glyph : run.glyphs) positions.push_back(run.placement.e + glyph.x * run.emWidth);
+    return positions;
+}
+
+TEST_F(LayoutTest, BreaksLinesAndKnowsWhatIsOverset) {
+    const struct {
+        PMRect bounds;
+        WideString text;
+        const char* lines;
+    } cases[] = {
+        {kBox, "", ""},
+        {kBox, "exactly 10", "8.3: 0'exactly 10'"},
+        {kBox, "one two three-fourths", "8.3: 0'one two' | 20.3: 0'three-' | 32.3: 0'fourths'"},
+        {kBox, "0123456789     hang", "8.3: 0'0123456789' | 20.3: 0'hang'"},
+        {kBox, "a abcdefghijklm", "8.3: 0'a' | 20.3: 0'abcdefghij' | 32.3: 0'klm'"},
+        {kBox, "abcdefghix\u0301y", "8.3: 0'abcdefghix\u0301' | 20.3: 0'y'"},
+        {kBox, "abcde fg\u00A0hi", "8.3: 0'abcde' | 20.3: 0'fg\u00A0hi'"},
+        {kBox, "a\r\nb\r", "8.3: 0'a' | 20.3: | 32.3: 0'b'"},
+        {kBox, "a\tb\tc", "8.3: 0'a' 36'b' | 20.3: 0'c'"},
+        {{5, 0, 105, 33}, "abcdef\tg", "8.3: 5'abcdef' 77'g'"},
+        {kBox, "a\x03\uFFFCz", "8.3: 0'a' 6'z'"},
+        {kBox, "a\rb\rc\rd", "8.3: 0'a' | 20.3: 0'b' | 32.3: 0'c' | overset"},
+        {kBox, "a\rb\rc\r \t\r\x03", "8.3: 0'a' | 20.3: 0'b' | 32.3: 0'c'"},
+        {{0, 0, 60, 8.3}, "low", "overset"},
+        {{0, 0, 5.9, 33}, "narrow", "overset"},
+        {{0, 0, 0, 0}, "none", "overset"},
+        {{60, 33, 0, 0}, " less", "overset"},
+    };
+    for (const auto& row : cases) EXPECT_EQ(Dump(Text(row.bounds, row.text)), row.lines) << row.text;
+}
+
+TEST_F(LayoutTest, BreaksKoreanBetweenSyllablesButNotBeforePunctuation) {
+    EXPECT_EQ(Dump(Text({0, 0, 29, 40}, "가나다라마바.", {.pointSize = 10})),
+              "9.2: 0'가나다' | 21.2: 0'라마' | 33.2: 0'바.'");
+}
+
+TEST_F(LayoutTest, AlignsEachParagraphWithoutItsTrailingSpaces) {
+    EXPECT_EQ(Dump(Align(Text(kBox, "ab cd efghij  "), Alignment::kCenter)), "8.3: 15'ab cd' | 20.3: 12'efghij'");
+
+    Story& story = Text(kBox, "a\n");
+    story.Append("b\r", Mono(), {Alignment::kCenter});
+    story.Append("c ", Mono(), {Alignment::kRight});
+    EXPECT_EQ(Dump(story), "8.3: 0'a' | 20.3: 0'b' | 32.3: 54'c'");
+}
+
+TEST_F(LayoutTest, JustifiesAllLinesButTheLast) {
+    const auto& lines = Compose(Align(Text({0, 0, 40, 33}, "a b c defghij k"), Alignment::kJustify)).lines;
+    ASSERT_EQ(lines.size(), 3U);
+    EXPECT_THAT(GlyphPositions(lines[0].runs[0]), Pointwise(DoubleNear(0.01), {0, 6, 17, 23, 34}));
+    EXPECT_THAT(GlyphPositions(lines[1].runs[0]), Pointwise(DoubleNear(0.01), {0.0, 6.8, 13.6, 20.4, 27.2, 34.0}));
+    EXPECT_THAT(GlyphPositions(lines[2].runs[0]), Pointwise(DoubleNear(0.01), {0, 6, 12}));
+}
+
+TEST_F(LayoutTest, StylesDecideWidthsAndBaselines) {
+    Story& story = Text({0, 0, 100, 100}, "a");
+    story.Append("b", Mono([](auto& style) { style.verticalScale = 2; }));
+    story.Append("cd", Mono([](auto& style) { style.kerning = 500; }));
+    story.Append("e", Mono([](auto& style) { style.horizontalScale /= 2; }));
+    story.Append("f\rg", Mono());
+    story.Append("h", Mono([](auto& style) { style.pointSize = 20; }));
+    story.Append("\ri", Mono([](auto& style) { style.leading = 30; }));
+    EXPECT_EQ(Dump(story), "16.7: 0'a' 6'b' 12'cd' 34'e' 37'f' | 40.7: 0'g' 6'h' | 70.7: 0'i'");
+
+    const Line& second = *Compose(story).LineAt(8);
+    EXPECT_EQ(std::tuple(second.start, second.end, second.leading), std::tuple(7, 10, 24.0));
+    EXPECT_EQ(second.runs[1].glyphs[0].cluster, 8);
+    EXPECT_EQ(Compose(story).lines[0].runs[1].emHeight, 20);
+}
+
+TEST_F(LayoutTest, KeepsInsetsAndCentresVertically) {
+    Story& story = Text({10, 10, 70, 70}, "one two six");
+    story.FirstFrame().EditTextOptions().insets = {1, 2, 18, 4};
+    EXPECT_EQ(Dump(story), "20.3: 11'one' | 32.3: 11'two' | 44.3: 11'six'");
+    story.FirstFrame().EditTextOptions().verticalAlignment = VerticalAlignment::kCenter;
+    EXPECT_EQ(Dump(story), "29.7: 11'one' | 41.7: 11'two' | 53.7: 11'six'");
+}
+
+TEST_F(LayoutTest, FlowsThroughThreadedFramesAndPastOneWithoutRoom) {
+    Story& story = Text({0, 0, 30, 10}, "one two three four");
+    story.AppendFrame(builder_.Shape({0, 0, 2, 50}, {}));
+    story.AppendFrame(builder_.Shape({100, 50, 160, 60}, {}));
+    EXPECT_EQ(Dump(story), "8.3: 0'one' | #2 58.3: 100'two three' | overset");
+
+    const StoryLayout& layout = Compose(story);
+    EXPECT_TRUE(layout.LinesInFrame(1).empty());
+    EXPECT_EQ(layout.LineAt(13), layout.LinesInFrame(2).data());
+    EXPECT_EQ(layout.LineAt(14), nullptr);
+}
+
+TEST_F(LayoutTest, SizesAFrameFromTheSideThatItsAlignmentNames) {
+    const std::pair<Alignment, const char*> cases[] = {
+        {Alignment::kLeft, "100,0 46x30 8.3: 101'one two' | 20.3: 101'x'"},
+        {Alignment::kCenter, "87,0 46x30 8.3: 88'one two' | 20.3: 106'x'"},
+        {Alignment::kRight, "74,0 46x30 8.3: 75'one two' | 20.3: 111'x'"},
+    };
+    for (const auto& [alignment, expected] : cases) {
+        Story& story = Align(Text({100, 0, 120, 30}, "one two \rx"), alignment);
+        story.FirstFrame().EditTextOptions() = {.insets = {.left = 1, .right = 3}, .autoSize = AutoSize::kWidth};
+        const std::string lines = Dump(story);
+        EXPECT_EQ(Dump(story.FirstFrame().Bounds()) + " " + lines, expected);
+
+        story.Insert(story.Length(), "y");
+        const uint64_t revision = LastRevision();
+        Compose(story);
+        EXPECT_EQ(LastRevision(), revision) << "a frame of the right size was edited";
+    }
+}
+
+TEST_F(LayoutTest, ComposesOnlyWhatChangedAndFollowsRollbacks) {
+    Story& story = Text(kBox, "one two");
+    const Line* lines = Compose(story).lines.data();
+    Text(kBox, "another story");
+    story.FirstFrame().EditStyle().strokeWeight = 3;
+    EXPECT_EQ(Compose(story).lines.data(), lines);
+
+    const std::pair<std::function<void()>, const char*> changes[] = {
+        {[&] { story.Insert(0, "a "); }, "8.3: 0'a one two'"},
+        {[&] {
+             story.FirstFrame().SetBounds({0, 0, 20, 10});
+         },
+         "8.3: 0'one' | overset"},
+        {[&] { builder_.InlineText(story, "x", Mono()); }, "8.3: 0'one two' [42,0 6x12]"},
+    };
+    for (const auto& [change, expected] : changes) {
+        AbortableCmdSeq sequence;
+        change();
+        EXPECT_EQ(Dump(story), expected);
+        sequence.RollBack();
+        EXPECT_EQ(Dump(story), "8.3: 0'one two'");
+    }
+}
+
+TEST_F(LayoutTest, CoversOddAndHugeTextsWithoutAGap) {
+    const std::u16string pieces[] = {u"x", u"word 한글 ", u"\u0301", u"\u200D", u"\r",
+                                     u" ", u"a\t",        u"שלום a", u"\xD800", u"\xDC00😀"};
+    for (const std::u16string& piece : pieces) {
+        std::u16string text;
+        while (text.size() < 100'000) text += piece;
+        const StoryLayout& layout = Compose(Text({0, 0, 500, 1e6}, text, {.pointSize = 1}));
+
+        int32_t covered = 0;
+        for (const Line& line : layout.lines) covered = line.start == covered ? line.end : -1;
+        EXPECT_EQ(covered, Count(text)) << WideString(piece);
+    }
+}
+
+}  // namespace
+}  // namespace host
