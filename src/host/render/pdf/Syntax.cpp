@@ -77,7 +77,7 @@ std::string Deflate(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string deflated(size, '\0');
     Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                    bytes.size(), kDeflateLevel) == Z_OK);
+                     bytes.size(), kDeflateLevel) == Z_OK);
     deflated.resize(size);
     deflated.shrink_to_fit();
     return deflated;
