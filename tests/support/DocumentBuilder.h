@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <gmock/gmock.h>
+
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
 #include "host/document/Story.h"
@@ -47,3 +49,11 @@ private:
 };
 
 }  // namespace support
+
+/// For a PMRect: the same but for noise.
+MATCHER_P(IsBox, expected, "") {
+    const host::PMRect& box = expected;
+    *result_listener << "{" << arg.left << ", " << arg.top << ", " << arg.right << ", " << arg.bottom << "}";
+    return std::max({std::abs(arg.left - box.left), std::abs(arg.top - box.top), std::abs(arg.right - box.right),
+                     std::abs(arg.bottom - box.bottom)}) < 1e-3;
+}

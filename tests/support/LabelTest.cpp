@@ -2,7 +2,6 @@
 
 #include "api/ICorvaneModelFacade.h"
 #include "host/document/file/DocumentFile.h"
-#include "host/render/PdfExport.h"
 #include "labels/data/LabelTags.h"
 
 namespace support {
@@ -43,12 +42,6 @@ IDocument& LabelTest::SavedAndOpened() {
     const auto opened = GetSession().GetDocuments().Open(file);
     EXPECT_THAT(opened, Succeeds());
     return **opened;
-}
-
-IDFile LabelTest::ExportedPdf() const {
-    IDFile file = home_ / "exported.pdf";
-    EXPECT_THAT(WritePdf(document_, {.output = document_.Pages()}, file), Succeeds());
-    return file;
 }
 
 }  // namespace support

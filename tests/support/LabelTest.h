@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/DocumentBuilder.h"
+#include "support/Pdf.h"
 #include "support/PlugInTest.h"
 
 namespace support {
@@ -22,7 +23,7 @@ protected:
     /// Saves the document, and opens the file beside it.
     host::IDocument& SavedAndOpened();
     /// The whole document as a press-quality PDF.
-    host::IDFile ExportedPdf() const;
+    Pdf ExportedPdf() const { return Pdf::Of(document_, home_ / "exported.pdf"); }
 
     host::IDocument& document_ = NewFrontDocument();
     DocumentBuilder build_{document_};

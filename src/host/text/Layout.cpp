@@ -98,8 +98,8 @@ const Line* StoryLayout::LineAt(int32_t position) const {
 }
 
 std::span<const Line> StoryLayout::LinesInFrame(int32_t frameIndex) const {
-    const auto found = std::ranges::equal_range(lines, frameIndex, {}, &Line::frameIndex);
-    return {found.begin(), found.end()};
+    return {std::ranges::lower_bound(lines, frameIndex, {}, &Line::frameIndex),
+            std::ranges::upper_bound(lines, frameIndex, {}, &Line::frameIndex)};
 }
 
 const StoryLayout& Compose(Story& story) {

@@ -100,8 +100,8 @@ TEST_F(DocumentUtilities, PlaceAPictureAndFitItInFiveWays) {
         UIDRef placed;
         ASSERT_EQ(PlaceFileIntoFrame(frame, file, placed), kSuccess);
         EXPECT_EQ(FitFrameContent({frame}, fitting), kSuccess);
-        EXPECT_THAT(BoundsOnSpread(frame), IsAbout(frameBounds));
-        EXPECT_THAT(BoundsOnSpread(placed), IsAbout(pictureBounds));
+        EXPECT_THAT(BoundsOnSpread(frame), IsBox(frameBounds));
+        EXPECT_THAT(BoundsOnSpread(placed), IsBox(pictureBounds));
     }
 }
 

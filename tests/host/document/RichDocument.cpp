@@ -36,6 +36,7 @@ private:
             for (const auto& member : value) Add(member);
         }
     }
+    void Put(double number) { out_ << (number == 0 ? 0 : number); }
     void Put(const Insets& sides) { Add(sides.left, sides.top, sides.right, sides.bottom); }
     void Put(const PMRect& box) { Add(box.left, box.top, box.right, box.bottom); }
     void Put(const PMMatrix& map) { Add(map.a, map.b, map.c, map.d, map.e, map.f); }

@@ -76,7 +76,8 @@ PdfObject PdfFile::NewPageObject(const PageBoxes& boxes) {
         blank_ = BlankPage(boxes);
         blank_.replaceKey("/Parent", pdf_.getRoot().getKey("/Pages"));
     }
-    return pdf_.makeIndirectObject(blank_.shallowCopy());
+    // This copy shares the boxes, which is safe since they never change, and far cheaper.
+    return pdf_.makeIndirectObject(blank_.unsafeShallowCopy());
 }
 
 void PdfFile::FinishPageTree() {

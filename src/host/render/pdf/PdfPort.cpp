@@ -24,13 +24,6 @@ namespace {
 /// PDF puts a picture's first row at the top of a unit square whose y runs upwards.
 constexpr PMMatrix kFromImageSpace{1, 0, 0, -1, 0, 1};
 
-/// A cluster runs on to the next one, past characters that have no glyph and are no part of it.
-std::u16string_view WithoutControls(std::u16string_view cluster) {
-    while (cluster.size() > 1 && (cluster.back() < u' ' || cluster.back() == kAnchorCharacter))
-        cluster.remove_suffix(1);
-    return cluster;
-}
-
 /// Writes the glyphs of a text object, each exactly where the composer has put it.
 class GlyphWriter {
 public:
@@ -137,8 +130,7 @@ void PdfPort::ShowGlyphs(const GlyphRun& run, const WideString& text, const Ink&
         const int32_t start = first->cluster;
         const auto next = std::find_if(first, last, [&](const Glyph& glyph) { return glyph.cluster > start; });
         const int32_t end = next == last ? run.end : next->cluster;
-        writer.ShowCluster({first, next},
-                           WithoutControls(units.substr(static_cast<size_t>(start), static_cast<size_t>(end - start))));
+        writer.ShowCluster({first, next}, units.substr(static_cast<size_t>(start), static_cast<size_t>(end - start)));
         first = next;
     }
     writer.Flush();

@@ -13,6 +13,9 @@ constexpr int32_t kFactorDecimals = 9;
 /// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
 constexpr double kLargestNumber = INT32_MAX;
 
+/// The usual level takes several times as long over a page, for a file that is little smaller.
+constexpr int kDeflateLevel = 2;
+
 }  // namespace
 
 PdfText& PdfText::operator<<(std::string_view tokens) {
@@ -73,8 +76,8 @@ PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
 std::string Deflate(std::string_view bytes) {
     uLongf size = compressBound(bytes.size());
     std::string deflated(size, '\0');
-    Assert(compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                    bytes.size()) == Z_OK);
+    Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                     bytes.size(), kDeflateLevel) == Z_OK);
     deflated.resize(size);
     deflated.shrink_to_fit();
     return deflated;

@@ -1,0 +1,105 @@
+#include "api/DocumentData.h"
+#include "api/ICorvaneLabelData.h"
+#include "api/ScriptIDs.h"
+#include "support/LabelTest.h"
+
+namespace corvane {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::Pair;
+
+class Scripts : public LabelTest {
+protected:
+    static ScriptData Get(const IScript& object, ScriptID property) {
+        ScriptData data;
+        EXPECT_EQ(GetScriptProperty(object, property, data), kSuccess);
+        return data;
+    }
+
+    static IScript Child(const IScript& object, ScriptID property) {
+        return std::get<IScript>(Get(object, property).value);
+    }
+    static ScriptData Text(const char* text) { return {WideString(text)}; }
+    static ScriptData List(ScriptData::List elements) { return {std::move(elements)}; }
+    static CorvaneLabelRecord RecordOf(const IScript& object) {
+        return Query<ICorvaneLabelData>(object.object)->GetLabelRecord();
+    }
+    ScriptData SwatchObject(UID swatch) const { return {IScript{kSwatchObject, document_.Ref(swatch)}}; }
+
+    Frame& frame_ = build_.GraphicFrame({10, 10, 50, 50});
+    const IScript item_{kPageItemObject, frame_.GetUIDRef()};
+    const IScript application_{kApplicationObject, GetSession().GetWorkspace().GetUIDRef()};
+    const IScript documentObject_{kDocumentObject, document_.GetUIDRef()};
+};
+
+TEST_F(Scripts, GetAndPutEveryFieldOfALabelAndOfTheDefaults) {
+    const UID gold = build_.Spot("Gold", {}).swatch;
+    const struct {
+        ScriptID property;
+        ScriptData before, after;
+    } fields[] = {
+        {kLabelNameProperty, Text(""), Text("이름")},
+        {kLabelSizeProperty, {5}, {9}},
+        {kLabelVisibleProperty, {false}, {true}},
+        {kLabelColorProperty, SwatchObject(kBlackSwatch), SwatchObject(gold)},
+        {kLabelSecondColorProperty, SwatchObject(kBlackSwatch), SwatchObject(kPaperSwatch)},
+        {kLabelPositionProperty, {kLabelTopEnumerator}, {kLabelRightEnumerator}},
+        {kLabelValueProperty, {1}, {7}},
+    };
+    for (const IScript& object : {item_, Child(documentObject_, kLabelDefaultsProperty)}) {
+        for (const auto& field : fields) {
+            EXPECT_EQ(Get(object, field.property), field.before);
+            EXPECT_EQ(PutScriptProperty(object, field.property, field.after), kSuccess);
+            EXPECT_EQ(Get(object, field.property), field.after);
+        }
+        EXPECT_EQ(RecordOf(object),
+                  (CorvaneLabelRecord{"이름", 9, true, gold, CorvaneLabelPosition::kRight, 7, kPaperSwatch}));
+    }
+    EXPECT_TRUE(frame_.HasAdornment(kCorvaneLabelAdornmentBoss));
+    EXPECT_EQ(Get(Child(application_, kLabelDefaultsProperty), kLabelSizeProperty), ScriptData{5});
+}
+
+TEST_F(Scripts, ChangeNothingWithAValueThatDoesNotFit) {
+    const ScriptData foreignSwatch{IScript{kSwatchObject, NewFrontDocument().Ref(kPaperSwatch)}};
+    const std::pair<ScriptID, ScriptData> refused[] = {
+        {kLabelSizeProperty, Text("9")},
+        {kLabelPositionProperty, {2}},
+        {kLabelColorProperty, {item_}},
+        {kLabelColorProperty, foreignSwatch},
+    };
+    for (const auto& [property, data] : refused)
+        EXPECT_EQ(PutScriptProperty(item_, property, data), kCorvaneScriptError);
+    EXPECT_EQ(PutScriptProperty(item_, kLabelPositionProperty, {MakeScriptID("None")}), kSuccess);
+    EXPECT_EQ(PutScriptProperty(item_, kPrintLabelsProperty, {true}), kFailure);
+    EXPECT_EQ(PutScriptProperty(application_, kLabelPrefsProperty, {true}), kCorvaneScriptError);
+    EXPECT_EQ(RecordOf(item_), CorvaneLabelRecord());
+}
+
+TEST_F(Scripts, SwitchThePrintingOfLabels) {
+    const IScript preferences = Child(application_, kLabelPrefsProperty);
+    EXPECT_EQ(Get(preferences, kPrintLabelsProperty), ScriptData{false});
+    EXPECT_EQ(PutScriptProperty(preferences, kPrintLabelsProperty, {true}), kSuccess);
+    EXPECT_EQ(Get(preferences, kPrintLabelsProperty), ScriptData{true});
+}
+
+TEST_F(Scripts, ReplaceEachMapByItsWellFormedPairs) {
+    const IScript maps = Child(documentObject_, kMetaDataProperty);
+    const ScriptData given = List({List({Text("b"), Text("1")}), List({Text("alone")}), Text("no list"),
+                                   List({Text("a"), {3}}), List({Text("b"), Text("2")})});
+    for (const ScriptID property :
+         {kProductMapProperty, kOrderMapProperty, kPostPressMapProperty, kShortURLMapProperty}) {
+        EXPECT_EQ(Get(maps, property), List({}));
+        EXPECT_EQ(PutScriptProperty(maps, property, given), kSuccess);
+        EXPECT_EQ(PutScriptProperty(maps, property, Text("no list")), kCorvaneScriptError);
+        EXPECT_EQ(Get(maps, property), List({List({Text("a"), Text("")}), List({Text("b"), Text("2")})}));
+    }
+    EXPECT_EQ(PutScriptProperty(maps, kOrderMapProperty, List({})), kSuccess);
+    EXPECT_TRUE(Query<ICorvaneMetaDataOrderSourceData>(&document_)->GetDataMap().empty());
+    EXPECT_THAT(Query<ICorvaneMetaDataSourceData>(&document_)->GetDataMap(),
+                ElementsAre(Pair("a", ""), Pair("b", "2")));
+}
+
+}  // namespace
+}  // namespace corvane
