@@ -12,9 +12,14 @@ constexpr BossInterface kBosses[] = {
     {kCorvaneLabelScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelScriptProviderImpl},
     {kCorvaneLabelPrefsScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelPrefsScriptProviderImpl},
 
+    // Web jobs
+    {kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK, kCorvaneIdleWebSaveTaskImpl},
+    {kSessionBoss, IID_ICORVANEWEBOUTIDLETASK, kCorvaneIdleWebOutTaskImpl},
+
     // Facades
     {kUtilsBoss, IID_ICORVANEOPTIONPREFFACADE, kCorvaneOptionPrefFacadeImpl},
     {kUtilsBoss, IID_ICORVANEMODELFACADE, kCorvaneModelFacadeImpl},
+    {kUtilsBoss, IID_ICORVANESERVERMODELFACADE, kCorvaneServerModelFacadeImpl},
 
     // The selection
     {kSelectionBoss, IID_ICORVANEMODELSUITE, kCorvaneModelSuiteASBImpl},

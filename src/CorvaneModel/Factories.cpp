@@ -1,6 +1,7 @@
 #include "CorvaneModel/StartupShutdown.h"
 #include "CorvaneModel/Tables.h"
 #include "api/CorvaneID.h"
+#include "facade/ServerModelFacade.h"
 #include "labels/data/ErrorStrings.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelPrintPrefs.h"
@@ -15,6 +16,7 @@
 #include "labels/suite/LayoutSuite.h"
 #include "labels/suite/TextSuite.h"
 #include "labels/text/StoryObserver.h"
+#include "output/webjobs/IdleTasks.h"
 
 namespace corvane {
 namespace {
@@ -24,6 +26,11 @@ using Factory = ImplementationFactory;
 /// Every class that the host can make, by its ID.
 constexpr Factory kFactories[] = {
     Factory::For<CorvaneStartupShutdown>(kCorvaneStartupShutdownImpl),
+    Factory::For<CorvaneServerModelFacade>(kCorvaneServerModelFacadeImpl),
+
+    // Web jobs
+    Factory::For<CorvaneIdleWebSaveTask>(kCorvaneIdleWebSaveTaskImpl),
+    Factory::For<CorvaneIdleWebOutTask>(kCorvaneIdleWebOutTaskImpl),
 
     // Labels
     Factory::For<CorvaneModelFacade>(kCorvaneModelFacadeImpl),

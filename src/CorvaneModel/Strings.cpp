@@ -31,7 +31,20 @@ constexpr Translation kStrings[] = {
     {kCorvaneScriptErrorKey, "The label property could not be read or set."},
     {kCorvaneLabelCmdErrorKey, "The label could not be changed."},
 
+    // Parts of the names of layers and of PDF presets
+    {kCorvaneLayerForPrintStringKey, "Print only"},
+    {kCorvaneLayerForWebStringKey, "Web only"},
+    {kCorvanePDFSmallSizeQualityStringKey, "Small size"},
+    {kCorvanePDFHighQualityStringKey, "High quality"},
+    {kCorvanePDFPressQualityStringKey, "Press quality"},
+
+    // Web jobs
+    {kCorvaneIdleTaskKey, "Corvane WebSave jobs"},
+    {kCorvaneWebIdleTaskKey, "Corvane WebOut jobs"},
+    {kModelFormTypeStaticTextKey, "Form type"},
+
     // The print service
+    {kCorvaneServerLoginOKKey, "Please log in to the print service first."},
     {kCorvaneServerConnectionFailedStringKey, "The print service could not be reached."},
     {kCorvaneServerNoResponseStringKey, "The print service did not answer."},
 };

@@ -25,7 +25,20 @@ constexpr char kCorvaneCSVReadErrorKey[] = "0x1bf400kCorvaneCSVReadErrorKey";
 constexpr char kCorvaneScriptErrorKey[] = "0x1bf400kCorvaneScriptErrorKey";
 constexpr char kCorvaneLabelCmdErrorKey[] = "0x1bf400kCorvaneLabelCmdErrorKey";
 
+// Parts of the names of layers and of PDF presets
+constexpr char kCorvaneLayerForPrintStringKey[] = "0x1bf400kCorvaneLayerForPrintStringKey";
+constexpr char kCorvaneLayerForWebStringKey[] = "0x1bf400kCorvaneLayerForWebStringKey";
+constexpr char kCorvanePDFSmallSizeQualityStringKey[] = "0x1bf400kCorvanePDFSmallSizeQualityStringKey";
+constexpr char kCorvanePDFHighQualityStringKey[] = "0x1bf400kCorvanePDFHighQualityStringKey";
+constexpr char kCorvanePDFPressQualityStringKey[] = "0x1bf400kCorvanePDFPressQualityStringKey";
+
+// Web jobs
+constexpr char kCorvaneIdleTaskKey[] = "0x1bf400kCorvaneIdleTaskKey";
+constexpr char kCorvaneWebIdleTaskKey[] = "0x1bf400kCorvaneWebIdleTaskKey";
+constexpr char kModelFormTypeStaticTextKey[] = "0x1bf400kModelFormTypeStaticTextKey";
+
 // The print service
+constexpr char kCorvaneServerLoginOKKey[] = "0x1bf400kCorvaneServerLoginOKKey";
 constexpr char kCorvaneServerConnectionFailedStringKey[] = "0x1bf400kCorvaneServerConnectionFailedStringKey";
 constexpr char kCorvaneServerNoResponseStringKey[] = "0x1bf400kCorvaneServerNoResponseStringKey";
 

@@ -278,4 +278,15 @@ const char* JsonReadArrayStep(const char* position, JsonElement& out) {
     return json.position;
 }
 
+const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value) {
+    Cursor json{position};
+    const auto name = json.Accept(',') || json.Accept('{') ? json.TakeQuoted('"') : std::nullopt;
+    if (name && json.Accept(':')) {
+        key = Found(Type::kString, *name);
+        return JsonRead(json.position, "", value);
+    }
+    key = value = {.pValue = json.position, .error = JsonError::kEndOfObject};
+    return json.position;
+}
+
 }  // namespace corvane

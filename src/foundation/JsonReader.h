@@ -82,6 +82,9 @@ int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t 
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);
 
+/// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
+const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
+
 /// Calls `visit(element)` for each element of the array that the query selects, in linear time.
 template <class Visitor>
 void ForEachJsonElement(const char* json, const char* query, Visitor&& visit) {

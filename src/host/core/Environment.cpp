@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include <unistd.h>
 
 namespace host {
 namespace {
+
+WarningListener::Hear listener;
 
 Language LanguageOfUser() {
     const char* locale = std::getenv("LANG");
@@ -50,6 +53,13 @@ Environment& CurrentEnvironment() {
 
 void Warn(const std::string& message) {
     CurrentEnvironment().warn(message);
+    if (listener) listener(message);
+}
+
+WarningListener::WarningListener(Hear hear) : previous_(std::exchange(listener, std::move(hear))) {}
+
+WarningListener::~WarningListener() {
+    listener = std::move(previous_);
 }
 
 }  // namespace host

@@ -44,4 +44,18 @@ Environment& CurrentEnvironment();
 /// Tells the operator of something that went wrong but stops nothing.
 void Warn(const std::string& message);
 
+/// While it lives, and no newer one does, it hears every warning too.
+class [[nodiscard]] WarningListener {
+public:
+    using Hear = std::function<void(const std::string& message)>;
+
+    explicit WarningListener(Hear hear);
+    WarningListener(const WarningListener&) = delete;
+    WarningListener& operator=(const WarningListener&) = delete;
+    ~WarningListener();
+
+private:
+    Hear previous_;
+};
+
 }  // namespace host

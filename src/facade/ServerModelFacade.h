@@ -1,0 +1,84 @@
+#pragma once
+
+#include "api/ICorvaneServerModelFacade.h"
+
+namespace corvane {
+
+/// Keeps no state. Each operation stops exceptions, and leaves the work to a function of its topic.
+class CorvaneServerModelFacade final : public CPMUnknown<ICorvaneServerModelFacade> {
+public:
+    using CPMUnknown::CPMUnknown;
+
+    // The account, plain requests and the catalogue
+    PMString GetProductRegistryUrl() override;
+
+    // Addresses and data sources
+    PMString GetGlobalCorvaneUrl() override;
+    PMString GetGlobalDevCorvaneUrl() override;
+    ErrorCode GetTagPoolFile(IDFile& file) override;
+    ErrorCode GetCalendarTagPoolFile(IDFile& file) override;
+    ErrorCode GetUrlPrefixAndSuffix(PMString& prefix, PMString& suffix) override;
+    ErrorCode GetTagPool(std::map<PMString, PMString>& pool) override;
+
+    // The time
+    void AppendCurrentDateTime(PMString& text) override;
+
+    // Folders
+    PMString GetCorvaneFolder() override;
+    PMString GetLogFolder() override;
+    PMString GetLabelFolder() override;
+    PMString GetLabelConfigPath() override;
+    PMString GetServerFolder() override;
+    PMString GetServerJobFolder() override;
+    PMString GetServerTemplateFolder() override;
+    PMString GetServerWorkFolder() override;
+    PMString GetServerOutputFolder() override;
+    PMString GetServerOrderFolder() override;
+    PMString GetServerDoneFolder() override;
+    PMString GetServerWebOutputFolder() override;
+    PMString GetServerWebSaveFolder() override;
+    PMString GetCalendarFolder() override;
+    PMString GetOrderFolder() override;
+    PMString GetOrderMakerIconFolder() override;
+    PMString GetOrderTemplateDownloadFolder() override;
+
+    // The login
+    ErrorCode CheckLoggedIn() override;
+    PMString GetLoginName() override;
+    ErrorCode NoOpTwoStrings(const PMString&, const PMString&) override;
+
+    // Filling and labelling the front document
+
+    // Web jobs
+    ErrorCode SetIdleTasksPaused(bool paused) override;
+
+    // Orders
+    PMString GetOrderServiceAPI() override;
+
+    // Template packages
+    ErrorCode ReservedNoOp() override;
+
+    // Product documents
+
+    // Templates and short URLs at the service
+
+    // Swatches and saving
+
+    // Metadata and XMP
+
+    // What a document says of its product and order
+
+    // Upkeep of the metadata
+
+    // Post-press
+
+    // QR codes
+
+    // Stores and menu boards
+
+    // Exports to the fixed folder
+
+    // The order's metadata
+};
+
+}  // namespace corvane

@@ -1,0 +1,94 @@
+#include "output/fill/CSVFileHelper.h"
+
+#include "api/CorvaneID.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool Take(std::string_view& text, std::string_view start) {
+    if (!text.starts_with(start)) return false;
+    text.remove_prefix(start.size());
+    return true;
+}
+
+bool TakeLineEnd(std::string_view& text) {
+    return Take(text, "\r\n") || Take(text, "\r") || Take(text, "\n");
+}
+
+/// Stops before the comma or the line end. A quote that is never closed holds only until the end of its line.
+std::string TakeCell(std::string_view& text) {
+    std::string cell;
+    bool quoted = Take(text, "\"");
+    while (!text.empty() && text.front() != '\r' && (quoted || (text.front() != ',' && text.front() != '\n'))) {
+        if (quoted && Take(text, "\"\"")) {
+            cell += '"';
+        } else if (Take(text, "\"") || Take(text, "\n")) {
+            quoted = false;
+        } else {
+            cell += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return cell;
+}
+
+}  // namespace
+
+ErrorCode CorvaneModelCSVFileHelper::ReadFile(const IDFile& file) {
+    const auto bytes = FileUtils::ReadFile(file);
+    if (!bytes) return kCorvaneCSVReadError;
+
+    std::string_view text = *bytes;
+    Take(text, kByteOrderMark);
+    const size_t columns = ReadHeader(text);
+    ReadRows(text, columns);
+    SetFileName(file);
+    return kSuccess;
+}
+
+size_t CorvaneModelCSVFileHelper::ReadHeader(std::string_view& text) {
+    for (size_t columns = 0;; ++columns) {
+        const size_t end = text.find_first_of(",\r\n");
+        if (end == std::string_view::npos) {
+            text = {};
+            return columns;
+        }
+        headerNames_.emplace_back(text.substr(0, end));
+        text.remove_prefix(end);
+        if (TakeLineEnd(text)) return columns + 1;
+        Take(text, ",");
+    }
+}
+
+void CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns) {
+    while (!text.empty()) {
+        const size_t rowStart = cells_.size();
+        do {
+            cells_.emplace_back(TakeCell(text));
+        } while (Take(text, ","));
+        TakeLineEnd(text);
+
+        cells_.resize(rowStart + columns, kMissingCell);
+        firstColumnValues_.push_back(cells_[rowStart]);
+    }
+}
+
+void CorvaneModelCSVFileHelper::SetFileName(const IDFile& file) {
+    fileName_ = FileUtils::GetFileName(file);
+    filePrefix_ = fileName_.Units().substr(0, fileName_.Units().find(u'.'));
+    if (const int32_t underscore = filePrefix_.IndexOf("_"); underscore > 0) {
+        filePrefix_ = filePrefix_.Substring(0, underscore);
+    }
+}
+
+CorvaneDataMergeInfo::CorvaneDataMergeInfo(const CorvaneModelCSVFileHelper& reader)
+    : rows(reader.FirstColumnValues().size()) {
+    auto cell = reader.Cells().begin();
+    for (Row& row : rows) {
+        for (const WideString& name : reader.HeaderNames()) row.emplace_back(name, *cell++);
+    }
+}
+
+}  // namespace corvane

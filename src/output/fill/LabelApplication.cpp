@@ -1,0 +1,158 @@
+#include "output/fill/LabelApplication.h"
+
+#include <set>
+
+#include "foundation/Helpers.h"
+#include "foundation/Log.h"
+#include "foundation/documents/ItemWalk.h"
+#include "foundation/documents/PageItems.h"
+#include "foundation/documents/Stories.h"
+#include "host/core/Environment.h"
+#include "labels/data/LabelData.h"
+#include "labels/data/LabelTags.h"
+#include "labels/items/LabelledItems.h"
+#include "labels/items/PlacingValues.h"
+#include "labels/items/QRCodes.h"
+#include "labels/text/LabelText.h"
+#include "labels/text/StyledText.h"
+#include "labels/text/TextLabels.h"
+
+namespace corvane {
+namespace {
+
+enum class Records { kOne, kMany };
+
+using Finder = const CorvaneLabelObject* (*)(const LabelObjectMap&, const UIDRef& item);
+using Filler = std::function<Status(const UIDRef& item, const CorvaneLabelObject& values)>;
+
+Error Failure(const PMString& words) {
+    return {words.GetUTF8String()};
+}
+
+bool IsMeantFor(const UIDRef& item, const CorvaneLabelObject& values) {
+    return GetLabelRecordName(item).EqualsIgnoringCase(values.Label);
+}
+
+Status FillQRCode(const UIDRef& frame, const PMString& text) {
+    if (text.empty()) {
+        RemoveFrameGraphic(frame);
+    } else if (CreateQRCodeInLabel(frame, text) != kSuccess) {
+        return Error{"the QR code could not be made"};
+    }
+    return {};
+}
+
+Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const IDFile& jobFolder, Records records) {
+    double x = 0, y = 0, width = 0, height = 0;
+    ParseFourNumbers(values.ImageGeometry, x, y, width, height);
+    // This is how a job says that the template's own picture stays.
+    if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) return {};
+    if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
+
+    const IDFile file = jobFolder.Child(values.Value);
+    if (!file.IsInside(jobFolder) || !FileUtils::DoesFileExist(file)) {
+        if (records == Records::kOne) Log("newLinkImage\n");
+        return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
+    }
+
+    UIDRef picture;
+    const PMReal scale = values.Scale.GetAsDouble() / 100;
+    const bool placed = PlaceFileIntoFrame(frame, file, picture) == kSuccess &&
+                        PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y),
+                                            FromMillimetres(width), FromMillimetres(height), scale, scale) == kSuccess;
+    return placed ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
+}
+
+/// The text takes the label's place in the running text, and the label's look.
+Status FillInlineText(const UIDRef& label, const PMString& text) {
+    auto& story = label.Get<PageItem>().Parent().Get<Story>();
+    const auto position = FindInlineLabelInStory(story, label);
+    if (!position) return Error{"it is no text label"};
+    ApplyFormattedTextToFrame(story, *GetValueStory(label), *position, text);
+    DeleteItems(label);
+    return {};
+}
+
+/// 0 for the size that the document's description gave, which is cut and only the first character's.
+PMReal ChangedSize(const PMString& wanted, PMReal present) {
+    const PMReal size = wanted.GetAsDouble();
+    return Decimal(size, 3) == Decimal(present, 3) ? 0 : size;
+}
+
+Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
+    const StyledText before = GetFrameStyledText(frame);
+    if (values.Value != before.text) SetLabelFrameText(frame, values.Value);
+
+    const bool printable = CheckFontGlyphs(frame, before.font);
+    if (printable) {
+        ApplyTextStyleToFrame(frame, {}, {}, ChangedSize(values.Font_Size, before.size), values.Text_HAlign);
+    } else {
+        ApplyWarningTextColor(frame);
+    }
+    FitOversetFrameText(frame, before.multiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
+    return printable ? Status() : Failure(before.font + " lacks a character of the text");
+}
+
+Filler JobFiller(const IDFile& jobFolder, Records records) {
+    return [&jobFolder, records](const UIDRef& item, const CorvaneLabelObject& values) -> Status {
+        const ItemKind kind = ClassifyItem(item);
+        if (kind == ItemKind::kTextFrame && IsInlineItem(item)) return FillInlineText(item, values.Value);
+        if (!IsFrame(kind) || !IsLabelled(item)) return {};
+        if (kind == ItemKind::kTextFrame) return FillTextFrame(item, values);
+        return IsQRCodeLabel(item) ? FillQRCode(item, values.Value) : FillPicture(item, values, jobFolder, records);
+    };
+}
+
+Status FillForMerge(const UIDRef& item, const CorvaneLabelObject& values) {
+    const bool isCode = ClassifyItem(item) == ItemKind::kGraphicFrame && IsQRCodeLabel(item);
+    if (isCode || IsMeantFor(item, values)) ApplyValueToLabelledItem(item, values.Value);
+    return {};
+}
+
+const CorvaneLabelObject* FindOwnValues(const LabelObjectMap& values, const UIDRef& item) {
+    const auto found = values.find(UIDToNumber(item.GetUID()));
+    return found == values.end() ? nullptr : &found->second;
+}
+
+void WarnOfValue(int32_t pageIndex, const CorvaneLabelObject& values, const std::string& what) {
+    Warn(Format("page %d, item %d \"%s\": %s", pageIndex + 1, values.ItemId, values.Label.GetUTF8String().c_str(),
+                what.c_str()));
+}
+
+void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const LabelObjectMap& values, Finder find,
+               const Filler& fill) {
+    std::set<const CorvaneLabelObject*> used;
+    for (int32_t page = std::max(firstPage, 0); page <= lastPage && page < Count(document.Pages()); ++page) {
+        LabelledItemMap items;
+        CollectLabelledItemsOnPage(document.GetPage(page), items);
+        for (const UIDRef& item : items) {
+            const CorvaneLabelObject* found = find(values, item);
+            if (!found) continue;
+            used.insert(found);
+            if (const Status filled = fill(item, *found); !filled) WarnOfValue(page, *found, filled.GetError().message);
+        }
+    }
+    for (const auto& [id, object] : values) {
+        if (!object.Value.empty() && !used.contains(&object)) WarnOfValue(firstPage, object, "there is no such label");
+    }
+}
+
+}  // namespace
+
+void ReArrangeLabel(const IDFile& jobFolder, IDocument& document, const LabelObjectMap& values) {
+    Log("ReArrangeLabel -> json into page item on document start\n");
+    const Stopwatch stopwatch;
+    FillPages(document, 0, Count(document.Pages()) - 1, values, FindOwnValues, JobFiller(jobFolder, Records::kOne));
+    Log("ReArrangeLabel -> json into page item on document end ElapsedTime: %d ms\n", stopwatch.ElapsedMilliseconds());
+}
+
+void ReArrangeLabelCSV(const IDFile& jobFolder, IDocument& document, int32_t firstPage, int32_t lastPage,
+                       const LabelObjectMap& values) {
+    FillPages(document, firstPage, lastPage, values, FindValues, JobFiller(jobFolder, Records::kMany));
+}
+
+void ReArrangeLabelDataMerge(IDocument& document, int32_t firstPage, int32_t lastPage, const LabelObjectMap& values) {
+    FillPages(document, firstPage, lastPage, values, FindValues, FillForMerge);
+}
+
+}  // namespace corvane

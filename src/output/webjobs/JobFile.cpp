@@ -1,0 +1,185 @@
+#include "output/webjobs/JobFile.h"
+
+#include <algorithm>
+
+#include "foundation/Helpers.h"
+#include "foundation/JsonText.h"
+#include "host/core/Environment.h"
+#include "output/webjobs/JobStrings.h"
+
+namespace corvane {
+namespace {
+
+constexpr size_t kMaxTextBytes = 10239;
+constexpr char kTextId[] = "TextFrame_Self";
+constexpr char kImageId[] = "Rectangle_Self";
+
+/// The single form tells an item's kind by its first key, the array form by the IDs that it has.
+enum class Form { kSingle, kArray };
+
+struct ItemField {
+    std::string_view key;
+    PMString CorvaneLabelObject::*field;
+    /// Read when the key gives nothing.
+    std::string_view fallbackKey = {};
+    JobString kind = JobString::kPlain;
+};
+
+constexpr ItemField kTextFields[] = {
+    {"Geometry", &CorvaneLabelObject::Geometry},
+    {"Label", &CorvaneLabelObject::Label},
+    {"Value", &CorvaneLabelObject::Value, "Label_Value", JobString::kText},
+    {"Multiline", &CorvaneLabelObject::Multiline, "Label_Multiline"},
+    {"CSVUsage", &CorvaneLabelObject::CSVUsage, "Label_CSVUsage"},
+    {"Font", &CorvaneLabelObject::Font, "Label_Font"},
+    {"Font_Style", &CorvaneLabelObject::Font_Style, "Label_Font_Style"},
+    {"Font_Size", &CorvaneLabelObject::Font_Size, "Label_Font_Size"},
+    {"Lead", &CorvaneLabelObject::Lead, "Label_Lead"},
+    {"Kerning", &CorvaneLabelObject::Kerning, "Label_Kerning"},
+    {"Text_HAlign", &CorvaneLabelObject::Text_HAlign, "Label_Text_HAlign"},
+};
+
+constexpr ItemField kImageFields[] = {
+    {"Geometry", &CorvaneLabelObject::Geometry},
+    {"ImageGeometry", &CorvaneLabelObject::ImageGeometry},
+    {"Scale", &CorvaneLabelObject::Scale},
+    {"Label", &CorvaneLabelObject::Label},
+    {"Value", &CorvaneLabelObject::Value, "Label_Value"},
+};
+
+/// An object's members, found in one pass over its text.
+class Members {
+public:
+    /// `record` counts from 1, and serves the warnings.
+    Members(const char* object, int32_t record) : record_(record) {
+        JsonElement key, value;
+        for (const char* next = object; next = JsonReadObjectStep(next, key, value), key.Is(JsonType::kString);) {
+            members_.emplace_back(DecodeEscapes(key.Text(), JobString::kPlain), value);
+        }
+    }
+
+    std::string_view FirstKey() const { return members_.empty() ? std::string_view() : members_.front().first; }
+
+    JsonElement Find(std::string_view key) const {
+        const auto found = std::ranges::find(members_, key, &Member::first);
+        return found == members_.end() ? JsonElement() : found->second;
+    }
+
+    bool Gives(std::string_view key) const { return !key.empty() && Find(key).bytelen > 0; }
+
+    PMString Text(std::string_view key, JobString kind = JobString::kPlain) const {
+        if (!Gives(key)) return {};
+        const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
+        const std::string whole = DecodeEscapes(Find(key).Text(), kind);
+        if (whole.size() > limit) Complain(key, Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
+
+        PMString text = CutUTF8(whole, limit);
+        if (text.Contains(u"\xFFFD")) Complain(key, "has a damaged character");
+        return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
+    }
+
+    /// Calls `visit(members)` for each object of the array under the key.
+    template <class Visitor>
+    void ForEachObject(std::string_view key, Visitor visit) const {
+        const JsonElement array = Find(key);
+        if (!array.Is(JsonType::kArray)) return;
+        const char* next = array.pValue;
+        for (int32_t i = 0; i < array.elements; ++i) {
+            JsonElement element;
+            next = JsonReadArrayStep(next, element);
+            if (element.Is(JsonType::kObject)) visit(Members(element.pValue, record_));
+        }
+    }
+
+    void Complain(std::string_view key, const std::string& what) const {
+        Warn(Format("record %d: \"%s\" %s", record_, std::string(key).c_str(), what.c_str()));
+    }
+
+private:
+    using Member = std::pair<std::string, JsonElement>;
+
+    int32_t record_;
+    std::vector<Member> members_;
+};
+
+bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
+    return form == Form::kSingle ? item.FirstKey().find(idKey) != std::string_view::npos : item.Gives(idKey);
+}
+
+void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, CorvaneLabelObject& out) {
+    out.ItemId = item.Text(idKey).GetAsNumber();
+    for (const auto& [key, field, fallbackKey, kind] : fields) {
+        out.*field = item.Text(item.Gives(key) ? key : fallbackKey, kind);
+    }
+}
+
+void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& record, JobFile& job) {
+    const bool isText = IsOfKind(item, kTextId, form);
+    const bool isImage = IsOfKind(item, kImageId, form) && !(isText && form == Form::kSingle);
+    if (!isText && !isImage && !item.FirstKey().empty()) item.Complain(item.FirstKey(), "starts an item, not its ID");
+
+    CorvaneLabelObject values;
+    values.PageId = pageId;
+    if (isText) ReadFields(item, kTextId, kTextFields, values);
+    if (isImage) ReadFields(item, kImageId, kImageFields, values);
+
+    const auto [entry, isFirst] = record.LabelObjects.try_emplace(values.ItemId, std::move(values));
+    if (isImage && isFirst) job.imageValues.emplace(entry->first, entry->second.Value);
+}
+
+/// One without pages has a page count of 0.
+CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
+    const JsonElement pages = members.Find("Pages");
+    if (!pages.Is(JsonType::kArray)) members.Complain("Pages", "is no array");
+
+    CorvaneLabelCSV record{job.document, pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
+    members.ForEachObject("Pages", [&](const Members& page) {
+        const int32_t pageId = page.Text("Page_Self").GetAsNumber();
+        page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, form, record, job); });
+    });
+    return record;
+}
+
+}  // namespace
+
+Status CheckJobJson(const std::string& json) {
+    JsonElement root, rest;
+    const char* end = JsonRead(json.c_str(), "", root);
+    // Reading passes over white space before it finds that no value follows.
+    if (root.error == JsonError::kNone && root.dataType != JsonType::kError && *JsonRead(end, "", rest) == '\0' &&
+        rest.dataType == JsonType::kError) {
+        return {};
+    }
+    return Error{Format("the job file is no valid JSON, at or before byte %td", end - json.c_str())};
+}
+
+bool IsCsvFormatJson(const std::string& json) {
+    JsonElement first;
+    JsonRead(json.c_str(), "[0", first);
+    return first.Is(JsonType::kObject) && Members(first.pValue, 1).Gives("Document");
+}
+
+JobFile ReadSingleFormatJson(const std::string& json) {
+    const Members members(json.c_str(), 1);
+    JobFile job;
+    job.document = members.Text("Document");
+    if (job.document.empty()) return job;
+    job.color = members.Text("Color");
+    CorvaneLabelCSV record = ReadRecord(members, Form::kSingle, job);
+    if (members.Find("Pages").Is(JsonType::kArray)) job.records.push_back(std::move(record));
+    return job;
+}
+
+JobFile ReadCsvFormatJson(const std::string& json) {
+    JobFile job;
+    int32_t number = 0;
+    ForEachJsonObject(json.c_str(), "", [&](const char* element) {
+        const Members members(element, ++number);
+        job.document = members.Text("Document");
+        CorvaneLabelCSV record = ReadRecord(members, Form::kArray, job);
+        if (!record.LabelObjects.empty()) job.records.push_back(std::move(record));
+    });
+    return job;
+}
+
+}  // namespace corvane

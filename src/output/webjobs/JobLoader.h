@@ -1,0 +1,11 @@
+#pragma once
+
+#include "output/webjobs/WebJob.h"
+
+namespace corvane {
+
+/// Runs one job file, and then deletes it and the pictures that it names. Whatever goes wrong in the job is logged
+/// under its ID. Fails only when the file cannot be read, which then stays.
+ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile);
+
+}  // namespace corvane

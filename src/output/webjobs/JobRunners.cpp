@@ -1,0 +1,209 @@
+#include "output/webjobs/JobRunners.h"
+
+#include <functional>
+#include <memory>
+
+#include "foundation/Global.h"
+#include "foundation/Helpers.h"
+#include "foundation/Log.h"
+#include "foundation/W3Client.h"
+#include "foundation/documents/Documents.h"
+#include "host/app/Session.h"
+#include "labels/color/SpotColors.h"
+#include "labels/data/LabelTags.h"
+#include "labels/items/LabelledItems.h"
+#include "labels/items/Passes.h"
+#include "labels/metadata/XMPCommand.h"
+#include "output/export/DocumentJson.h"
+#include "output/export/ImageExport.h"
+#include "output/export/Links.h"
+#include "output/export/PdfExport.h"
+#include "output/fill/Calendar.h"
+#include "output/fill/LabelApplication.h"
+
+namespace corvane {
+namespace {
+
+/// What a runner writes to the log, to the blank.
+struct RunnerLines {
+    const char* name;
+    const char* start;
+    const char* close;
+};
+
+constexpr RunnerLines kWebSave{"WebSave for json", " document open start", " document close"};
+constexpr RunnerLines kWebOut{"WebOut for json", " document open start", " document close"};
+constexpr RunnerLines kWebSaveCSV{"WebSave for csv json", "start", "document close"};
+constexpr RunnerLines kWebOutCSV{"WebOut for csv json", "start", "document close"};
+
+/// Fills the open template and exports it.
+using Production = std::function<ErrorCode(IDocument&)>;
+
+struct DocumentCloser {
+    void operator()(IDocument* document) const { CloseDocumentFile(*document); }
+};
+using OpenDocument = std::unique_ptr<IDocument, DocumentCloser>;
+
+ErrorCode Checked(const WebJob& job, ErrorCode result, const char* failure) {
+    if (result != kSuccess) job.LogError(failure);
+    return result;
+}
+
+// Filling
+
+OpenDocument OpenTemplate(const WebJob& job, JobTemplate& jobTemplate) {
+    const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate.file);
+    if (!opened) {
+        Checked(job, ErrorUtils::Report(opened.GetError()), "document open failed");
+        return nullptr;
+    }
+    OpenDocument document(*opened);
+    StampOrgSelfUIDs(*document);
+    ForEachLabelledItem(*document, [&](const UIDRef& item) {
+        if (IsQRCodeLabel(item)) jobTemplate.qrCodeLabels.insert(UIDToNumber(item.GetUID()));
+    });
+    return document;
+}
+
+void FillRecord(const WebJob& job, IDocument& document, const PMString& color, const LabelObjectMap& labels) {
+    ReArrangeLabel(job.workFolder, document, labels);
+    if (!color.empty() && SpotToWantColor(document, color) != kSuccess) {
+        job.LogError("\"Color\" is not four numbers: " + color);
+    }
+    CorvaneXMPCommand::RemoveNamespaceProperties(document, deployment::kXMPNamespaceHost + PMString("/pdf/1.0"),
+                                                 "corvane_1_");
+}
+
+ErrorCode FillRecords(const WebJob& job, IDocument& document, const LabelCSVList& records) {
+    const UIDList templatePages = document.Pages();
+    const int32_t copies = std::max(Count(records) - 1, 0);
+    for (int32_t copy = 0; copy < copies; ++copy) {
+        if (const ErrorCode error = DuplicateSpreads(document, templatePages)) {
+            return Checked(job, error, "page copy failed");
+        }
+    }
+
+    Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
+    const Stopwatch stopwatch;
+    int32_t page = 0;
+    for (const CorvaneLabelCSV& record : records) {
+        ReArrangeLabelCSV(job.workFolder, document, page, page + Count(templatePages) - 1, record.LabelObjects);
+        page += Count(templatePages);
+    }
+    Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
+        stopwatch.ElapsedMilliseconds());
+    return kSuccess;
+}
+
+void TakeCalendarEntries(const WebJob& job, IDocument& document) {
+    const IDFile entries = job.workFolder.Child(job.id + ".csv");
+    if (!FileUtils::DoesFileExist(entries)) return;
+    Checked(job, AddCalendarEvents(document, entries), "the calendar's CSV file cannot be read");
+    FileUtils::DeleteFile(entries);
+}
+
+// Outputs
+
+ErrorCode MakePdf(const WebJob& job, IDocument& document) {
+    const PdfProfile profile = job.kind == JobKind::kWebSave ? PdfProfile::kPrint : PdfProfile::kWeb;
+    return Checked(job, ExportPDF(document, job.Output(".pdf"), profile), "ExportPDF PDF create failed");
+}
+
+ErrorCode MakePreview(const WebJob& job, IDocument& document) {
+    return Checked(job, ExportJPEGPreview(document, job.Output(".jpg")), "ExportJPEGPreview jpeg create failed");
+}
+
+ErrorCode Upload(const WebJob& job) {
+    const Global& global = Global::Instance();
+    const PMString site =
+        global.IsDevelopmentAccount() ? global.GetGlobalDevCorvaneUrl() : global.GetGlobalCorvaneUrl();
+    const IDFile pdf = job.Output(".pdf");
+    PMString answer;
+    const W3Result result = CorvaneW3Client::PostJobPdf(site + global.GetUploadRequestAPI(), job.id, pdf, answer);
+    if (result.IsAccepted()) {
+        FileUtils::DeleteFile(pdf);
+        return kSuccess;
+    }
+    job.LogError(result.IsCompleted() ? Format("the upload was refused with HTTP %d", result.httpCode)
+                                      : "CorvaneW3Client connection failed");
+    return kFailure;
+}
+
+// The two kinds of run
+
+ErrorCode Conclude(const RunnerLines& lines, ErrorCode result) {
+    if (result != kSuccess) Log("[ERROR] %s -> failed\n", lines.name);
+    return result;
+}
+
+ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, JobTemplate& jobTemplate, const Production& produce) {
+    Log("%s -> %s\n", lines.name, lines.start);
+    OpenDocument document = OpenTemplate(job, jobTemplate);
+    if (!document) return Conclude(lines, kFailure);
+
+    const ErrorCode produced = produce(*document);
+    const ErrorCode saved = SaveDocumentAs(*document, job.Output(".indd"));
+    document.reset();
+    Log("%s -> %s\n", lines.name, lines.close);
+    return Conclude(lines, saved != kSuccess ? saved : produced);
+}
+
+ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, JobTemplate& jobTemplate, const Production& produce) {
+    Log("%s -> %s\n", lines.name, lines.start);
+    OpenDocument document = OpenTemplate(job, jobTemplate);
+    const ErrorCode produced = document ? produce(*document) : kFailure;
+
+    const bool attended = Global::Instance().uiFlags != kSuppressUI;
+    if (attended && produced == kSuccess) {
+        GetExecutionContextSession().GetDocuments().OpenLayoutWindow(*document.release());
+        return Conclude(lines, kFailure);
+    }
+    const ErrorCode result = produced == kSuccess ? Upload(job) : produced;
+    if (std::exchange(document, nullptr) || !attended) Log("%s -> %s\n", lines.name, lines.close);
+    return Conclude(lines, result);
+}
+
+}  // namespace
+
+ErrorCode WebSaveForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
+                         const LabelObjectMap& labels) {
+    return RunWebSave(kWebSave, job, jobTemplate, [&](IDocument& document) {
+        FillRecord(job, document, color, labels);
+        EmbedAllLinks(document);  // The saved document outlives the job's pictures.
+        const ErrorCode described = ExportJson(document, job.Output(".txt"), JsonLayout::kCompact);
+        if (described != kSuccess) return Checked(job, described, "ExportJson JSON create failed");
+        if (const ErrorCode error = MakePdf(job, document)) return error;
+        return MakePreview(job, document);
+    });
+}
+
+ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records) {
+    return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
+        if (const ErrorCode error = FillRecords(job, document, records)) return error;
+        EmbedAllLinks(document);
+        if (const ErrorCode error = MakePdf(job, document)) return error;
+        if (const ErrorCode error = MakePreview(job, document)) return error;
+        return Checked(job, ExportCSVJson(document, job.Output(".txt"), JsonLayout::kCompact),
+                       "Export CSV Json JSON create failed");
+    });
+}
+
+ErrorCode WebOutForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
+                        const LabelObjectMap& labels) {
+    return RunWebOut(kWebOut, job, jobTemplate, [&](IDocument& document) {
+        const bool isCalendar = IsCalendarForm(document);
+        TakeCalendarEntries(job, document);
+        FillRecord(job, document, color, labels);
+        if (!isCalendar) return MakePdf(job, document);
+        return WithLinksAsProxies(document, [&] { return MakePdf(job, document); });
+    });
+}
+
+ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records) {
+    return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
+        if (const ErrorCode error = FillRecords(job, document, records)) return error;
+        return MakePdf(job, document);
+    });
+}
+
+}  // namespace corvane
