@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "api/Catalogue.h"
 #include "api/CorvaneID.h"
+#include "api/Product.h"
 
 namespace corvane {
 
@@ -73,12 +75,37 @@ public:
     // Templates and short URLs at the service
 
     // Swatches and saving
+    /// Adds those that the front document lacks, and passes over null records. An empty map fails.
+    virtual ErrorCode CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swatches) = 0;
+    /// Notes which spot colours the front document uses. Fails, and keeps the older note, when it uses none.
+    virtual ErrorCode UpdateSpotColorMetaData() = 0;
 
     // Metadata and XMP
+    virtual ErrorCode SetProductMetaData(const UIDRef& document, const ProductMetaData& product) = 0;
+    /// As a carbonless form set, whatever the record calls itself.
+    virtual ErrorCode SetProductMetaDataNCR(const UIDRef& document, const ProductMetaData& product) = 0;
+    /// Always answers 1. A failure shows in an alert.
+    virtual ErrorCode SetPostPressMetaData(const UIDRef& document, const K2Vector<PostPressMetaData>& requests) = 0;
+    /// Clears nothing in the record, and appends to its lists. Fails when there is nothing to read.
+    virtual ErrorCode GetProductMetaData(const UIDRef& document, ProductMetaData& product) = 0;
+    /// These four fail for an empty map, and remove no property.
+    virtual ErrorCode WriteProductXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WritePostPressXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WriteOrderXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WriteShortURLXMP(const UIDRef& document) = 0;
+    virtual ErrorCode RemoveXMPNamespaceProperties(const UIDRef& document, const PMString& namespaceURI,
+                                                   const PMString& prefix) = 0;
 
     // What a document says of its product and order
+    /// "Category1:Category2:Category3: ProductName"; empty without a product.
+    virtual PMString GetDocumentProductTitle(const UIDRef& document) = 0;
+    virtual PMString GetDocumentProductCode(const UIDRef& document) = 0;
+    virtual void GetOrderMetaData(const UIDRef& document, OrderRecord& order) = 0;
 
     // Upkeep of the metadata
+    /// Gives the product its document's name, page count, size and bleeds. Every save does so.
+    virtual void UpdateProductMetaData(const UIDRef& document) = 0;
+    virtual void ClearOrderMetaData(const UIDRef& document) = 0;
 
     // Post-press
 
@@ -89,6 +116,7 @@ public:
     // Exports to the fixed folder
 
     // The order's metadata
+    virtual ErrorCode SetOrderMetaData(const UIDRef& document, const OrderRecord& order) = 0;
 };
 
 }  // namespace corvane

@@ -1,9 +1,14 @@
 #include "facade/ServerModelFacade.h"
 
+#include "facade/Entries.h"
 #include "facade/Settings.h"
+#include "facade/documents/Swatches.h"
+#include "facade/metadata/ProductMaps.h"
+#include "facade/metadata/XMPProperties.h"
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Helpers.h"
+#include "labels/metadata/XMPCommand.h"
 
 namespace corvane {
 namespace {
@@ -116,11 +121,83 @@ ErrorCode Facade::ReservedNoOp() {
 
 // Swatches and saving
 
+ErrorCode Facade::CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swatches) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::CreateSwatches(front, swatches); });
+}
+
+ErrorCode Facade::UpdateSpotColorMetaData() {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::UpdateSpotColorMetaData(front); });
+}
+
 // Metadata and XMP
+
+ErrorCode Facade::SetProductMetaData(const UIDRef& document, const ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::SetProductMetaData(found, product); });
+}
+
+ErrorCode Facade::SetProductMetaDataNCR(const UIDRef& document, const ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::SetProductMetaDataNCR(found, product); });
+}
+
+ErrorCode Facade::SetPostPressMetaData(const UIDRef& document, const K2Vector<PostPressMetaData>& requests) {
+    WithDocument(__func__, document, [&](IDocument& found) { StorePostPressMap(found, requests); });
+    return kFailure;
+}
+
+ErrorCode Facade::GetProductMetaData(const UIDRef& document, ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::GetProductMetaData(found, product); });
+}
+
+ErrorCode Facade::WriteProductXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteProductXMP);
+}
+
+ErrorCode Facade::WritePostPressXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WritePostPressXMP);
+}
+
+ErrorCode Facade::WriteOrderXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteOrderXMP);
+}
+
+ErrorCode Facade::WriteShortURLXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteShortURLXMP);
+}
+
+ErrorCode Facade::RemoveXMPNamespaceProperties(const UIDRef& document, const PMString& namespaceURI,
+                                               const PMString& prefix) {
+    return OnDocument(__func__, document, [&](IDocument& found) {
+        CorvaneXMPCommand::RemoveNamespaceProperties(found, namespaceURI, prefix);
+        return kSuccess;
+    });
+}
 
 // What a document says of its product and order
 
+PMString Facade::GetDocumentProductTitle(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::GetDocumentProductTitle, PMString());
+}
+
+PMString Facade::GetDocumentProductCode(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::GetDocumentProductCode, PMString());
+}
+
+void Facade::GetOrderMetaData(const UIDRef& document, OrderRecord& order) {
+    WithDocument(__func__, document, [&](IDocument& found) { corvane::GetOrderMetaData(found, order); });
+}
+
 // Upkeep of the metadata
+
+void Facade::UpdateProductMetaData(const UIDRef& document) {
+    WithDocument(__func__, document, corvane::UpdateProductMetaData);
+}
+
+void Facade::ClearOrderMetaData(const UIDRef& document) {
+    WithDocument(__func__, document, corvane::ClearOrderMetaData);
+}
 
 // Post-press
 
@@ -131,5 +208,9 @@ ErrorCode Facade::ReservedNoOp() {
 // Exports to the fixed folder
 
 // The order's metadata
+
+ErrorCode Facade::SetOrderMetaData(const UIDRef& document, const OrderRecord& order) {
+    return OnDocument(__func__, document, [&](IDocument& found) { return corvane::SetOrderMetaData(found, order); });
+}
 
 }  // namespace corvane
