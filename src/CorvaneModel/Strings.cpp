@@ -65,7 +65,7 @@ constexpr Translation kStrings[] = {
 
 void RegisterStrings(ObjectModel& model) {
     for (const auto& [key, text] : kStrings) model.AddTranslation(key, text);
-    ForEachFieldString([&](const PMString& key, const PMString& text) { model.AddTranslation(key, text); });
+    for (const auto& [key, text] : FieldStrings()) model.AddTranslation(key, text);
 }
 
 }  // namespace corvane

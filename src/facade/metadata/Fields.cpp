@@ -10,10 +10,11 @@ PMString MapKeyOf(const PMString& name) {
     return Translated(StringKeyOf(name));
 }
 
-void ForEachFieldString(const std::function<void(const PMString& key, const PMString& text)>& add) {
+std::map<PMString, PMString> FieldStrings() {
+    std::map<PMString, PMString> strings;
     // Where the name starts with its record's, the marker takes the place of that: "kOrder_Price".
     const auto addField = [&](const PMString& name, const PMString& marker, const PMString& record = {}) {
-        add(StringKeyOf(name), marker + name.Substring(record.Length()));
+        strings.emplace(StringKeyOf(name), marker + name.Substring(record.Length()));
     };
     for (const auto& field : kProductFields) addField(field.name, kProductMarker);
     for (const PMString position : kSheetPositions) {
@@ -21,6 +22,7 @@ void ForEachFieldString(const std::function<void(const PMString& key, const PMSt
     }
     for (const auto& field : kOrderFields) addField(field.name, kOrderMarker, "Order");
     for (const auto& field : kPostPressFields) addField(field.name, kPostPressMarker, "PostPress");
+    return strings;
 }
 
 }  // namespace corvane

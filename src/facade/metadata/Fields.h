@@ -3,7 +3,7 @@
 // Which member of a record stands under which key of a document's maps. These tables drive writing a map, reading it
 // back and the keys' entries in the string table. Saved documents carry the keys, and the service reads them as XMP.
 
-#include <functional>
+#include <map>
 
 #include "api/Product.h"
 
@@ -59,6 +59,7 @@ constexpr Field<ProductMetaData> kProductFields[] = {
     {"PaperColor", &ProductMetaData::PaperColor, ProductKind::kOrdinary},
     {"PaperColorCode", &ProductMetaData::PaperColorCode, ProductKind::kOrdinary},
     {"PaperWeight", &ProductMetaData::PaperWeight, ProductKind::kOrdinary},
+    {"PaperWeight", &ProductMetaData::PaperWeight, ProductKind::kFormSet, Traffic::kOnlyWritten},
     {"DocumentPageNum", &ProductMetaData::DocumentPageNum},
     {"DocumentPrint", &ProductMetaData::DocumentPrint},
     {"DocumentCreateDate", &ProductMetaData::DocumentCreateDate},
@@ -110,7 +111,7 @@ constexpr Field<PostPressMetaData> kPostPressFields[] = {
 /// Its address, its title and its description.
 constexpr int32_t kEntriesPerShortURL = 3;
 
-/// Calls `add` with each field's string key and its text.
-void ForEachFieldString(const std::function<void(const PMString& key, const PMString& text)>& add);
+/// The fields' part of the string table.
+std::map<PMString, PMString> FieldStrings();
 
 }  // namespace corvane

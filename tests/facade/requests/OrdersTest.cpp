@@ -71,8 +71,8 @@ TEST_F(Orders, TheWholeRoadFromTheAccountToTheUploadedPdf) {
         {"corvane:Paper", "스노우"},
         {"order:ConsumerName", "홍길동"},
         {"order:Quantity", "200"},
-        {"shortenurl:URL1URL", "http://s.example/1"},
-        {"shortenurl:URL1Title", "Proof"},
+        {"shortenurl:Url1Url", "http://s.example/1"},
+        {"shortenurl:Url1Title", "Proof"},
     };
     const auto xmp = uploaded.Xmp();
     EXPECT_THAT(xmp, IsSupersetOf(expected));
