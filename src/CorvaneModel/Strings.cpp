@@ -1,5 +1,6 @@
 #include "CorvaneModel/Tables.h"
 #include "api/StringKeys.h"
+#include "facade/metadata/Fields.h"
 
 namespace corvane {
 namespace {
@@ -43,8 +44,19 @@ constexpr Translation kStrings[] = {
     {kCorvaneWebIdleTaskKey, "Corvane WebOut jobs"},
     {kModelFormTypeStaticTextKey, "Form type"},
 
+    // The keys of a short URL in its map
+    {kShortURLURLNameKey, "kShortURL_URL"},
+    {kShortURLTitleNameKey, "kShortURL_Title"},
+    {kShortURLDesciptionNameKey, "kShortURL_Description"},
+
     // The print service
     {kCorvaneServerLoginOKKey, "Please log in to the print service first."},
+    {kCorvaneServerDataLoadFailedStringKey, "The data could not be loaded from the print service."},
+    {kCorvaneServerConnectionKey, "Sending to the print service"},
+    {kCorvaneOrderTitleKey, "Ordering"},
+    {kCorvaneTemplateRegisterTitleKey, "Registering the template"},
+    {kCorvaneShortURLRegisterTitleKey, "Making a short URL"},
+    {kCorvaneLinkEmbedCheckKey, "A picture could not be embedded. Please check the links."},
     {kCorvaneServerConnectionFailedStringKey, "The print service could not be reached."},
     {kCorvaneServerNoResponseStringKey, "The print service did not answer."},
 };
@@ -53,6 +65,7 @@ constexpr Translation kStrings[] = {
 
 void RegisterStrings(ObjectModel& model) {
     for (const auto& [key, text] : kStrings) model.AddTranslation(key, text);
+    for (const auto& [key, text] : FieldStrings()) model.AddTranslation(key, text);
 }
 
 }  // namespace corvane
