@@ -7,8 +7,8 @@
 namespace host {
 namespace {
 
-/// What the largest symbol holds in byte mode at level M.
-constexpr size_t kQRCodeCapacity = 2331;
+/// What the largest symbol holds in byte mode at level M, beside the notice of its character set.
+constexpr size_t kQRCodeCapacity = 2330;
 
 PMRect CenteredIn(const PMRect& box, PMReal width, PMReal height) {
     const PMPoint center = box.Center();

@@ -1,5 +1,6 @@
 #include "host/render/QRSymbol.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <qrencode.h>
@@ -74,15 +75,27 @@ private:
     Path path_;
 };
 
+/// A code that does not name its character set leaves scanners to guess it, and they read Korean as something else.
+/// ASCII needs no such notice, and stays readable for scanners that know none.
+std::unique_ptr<QRcode, decltype(&QRcode_free)> Encode(const std::string& text) {
+    constexpr int kSmallestVersion = 0;
+    constexpr unsigned kUTF8Assignment = 26;
+    const std::unique_ptr<QRinput, decltype(&QRinput_free)> input(QRinput_new2(kSmallestVersion, QR_ECLEVEL_M),
+                                                                  QRinput_free);
+    const bool isAscii = std::ranges::all_of(text, [](unsigned char byte) { return byte < 0x80; });
+    Assert(input && (isAscii || QRinput_appendECIheader(input.get(), kUTF8Assignment) == 0));
+    Assert(QRinput_append(input.get(), QR_MODE_8, Count(text), reinterpret_cast<const unsigned char*>(text.data())) ==
+           0);
+
+    std::unique_ptr<QRcode, decltype(&QRcode_free)> encoded(QRcode_encodeInput(input.get()), QRcode_free);
+    Assert(encoded != nullptr);
+    return encoded;
+}
+
 }  // namespace
 
 QRSymbol QRSymbol::Of(const QRCode& code) {
-    constexpr int kSmallestVersion = 0;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(code.text.data());
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> encoded(
-        QRcode_encodeData(Count(code.text), bytes, kSmallestVersion, QR_ECLEVEL_M), QRcode_free);
-    Assert(encoded != nullptr);
-
+    const auto encoded = Encode(code.text);
     const PMReal end = encoded->width + kQuietZone;
     return {{-kQuietZone, -kQuietZone, end, end}, OutlineTracer(*encoded).Trace()};
 }

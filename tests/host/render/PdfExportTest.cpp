@@ -111,6 +111,17 @@ TEST_F(PdfExportTest, AQRCodeIsBlackInkAloneOnABareQuietZone) {
     EXPECT_EQ(plates.at("Black").Coverage({18, 18, 32, 20}), 100);
 }
 
+TEST_F(PdfExportTest, TheLongestKoreanTextThatIsAcceptedScansAsItWasWritten) {
+    Frame& frame = build_.GraphicFrame({0, 0, 100, 100});
+    std::string longest = "김" + std::string(2400, 'x');
+    while (!QRCode::For(QRCodeKind::kPlainText, longest)) longest.pop_back();
+    ASSERT_THAT(PlaceQRCode(frame, QRCodeKind::kPlainText, longest), Succeeds());
+    ASSERT_THAT(document_.ChangeSetup({.size = {200, 200}}), Succeeds());
+    frame.SetTransform(PMMatrix::Scaling(2, 2));
+
+    EXPECT_THAT(Export().QRCodes(), ElementsAre(longest));
+}
+
 TEST_F(PdfExportTest, CarriesTheDocumentsMetadata) {
     XmpPacket& metadata = document_.EditMetadata();
     ASSERT_THAT(metadata.RegisterNamespace("http://shop.example/ns/", "shop"), Succeeds());

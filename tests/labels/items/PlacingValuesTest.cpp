@@ -66,11 +66,11 @@ TEST_F(Values, PicturesAndCodesLandInTheirFrames) {
     ApplyValueToLabelledItem(photo, PictureFile());
     ApplyValueToLabelledItem(photo, "missing.png");
     ApplyValueToLabelledItem(code, "https://corvane.example/first");
-    ApplyValueToLabelledItem(code, "https://corvane.example/kim?a=1&b=2");
+    ApplyValueToLabelledItem(code, "https://corvane.example/김?a=1&b=2");
 
     const Pdf pdf = ExportedPdf();
     EXPECT_EQ(GetPlacedFileName(photo), "photo.png");
-    EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://corvane.example/kim?a=1&b=2"));
+    EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://corvane.example/김?a=1&b=2"));
     const PageImage page = pdf.Render();
     EXPECT_THAT(page.At({12, 28}), IsColor(kPaper, 2));
     EXPECT_THAT(page.At({12, 32}), IsColor(Pixel{255, 0, 0}, 2));

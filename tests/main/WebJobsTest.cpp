@@ -1,0 +1,230 @@
+#include <csignal>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Pdf.h"
+#include "support/PlugInTest.h"
+#include "support/PrintService.h"
+#include "support/Shop.h"
+
+namespace {
+
+using namespace host;
+using namespace support;
+using namespace testing;
+
+constexpr PMPoint kMiddleOfPhoto{FromMillimetres(3 + 15.5), FromMillimetres(3 + 21)};
+
+class WebJobs : public Test {
+protected:
+    WebJobs() {
+        service_.Answer("/uploadPdf", "ok");
+        WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
+    }
+
+    void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
+
+    Pdf Uploaded(size_t index) {
+        return Pdf(WriteFile(home_ / "uploaded.pdf", service_.Requests().at(index).Part("requestFile").content));
+    }
+
+    /// The log between the job's first and last lines.
+    std::vector<std::string> LogOf(const std::string& tagAndId) const {
+        const std::vector<std::string> log = shop_.Log();
+        const auto first = std::ranges::find(log, tagAndId + " start");
+        const auto last = std::find(first, log.end(), tagAndId + " end ElapsedTime: N ms ");
+        return last == log.end() ? log : std::vector(first + 1, last);
+    }
+
+    /// Three cards with a name, a code and a photo of their own: red, green and blue.
+    void DropTeam(const char* inbox) {
+        std::vector<Card> cards;
+        JobFiles photos;
+        for (size_t i = 0; i < 3; ++i) {
+            const std::string number = std::to_string(i);
+            cards.push_back({.name = "직원 " + number, .photo = number + ".png", .qr = "https://a.example/" + number});
+            photos[number + ".png"] = Png(SolidBitmap(ColorOf(i)));
+        }
+        shop_.Drop(inbox, "team", CardJob(CardsJson(cards), photos));
+    }
+
+    static void ExpectTeam(const Pdf& pdf) {
+        ASSERT_EQ(pdf.PageCount(), 3);
+        for (int32_t page = 0; page < 3; ++page) {
+            EXPECT_THAT(pdf.Text(page), HasSubstr("직원 " + std::to_string(page)));
+            EXPECT_THAT(pdf.QRCodes(page), ElementsAre("https://a.example/" + std::to_string(page)));
+            EXPECT_THAT(pdf.Render(page).At(kMiddleOfPhoto), IsColor(ColorOf(page), 8));
+        }
+    }
+
+    static Pixel ColorOf(size_t index) {
+        Pixel color{0, 0, 0};
+        color[index] = 255;
+        return color;
+    }
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+    PrintService service_;
+};
+
+TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
+    const Card card{.name = R"(\uae40 \"Sky\" Kim)", .qr = R"(https:\/\/cards.example\/kim?a=1\u0026b=2)"};
+    WriteFile(shop_ / "Work/card.indd", "an older template");
+    shop_.Drop(Shop::kWebSave, "A-17", CardJob(card.Json()));
+    RunHost();
+
+    const Pdf pdf(shop_ / "Order/A-17.pdf");
+    EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("김 \"Sky\" Kim"), Not(HasSubstr("Your"))));
+    EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://cards.example/kim?a=1&b=2"));
+    EXPECT_THAT(pdf.Images(), ElementsAre(Field(&PdfImage::width, 600)));
+    EXPECT_THAT(pdf.Plates(), Contains(Key("Pine")));
+    EXPECT_NEAR(ToMillimetres(pdf.Box("TrimBox").Width()), 90, 0.01);
+    EXPECT_NEAR(ToMillimetres(pdf.Box("BleedBox").Width()), 96, 0.01);
+    EXPECT_EQ(ReadQRCodes(shop_ / "Order/A-17.jpg"), pdf.QRCodes());
+
+    const std::string description = ReadFile(shop_ / "Order/A-17.txt");
+    EXPECT_EQ(nlohmann::json::parse(description)["Pages"][0]["Items"][0]["Value"], "김 \"Sky\" Kim");
+    EXPECT_EQ(ReadFile(shop_ / "Done/A-17.txt"), description);
+    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+    EXPECT_EQ(ReadFile(shop_ / "Work/card.indd"), Example("card/card.indd"));
+    EXPECT_THAT(LogOf("[WEB_SAVE] A-17"), ElementsAreArray<std::string>({
+                                              "Load single(not csv) format Json start",
+                                              "Load single Json Loading ElapsedTime: N ms ",
+                                              "WebSave for json ->  document open start",
+                                              "ReArrangeLabel -> json into page item on document start",
+                                              "ReArrangeLabel -> json into page item on document end ElapsedTime: N ms",
+                                              "EmbedAllLinks -> link embed start",
+                                              "EmbedAllLinks -> link embed end ElapsedTime: N ms ",
+                                              "ExportJson -> json export start",
+                                              "ExportJson -> json export end ElapsedTime: N ms ",
+                                              "ExportPDF -> pdf export start",
+                                              "ExportPDF -> pdf export end ElapsedTime: N ms ",
+                                              "WebSave for json ->  document close",
+                                          }));
+
+    // A reorder: the saved document is the template and its description the job, and the photo's file is long gone.
+    shop_.Drop(Shop::kWebSave, "again", {{"job.txt", description}, {"card.indd", ReadFile(shop_ / "Order/A-17.indd")}});
+    RunHost();
+    EXPECT_EQ(Pdf(shop_ / "Order/again.pdf").Text(), pdf.Text());
+    EXPECT_THAT(Pdf(shop_ / "Order/again.pdf").Images(), ElementsAre(Field(&PdfImage::width, 600)));
+    EXPECT_THAT(shop_.Errors(), IsEmpty());
+}
+
+TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
+    DropTeam(Shop::kWebSave);
+    RunHost();
+
+    ExpectTeam(Pdf(shop_ / "Order/team.pdf"));
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(shop_ / "Done/team.txt"))["Pages"][2]["Items"][0]["Value"], "직원 2");
+    EXPECT_THAT(shop_.List("Order"), ElementsAre("team.indd", "team.jpg", "team.pdf", "team.txt"));
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "photo.jpg"));
+    EXPECT_THAT(LogOf("[WEB_SAVE] team"),
+                ElementsAreArray<std::string>({
+                    "Load csv format Json start",
+                    "WebSave for csv json -> start",
+                    "ReArrangeLabel CSV -> json into page item on document. Page 2 cloned",
+                    "ReArrangeLabel CSV -> json into page item on document. ElapsedTime: N ms ",
+                    "EmbedAllLinks -> link embed start",
+                    "EmbedAllLinks -> link embed end ElapsedTime: N ms ",
+                    "ExportPDF -> pdf export start",
+                    "ExportPDF -> pdf export end ElapsedTime: N ms ",
+                    "ExportCSVJson -> csv json export start",
+                    "ExportCSVJson -> csv json export end ElapsedTime: N ms ",
+                    "WebSave for csv json -> document close",
+                    "Load csv format Json end. ElapsedTime: N ms ",
+                }));
+}
+
+TEST_F(WebJobs, WebOutUploadsBothFormsAndLeavesNothing) {
+    shop_.Drop(Shop::kWebOut, "one", CardJob(Card{.color = "0,100,100,0"}.Json()));
+    DropTeam(Shop::kWebOut);
+    RunHost();
+
+    ASSERT_THAT(service_.Requests(), SizeIs(2));
+    EXPECT_EQ(service_.Requests()[0].Part("jobId").content, "one");
+    const Pdf one = Uploaded(0);
+    EXPECT_THAT(one.Text(), HasSubstr("홍길동"));
+    EXPECT_THAT(one.QRCodes(), ElementsAre(Card().qr));
+    EXPECT_THAT(one.Images(), ElementsAre(Field(&PdfImage::width, Lt(600))));
+    EXPECT_THAT(one.Plates(), Not(Contains(Key("Pine"))));
+    ExpectTeam(Uploaded(1));
+
+    for (const char* folder : {"WebOutput", "Output", "Order", "Done"}) EXPECT_THAT(shop_.List(folder), IsEmpty());
+    EXPECT_THAT(shop_.Errors(), IsEmpty());
+    EXPECT_THAT(LogOf("[WEB_OUT] one"), Contains("WebOut for json ->  document close"));
+    EXPECT_THAT(LogOf("[WEB_OUT] team"), Contains("WebOut for csv json -> document close"));
+    EXPECT_THAT(ReadFile(shop_ / "Job/alive.txt"), MatchesRegex("[0-9]{4}(-[0-9]{1,2}){5}\r\n"));
+}
+
+TEST_F(WebJobs, APdfThatTheServiceDidNotAcceptIsKept) {
+    service_.Answer("/uploadPdf", "sorry", 500);
+    shop_.Drop(Shop::kWebOut, "refused");
+    RunHost();
+    WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", PrintService::UnreachableUrl()}});
+    DropTeam(Shop::kWebOut);
+    RunHost();
+
+    EXPECT_THAT(shop_.List("Output"), ElementsAre("refused.pdf", "team.pdf"));
+    EXPECT_THAT(
+        shop_.Errors(),
+        ElementsAre("[ERROR] JOBID:refused the upload was refused with HTTP 500", "[ERROR] WebOut for json -> failed",
+                    "[ERROR] JOBID:team CorvaneW3Client connection failed", "[ERROR] WebOut for csv json -> failed"));
+}
+
+TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
+    enum Outcome { kRefused, kPrinted };
+    const std::string whole = CardsJson({Card(), Card()});
+    const struct {
+        JobFiles files;
+        Outcome outcome;
+        const char* words;
+    } cases[] = {
+        {{}, kRefused, "no job file"},
+        {CardJob(""), kRefused, "no valid JSON"},
+        {CardJob(whole.substr(0, whole.size() - 60)), kRefused, "no valid JSON"},
+        {CardJob(R"({"Pages": []})"), kRefused, "names no template"},
+        {CardJob(R"({"Document": "card.indd", "Pages": {}})"), kRefused, R"("Pages" is no array)"},
+        {CardJob(Card{.document = "gone.indd"}.Json()), kRefused, R"(no template "gone.indd")"},
+        {CardJob(Card{.document = "../Template/other.indd"}.Json()), kRefused, "no template"},
+        {CardJob(Card().Json(), {{"card.indd", "{}"}}), kRefused, "document open failed"},
+        {CardJob(Card{.photo = "gone.jpg"}.Json()), kPrinted, R"(page 1, item 25 "Photo": the job has no picture)"},
+        {CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()), kPrinted, "the job has no picture"},
+        {CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}}), kPrinted, "page 2, item 25"},
+        {CardJob(Card{.name = "😀"}.Json()), kPrinted, "NanumGothic lacks a character"},
+        {CardJob(Card{.name = "a<br>b<br>c"}.Json()), kPrinted, "overset"},
+        {CardJob(Card{.qr = std::string(100, 'q')}.Json()), kPrinted, R"("Value" is cut at 99 bytes)"},
+        {CardJob(Card{.color = "red"}.Json()), kPrinted, R"("Color" is not four numbers)"},
+    };
+    WriteFile(shop_ / "Template/other.indd", Example("card/card.indd"));
+    WriteFile(shop_ / "Template/other.jpg", Example("card/photo.jpg"));
+    for (int32_t i = 0; i < Count(cases); ++i) shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), cases[i].files);
+    shop_.Drop(Shop::kWebSave, "good");
+    shop_.Drop(Shop::kWebSave, "unfilled", CardJob(R"({"Document": "card.indd", "Pages": [{"Items": []}]})"));
+    RunHost();
+
+    for (int32_t i = 0; i < Count(cases); ++i) {
+        const std::string id = "bad" + std::to_string(i);
+        EXPECT_THAT(LogOf("[WEB_SAVE] " + id),
+                    Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(cases[i].words))));
+        EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), cases[i].outcome == kPrinted) << id;
+    }
+    EXPECT_THAT(shop_.Errors(), Each(Not(ContainsRegex("JOBID:(good|unfilled)"))));
+    EXPECT_THAT(Pdf(shop_ / "Order/good.pdf").Text(), HasSubstr("홍길동"));
+    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+    EXPECT_THAT(shop_.List("Template"), SizeIs(2));
+}
+
+TEST_F(WebJobs, ARunningHostPicksUpALaterTicket) {
+    Process host(HostCommand(home_.Folder()));
+    ASSERT_TRUE(Eventually([&] { return FileUtils::DoesFileExist(shop_ / "Job/alive.txt"); }));
+    shop_.Drop(Shop::kWebSave, "late");
+
+    EXPECT_TRUE(Eventually([&] { return FileUtils::DoesFileExist(shop_ / "Done/late.txt"); }));
+    host.Signal(SIGTERM);
+    EXPECT_EQ(host.Wait().exitCode, 0);
+    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <nlohmann/json.hpp>
+
+#include "foundation/Helpers.h"
+#include "foundation/documents/Documents.h"
+#include "labels/data/LabelTags.h"
+#include "labels/metadata/DocDataSource.h"
+#include "output/export/DocumentJson.h"
+#include "support/LabelTest.h"
+
+namespace corvane {
+namespace {
+
+using namespace support;
+
+class DocumentJson : public LabelTest {
+protected:
+    std::string Written(JsonLayout layout) {
+        EXPECT_EQ(WriteDocumentJsonFile(document_, home_ / "a.txt", layout), kSuccess);
+        return ReadFile(home_ / "a.txt");
+    }
+};
+
+TEST_F(DocumentJson, HasExactlyTheLayoutThatTheServiceReads) {
+    const UIDRef photo = Label(build_.GraphicFrame({72, 36, 144, 72}), "Photo");
+    const Paint red = build_.Process("Red", Color::RGB(1, 0, 0));
+    const UIDRef name = Label(build_.Text({0, 0, 72, 72}, "홍\r길동", {.pointSize = 9.5, .color = red}), "Name");
+    SetLabelTag(name, "name_ko");
+    SetItemLabelTag(tag::kCalendarLabel, Label(build_.Text({0, 80, 72, 99}, "1"), "Day"), "true");
+    InsertPages(document_, 1, 1);
+    SetDocDataSource(document_, {}, {{"Form", "card"}});
+    SetMetaDataMap<ICorvaneMetaDataSourceData>(document_, {{"kDoc_Paper Width", "90"}, {"Other", "1"}});
+    MetaDataMap postPress;
+    for (int32_t i = 1; i <= 7; ++i) postPress["0_kPostPress_" + Decimal(i)] = "x";
+    SetMetaDataMap<ICorvaneMetaDataPostPressSourceData>(document_, postPress);
+
+    // Each leading dot is a tab.
+    PMString expected = Format(R"json({
+."Document":"Untitled-1",
+."Form":"card",
+."Pages":
+.[
+..{
+..."Page_Self":%d,
+..."Geometry":"0.000,0.000,70.555,35.277",
+..."Items":
+...[
+....{
+....."TextFrame_Self":%d,
+....."Type":"text",
+....."Geometry":"0.000,0.000,25.400,25.400",
+....."tag":"name_ko",
+....."Label":"Name",
+....."Value":"홍<br>길동",
+....."Font":"NanumGothic",
+....."Font_Style":"Regular",
+....."Font_Color":"rgb(255,0,0)",
+....."Multiline":"no",
+....."CSVUsage":"yes",
+....."Font_Size":"9.500pt",
+....."Lead":"11.400pt",
+....."Kerning":"0",
+....."Text_HAlign":"left"
+....},
+....{
+....."Rectangle_Self":%d,
+....."Type":"image",
+....."Geometry":"25.400,12.700,25.400,12.700",
+....."tag":"Photo",
+....."Label":"Photo",
+....."Value":""
+....}
+...]
+..},
+..{
+..."Page_Self":%d,
+..."Geometry":"0.000,0.000,70.555,35.277",
+..."Items":
+...[
+...]
+..}
+.],
+."ProductMetaData":
+.[
+..{
+..."Other":"1",
+..."PaperWidth":"90"
+..}
+.],
+."PostPressMetaData":
+.[
+..{
+..."1":"x",
+..."2":"x",
+..."3":"x",
+..."4":"x",
+..."5":"x",
+..."6":"x"
+..},
+..{
+..."7":"x"
+..}
+.]
+}
+)json",
+                               UIDToNumber(document_.Pages()[0].GetUID()), UIDToNumber(name.GetUID()),
+                               UIDToNumber(photo.GetUID()), UIDToNumber(document_.Pages()[1].GetUID()));
+    expected.ReplaceAll("\n.", "\n\t");
+    while (expected.ReplaceAll("\t.", "\t\t") > 0) continue;
+    expected.ReplaceAll("\n", "\r\n");
+    EXPECT_EQ(Written(JsonLayout::kLines), expected.GetUTF8String() + "\r\n");
+
+    RemoveLineBreaks(expected);
+    EXPECT_EQ(Written(JsonLayout::kCompact), expected.GetUTF8String() + "\r\n");
+
+    expected.ReplaceAll("\t\"Form\":\"card\",", "");
+    EXPECT_EQ(BuildPagesJson(document_), expected.Substring(0, expected.IndexOf(",\t\"ProductMetaData")) + "}");
+}
+
+TEST_F(DocumentJson, StaysValidWhateverItsTextsHold) {
+    const std::string awkward = "\"a\\b\"\t\x01/한";
+    Label(build_.Text({0, 0, 99, 99}, awkward), awkward);
+    document_.SetName(awkward);
+    SetDocDataSource(document_, {}, {{awkward, "two\r\nlines"}});
+
+    const auto json = nlohmann::json::parse(Written(JsonLayout::kCompact));
+    EXPECT_EQ(json["Document"], awkward);
+    EXPECT_EQ(json[awkward], "two\r\nlines");
+    EXPECT_EQ(json["Pages"][0]["Items"][0]["Label"], awkward);
+    EXPECT_EQ(json["Pages"][0]["Items"][0]["Value"], awkward);
+    EXPECT_EQ(json["ProductMetaData"], nlohmann::json::array());
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,237 @@
+#include "api/ICorvaneCalendarUtils.h"
+#include "api/ICorvaneServerModelFacade.h"
+#include "api/StringKeys.h"
+#include "foundation/Global.h"
+#include "foundation/Helpers.h"
+#include "foundation/documents/Documents.h"
+#include "labels/metadata/DocDataSource.h"
+#include "labels/metadata/XMPCommand.h"
+#include "support/Pdf.h"
+#include "support/PlugInTest.h"
+#include "support/PrintService.h"
+#include "support/SamplePlugIn.h"
+#include "support/Shop.h"
+
+namespace corvane {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+class Calendar final : public CPMUnknown<ICorvaneCalendarUtils> {
+public:
+    using CPMUnknown::CPMUnknown;
+
+    void AddCalendarEvent(const UIDRef& document, int32_t year, int32_t month, int32_t day,
+                          const PMString& text) override {
+        Assert(FindDocument(document) && text != "a bug");
+        events.push_back(Format("%d-%d-%d ", year, month, day) + text);
+    }
+
+    std::vector<PMString> events;
+};
+
+SamplePlugIn calendarPlugIn([](ObjectModel& model) { AddImplementation<Calendar>(model, kUtilsBoss); });
+
+class JobTasks : public PlugInTest {
+protected:
+    JobTasks() : PlugInTest({&calendarPlugIn}) {
+        service_.Answer("/uploadPdf", "ok");
+        Configure({{"GlobalCorvaneUrl", service_.Url()}});
+    }
+
+    uint32_t RunTask(PMIID task, uint32_t flags) {
+        return Query<IIdleTask>(&GetSession().GetBoss(), task)->RunTask(flags);
+    }
+    void RunTasks() { GetSession().GetIdleLoop().RunAll(); }
+
+    /// The example card, after a change.
+    std::string CardWith(const std::function<void(IDocument&)>& change) {
+        const IDFile file = WriteFile(home_ / "changed.indd", Example("card/card.indd"));
+        IDocument& document = **GetSession().GetDocuments().Open(file);
+        change(document);
+        EXPECT_EQ(SaveDocumentAs(document, file), kSuccess);
+        CloseDocumentFile(document);
+        return ReadFile(file);
+    }
+
+    Shop shop_{home_.Folder()};
+    PrintService service_;
+};
+
+TEST_F(JobTasks, TicketsWaitWhileTheHostIsBusyPausedOrLoggedOut) {
+    const auto heartbeat = [&] { return ReadFile(shop_ / "Job/alive.txt"); };
+    std::tm moment{.tm_sec = 30, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 10, .tm_year = 120, .tm_isdst = -1};
+    CurrentEnvironment().clock = [time = std::mktime(&moment)] { return time; };
+    shop_.Drop(Shop::kWebSave, "a");
+    shop_.Drop(Shop::kWebOut, "b");
+
+    EXPECT_EQ(RunTask(IID_ICORVANEWEBSAVEIDLETASK, 0x02), IIdleTask::kOnFlagChange);
+    EXPECT_THAT(shop_.List("Job"), IsEmpty());
+    EXPECT_EQ(RunTask(IID_ICORVANEWEBOUTIDLETASK, 0x20), IIdleTask::kOnFlagChange);
+    EXPECT_EQ(heartbeat(), "sleep\r\n");
+
+    UtilsBoss::QueryUtils<ICorvaneServerModelFacade>()->SetIdleTasksPaused(true);
+    RunTasks();
+    EXPECT_EQ(heartbeat(), "2020-11-7-9-5-30\r\n");
+    Configure({}, "");
+    RunTasks();
+    EXPECT_THAT(shop_.List("Work"), IsEmpty());
+
+    Configure();
+    EXPECT_EQ(RunTask(IID_ICORVANEWEBSAVEIDLETASK, 0x01), 3000);
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+}
+
+TEST_F(JobTasks, AWebOutTicketWaitsUntilItNamesAShop) {
+    Configure({{"GlobalDevCorvaneUrl", service_.Url()}}, "crvndev7");
+    shop_.Drop(Shop::kWebOut, "a", CardJob(), " \nshopA");
+    RunTasks();
+    EXPECT_THAT(shop_.Log(), Contains("[WEB_OUT] DBName is Empty"));
+    EXPECT_THAT(shop_.List("WebOutput"), ElementsAre("a", "a.txt"));
+
+    FileUtils::DeleteFile(shop_ / "WebOutput/a.txt");
+    WriteFile(shop_ / "WebOutput/a.TXT", " shopA \r\nmore");
+    RunTasks();
+    EXPECT_EQ(Global::Instance().GetShopBaseURL(), "http://shopA.corvane.example");
+    EXPECT_THAT(service_.Requests(), SizeIs(1)) << "a development account uploads to the development site";
+}
+
+TEST_F(JobTasks, ATicketWithoutAProperNameTouchesNoFolder) {
+    WriteFile(shop_ / "WebSave/bystander.jpg", "");
+    WriteFile(shop_ / "notes.txt", "");
+    WriteFile(shop_ / "Done/earlier.txt", "");
+    for (const char* name : {".txt", "..txt", "...txt", R"(..\Done.txt)"}) {
+        WriteFile(IDFile::FromSystemPath((shop_ / "WebSave").SystemPath() + '/' + name), "");
+    }
+    RunTasks();
+
+    EXPECT_THAT(shop_.Errors(), AllOf(SizeIs(4), Each(HasSubstr("ticket's name"))));
+    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("bystander.jpg"));
+    EXPECT_THAT(shop_.List("Work"), IsEmpty());
+}
+
+TEST_F(JobTasks, AFileThatCannotBeMovedIsKept) {
+    WriteFile(shop_ / "Work/job.txt/in the way", "");
+    shop_.Drop(Shop::kWebSave, "a");
+    WriteFile(IDFile::FromSystemPath((shop_ / "WebSave/a").SystemPath() + R"(/..\escape.jpg)"), "");
+    RunTasks();
+
+    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("a"));
+    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre(R"(..\escape.jpg)", "job.txt"));
+    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved"),
+                                            "[ERROR] JOBID:a JSON file not exist"));
+}
+
+TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
+    const std::string card = Example("card/card.indd");
+    WriteFile(shop_ / "Work/packaged/packaged.indd", card);
+    shop_.Drop(Shop::kWebSave, "a",
+               CardJob(CardsJson({{.name = "name.png", .photo = "card.INDD", .qr = "code.png"},
+                                  {.photo = "packaged/packaged.indd"},
+                                  {.photo = "card", .document = "card"}}),
+                       {{"name.png", ""}, {"code.png", ""}, {"card.INDD", card}, {"card", card}}));
+    shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.document = "packaged.indd"}.Json()));
+    RunTasks();
+
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card", "card.INDD", "card.indd", "code.png", "name.png", "packaged"));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt", "b.txt"));
+}
+
+TEST_F(JobTasks, AFailedOutputStillSavesTheDocumentButIsNotDone) {
+    const struct {
+        std::string json;
+        std::string blocked;
+        const char* line;
+    } cases[] = {
+        {Card().Json(), ".txt", "ExportJson JSON create failed"},
+        {Card().Json(), ".pdf", "ExportPDF PDF create failed"},
+        {Card().Json(), ".jpg", "ExportJPEGPreview jpeg create failed"},
+        {CardsJson({Card()}), ".txt", "Export CSV Json JSON create failed"},
+        {CardsJson({Card()}), ".pdf", "ExportPDF PDF create failed"},
+        {CardsJson({Card()}), ".jpg", "ExportJPEGPreview jpeg create failed"},
+    };
+    for (int32_t number = 0; const auto& [json, blocked, line] : cases) {
+        const std::string id = std::to_string(++number);
+        FileUtils::CreateFolderIfNeeded(shop_ / ("Order/" + id + blocked));
+        shop_.Drop(Shop::kWebSave, id, CardJob(json));
+        RunTasks();
+
+        EXPECT_THAT(shop_.Errors(), Contains("[ERROR] JOBID:" + id + " " + line));
+        EXPECT_THAT(shop_.Errors().back(), EndsWith("json -> failed"));
+        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / ("Order/" + id + ".indd")));
+    }
+    EXPECT_THAT(shop_.List("Done"), IsEmpty());
+    EXPECT_EQ(GetSession().GetDocuments().GetCount(), 0);
+}
+
+TEST_F(JobTasks, EachRecordFillsAllPagesOfItsCopy) {
+    const std::string twoSided =
+        CardWith([](IDocument& document) { EXPECT_EQ(InsertPages(document, 1, 1), kSuccess); });
+    shop_.Drop(Shop::kWebSave, "a", CardJob(CardsJson({{"Ann"}, {"Bob"}, {"Cyd"}}), {{"card.indd", twoSided}}));
+    RunTasks();
+
+    const Pdf pdf(shop_ / "Order/a.pdf");
+    ASSERT_EQ(pdf.PageCount(), 6);
+    EXPECT_THAT(pdf.Text(2), HasSubstr("Bob"));
+    EXPECT_THAT(pdf.Text(3), IsEmpty());
+    EXPECT_THAT(pdf.Text(4), HasSubstr("Cyd"));
+}
+
+TEST_F(JobTasks, TheTemplatesOwnProductDataDoesNotTravelInThePdf) {
+    const std::string card = CardWith([](IDocument& document) {
+        for (const auto& [path, prefix] : {std::pair{"/pdf/1.0", "corvane_1_"}, {"/other/", "other"}}) {
+            const PMString uri = deployment::kXMPNamespaceHost + PMString(path);
+            CorvaneXMPCommand::RegisterNamespace(document, uri, prefix);
+            CorvaneXMPCommand::SetProperty(document, uri, prefix + PMString(":Paper"), prefix);
+        }
+    });
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card().Json(), {{"card.indd", card}}));
+    RunTasks();
+
+    EXPECT_THAT(Pdf(shop_ / "Order/a.pdf").Xmp(),
+                AllOf(Contains(Pair(_, "other")), Not(Contains(Pair(_, "corvane_1_")))));
+}
+
+TEST_F(JobTasks, WithAUserInterfaceWebOutShowsTheDocumentAndUploadsNothing) {
+    Configure({{"GlobalCorvaneUrl", service_.Url()}, {"UiFlags", ""}});
+    shop_.Drop(Shop::kWebOut, "a");
+    RunTasks();
+
+    EXPECT_NE(GetFrontDocument(), nullptr);
+    EXPECT_THAT(service_.Requests(), IsEmpty());
+    EXPECT_THAT(shop_.List("Output"), ElementsAre("a.pdf"));
+    EXPECT_THAT(shop_.Errors(), ElementsAre("[ERROR] WebOut for json -> failed"));
+}
+
+TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
+    const std::string calendar = CardWith([](IDocument& document) {
+        SetDocDataSource(document, {}, {{Translated(kModelFormTypeStaticTextKey), "Calendar"}});
+    });
+    const std::string entries = "Year,MONTH,d,Desc,Date,\n2021,3,14,Pi day,9,9\n2021,5\n";
+    WriteFile(shop_ / "Work/kept/photo.jpg", Example("card/photo.jpg"));
+    shop_.Drop(Shop::kWebOut, "a",
+               CardJob(Card{.photo = "kept/photo.jpg"}.Json(), {{"card.indd", calendar}, {"a.csv", entries}}));
+    RunTasks();
+
+    EXPECT_THAT(UtilsBoss::QueryUtils<Calendar>()->events, ElementsAre("2021-3-14 Pi day", "2021-5-0 ####"));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("kept/photo.jpg")));
+    EXPECT_THAT(shop_.Errors(), IsEmpty());
+    EXPECT_THAT(Pdf(WriteFile(home_ / "a.pdf", service_.Requests().at(0).Part("requestFile").content)).Images(),
+                SizeIs(1));
+    EXPECT_THAT(shop_.List("Work/kept"), ElementsAre("photo.jpg"));
+    EXPECT_THAT(shop_.List("Work"), Not(Contains("a.csv")));
+}
+
+TEST_F(JobTasks, ABugCostsOneJobAndLeavesNoDocumentOpen) {
+    shop_.Drop(Shop::kWebOut, "a", CardJob(Card().Json(), {{"a.csv", "desc\na bug"}}));
+    shop_.Drop(Shop::kWebOut, "b");
+    RunTasks();
+
+    EXPECT_THAT(shop_.Errors(), ElementsAre(StartsWith("[ERROR] JOBID:a: assertion failed")));
+    EXPECT_EQ(service_.Requests().at(0).Part("jobId").content, "b");
+    EXPECT_EQ(GetSession().GetDocuments().GetCount(), 0);
+}
+
+}  // namespace
+}  // namespace corvane
