@@ -1,5 +1,6 @@
 #include "CorvaneModel/Tables.h"
 #include "api/StringKeys.h"
+#include "facade/metadata/Fields.h"
 
 namespace corvane {
 namespace {
@@ -78,6 +79,7 @@ constexpr Translation kStrings[] = {
 
 void RegisterStrings(ObjectModel& model) {
     for (const auto& [key, text] : kStrings) model.AddTranslation(key, text);
+    ForEachFieldString([&](const PMString& key, const PMString& text) { model.AddTranslation(key, text); });
 }
 
 }  // namespace corvane

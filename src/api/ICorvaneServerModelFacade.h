@@ -2,9 +2,10 @@
 
 #include <map>
 
+#include "api/Catalogue.h"
 #include "api/CorvaneID.h"
 #include "api/LabelRequests.h"
-#include "api/ProductParts.h"
+#include "api/Product.h"
 
 namespace corvane {
 
@@ -91,12 +92,37 @@ public:
     // Templates and short URLs at the service
 
     // Swatches and saving
+    /// Adds those that the front document lacks, and passes over null records. An empty map fails.
+    virtual ErrorCode CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swatches) = 0;
+    /// Notes which spot colours the front document uses. Fails, and keeps the older note, when it uses none.
+    virtual ErrorCode UpdateSpotColorMetaData() = 0;
 
     // Metadata and XMP
+    virtual ErrorCode SetProductMetaData(const UIDRef& document, const ProductMetaData& product) = 0;
+    /// As a carbonless form set, whatever the record calls itself.
+    virtual ErrorCode SetProductMetaDataNCR(const UIDRef& document, const ProductMetaData& product) = 0;
+    /// Always answers 1. A failure shows in an alert.
+    virtual ErrorCode SetPostPressMetaData(const UIDRef& document, const K2Vector<PostPressMetaData>& requests) = 0;
+    /// Clears nothing in the record, and appends to its lists. Fails when there is nothing to read.
+    virtual ErrorCode GetProductMetaData(const UIDRef& document, ProductMetaData& product) = 0;
+    /// These four fail for an empty map, and remove no property.
+    virtual ErrorCode WriteProductXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WritePostPressXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WriteOrderXMP(const UIDRef& document) = 0;
+    virtual ErrorCode WriteShortURLXMP(const UIDRef& document) = 0;
+    virtual ErrorCode RemoveXMPNamespaceProperties(const UIDRef& document, const PMString& namespaceURI,
+                                                   const PMString& prefix) = 0;
 
     // What a document says of its product and order
+    /// "Category1:Category2:Category3: ProductName"; empty without a product.
+    virtual PMString GetDocumentProductTitle(const UIDRef& document) = 0;
+    virtual PMString GetDocumentProductCode(const UIDRef& document) = 0;
+    virtual void GetOrderMetaData(const UIDRef& document, OrderRecord& order) = 0;
 
     // Upkeep of the metadata
+    /// Gives the product its document's name, page count, size and bleeds. Every save does so.
+    virtual void UpdateProductMetaData(const UIDRef& document) = 0;
+    virtual void ClearOrderMetaData(const UIDRef& document) = 0;
 
     // Post-press
     /// Draws the marks of the requests that have none. Marks count only if a swatch was named like their request.
@@ -106,6 +132,11 @@ public:
                                            K2Vector<PMString>& missing) = 0;
     /// Deletes the marks of every request whose name contains this one, and the empty layers whose names do.
     virtual ErrorCode RemovePostPress(const PMString& name) = 0;
+    /// Notes the requests in the front document's map and XMP, and its spot colours too, leaving out of both what is
+    /// named `excluded` in any letter case. Fails, with the requests noted, when it uses no spot colour. An empty list
+    /// only empties the map.
+    virtual ErrorCode SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests,
+                                                  const PMString& excluded) = 0;
 
     // QR codes
     /// Fails unless the item is a label. The code goes into the selected frame, which should be that item.
@@ -123,6 +154,7 @@ public:
     virtual ErrorCode ExportNamedPDF() = 0;
 
     // The order's metadata
+    virtual ErrorCode SetOrderMetaData(const UIDRef& document, const OrderRecord& order) = 0;
 };
 
 }  // namespace corvane

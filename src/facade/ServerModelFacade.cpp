@@ -1,14 +1,18 @@
 #include "facade/ServerModelFacade.h"
 
+#include "facade/Entries.h"
 #include "facade/Settings.h"
 #include "facade/documents/LabelOperations.h"
+#include "facade/documents/Swatches.h"
+#include "facade/metadata/ProductMaps.h"
+#include "facade/metadata/XMPProperties.h"
 #include "facade/postpress/FixedFolderExports.h"
 #include "facade/postpress/PostPressCommand.h"
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Helpers.h"
-#include "foundation/documents/Documents.h"
 #include "labels/items/Passes.h"
+#include "labels/metadata/XMPCommand.h"
 #include "labels/suite/Labelling.h"
 
 namespace corvane {
@@ -18,26 +22,6 @@ using Facade = CorvaneServerModelFacade;
 
 PMString ReadSetting(PMString (Global::*get)() const) {
     return Guarded(__func__, PMString(), [&] { return (Global::Instance().*get)(); });
-}
-
-/// Fails without a front document. Work that has no result succeeds.
-template <class Work>
-ErrorCode OnFrontDocument(const char* entry, Work&& work) {
-    return Guarded(entry, kFailure, [&] {
-        IDocument* document = GetFrontDocument();
-        if (!document) return kFailure;
-        if constexpr (std::is_void_v<decltype(work(*document))>) {
-            work(*document);
-            return kSuccess;
-        } else {
-            return work(*document);
-        }
-    });
-}
-
-/// False without a front document.
-bool AskFrontDocument(const char* entry, bool (*question)(const IDocument&)) {
-    return Guarded(entry, false, [&] { return GetFrontDocument() && question(*GetFrontDocument()); });
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ ErrorCode Facade::GetTagPool(std::map<PMString, PMString>& pool) {
 }
 
 ErrorCode Facade::GetDataSourceNames(K2Vector<PMString>& names) {
-    return OnFrontDocument(__func__, [&](IDocument& document) { corvane::GetDataSourceNames(document, names); });
+    return OnFrontDocument(__func__, [&](IDocument& front) { corvane::GetDataSourceNames(front, names); });
 }
 
 // The time
@@ -123,17 +107,14 @@ ErrorCode Facade::NoOpTwoStrings(const PMString&, const PMString&) {
 // Filling and labelling the front document
 
 ErrorCode Facade::FillLabelledFrames(LabelFillRequest& request) {
-    OnFrontDocument(__func__,
-                    [&](IDocument& document) { corvane::FillLabelledFrames(document, request.RecordValues[0]); });
+    OnFrontDocument(__func__, [&](IDocument& front) { corvane::FillLabelledFrames(front, request.RecordValues[0]); });
     return kFailure;
 }
 
 ErrorCode Facade::MergeLabelCSV(const UIDRef& document, bool variableData, LabelMergeRequest& request) {
-    return Guarded(__func__, kFailure, [&] {
-        IDocument* found = FindDocument(document);
-        const MergeInto target = variableData ? MergeInto::kVariableDataPdf : MergeInto::kDocument;
-        return found ? corvane::MergeLabelCSV(*found, target, request) : kFailure;
-    });
+    const MergeInto target = variableData ? MergeInto::kVariableDataPdf : MergeInto::kDocument;
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::MergeLabelCSV(found, target, request); });
 }
 
 ErrorCode Facade::AutoLabelTextFrames() {
@@ -141,11 +122,11 @@ ErrorCode Facade::AutoLabelTextFrames() {
 }
 
 ErrorCode Facade::ApplyItemFlags(bool, bool lock) {
-    return OnFrontDocument(__func__, [&](IDocument& document) { ApplyToUnlabelledItems(document, lock); });
+    return OnFrontDocument(__func__, [&](IDocument& front) { ApplyToUnlabelledItems(front, lock); });
 }
 
 ErrorCode Facade::SetLabelledItemsLock(bool lock) {
-    return OnFrontDocument(__func__, [&](IDocument& document) { SetLockOfLabelledItems(document, lock); });
+    return OnFrontDocument(__func__, [&](IDocument& front) { SetLockOfLabelledItems(front, lock); });
 }
 
 bool Facade::SelectOversetLabelledFrame() {
@@ -153,11 +134,11 @@ bool Facade::SelectOversetLabelledFrame() {
 }
 
 bool Facade::HasDocumentItems() {
-    return AskFrontDocument(__func__, [](const IDocument& document) { return CountDocumentItems(document) > 0; });
+    return AskFrontDocument(__func__, [](const IDocument& front) { return CountDocumentItems(front) > 0; });
 }
 
 ErrorCode Facade::EnsureCorvaneLayer(const PMString& kind) {
-    return OnFrontDocument(__func__, [&](IDocument& document) { return corvane::EnsureCorvaneLayer(document, kind); });
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::EnsureCorvaneLayer(front, kind); });
 }
 
 // Web jobs
@@ -184,27 +165,103 @@ ErrorCode Facade::ReservedNoOp() {
 
 // Swatches and saving
 
+ErrorCode Facade::CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swatches) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::CreateSwatches(front, swatches); });
+}
+
+ErrorCode Facade::UpdateSpotColorMetaData() {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::UpdateSpotColorMetaData(front); });
+}
+
 // Metadata and XMP
+
+ErrorCode Facade::SetProductMetaData(const UIDRef& document, const ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::SetProductMetaData(found, product); });
+}
+
+ErrorCode Facade::SetProductMetaDataNCR(const UIDRef& document, const ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::SetProductMetaDataNCR(found, product); });
+}
+
+ErrorCode Facade::SetPostPressMetaData(const UIDRef& document, const K2Vector<PostPressMetaData>& requests) {
+    WithDocument(__func__, document, [&](IDocument& found) { StorePostPressMap(found, requests); });
+    return kFailure;
+}
+
+ErrorCode Facade::GetProductMetaData(const UIDRef& document, ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::GetProductMetaData(found, product); });
+}
+
+ErrorCode Facade::WriteProductXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteProductXMP);
+}
+
+ErrorCode Facade::WritePostPressXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WritePostPressXMP);
+}
+
+ErrorCode Facade::WriteOrderXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteOrderXMP);
+}
+
+ErrorCode Facade::WriteShortURLXMP(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::WriteShortURLXMP);
+}
+
+ErrorCode Facade::RemoveXMPNamespaceProperties(const UIDRef& document, const PMString& namespaceURI,
+                                               const PMString& prefix) {
+    return OnDocument(__func__, document, [&](IDocument& found) {
+        CorvaneXMPCommand::RemoveNamespaceProperties(found, namespaceURI, prefix);
+        return kSuccess;
+    });
+}
 
 // What a document says of its product and order
 
+PMString Facade::GetDocumentProductTitle(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::GetDocumentProductTitle, PMString());
+}
+
+PMString Facade::GetDocumentProductCode(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::GetDocumentProductCode, PMString());
+}
+
+void Facade::GetOrderMetaData(const UIDRef& document, OrderRecord& order) {
+    WithDocument(__func__, document, [&](IDocument& found) { corvane::GetOrderMetaData(found, order); });
+}
+
 // Upkeep of the metadata
+
+void Facade::UpdateProductMetaData(const UIDRef& document) {
+    WithDocument(__func__, document, corvane::UpdateProductMetaData);
+}
+
+void Facade::ClearOrderMetaData(const UIDRef& document) {
+    WithDocument(__func__, document, corvane::ClearOrderMetaData);
+}
 
 // Post-press
 
 ErrorCode Facade::CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) {
-    return OnFrontDocument(__func__,
-                           [&](IDocument& document) { corvane::CreateMissingPostPressLayers(document, requests); });
+    return OnFrontDocument(__func__, [&](IDocument& front) { corvane::CreateMissingPostPressLayers(front, requests); });
 }
 
 ErrorCode Facade::FindMissingPostPress(const K2Vector<PostPressMetaData>& requests, K2Vector<PMString>& missing) {
     return OnFrontDocument(__func__,
-                           [&](IDocument& document) { corvane::FindMissingPostPress(document, requests, missing); });
+                           [&](IDocument& front) { corvane::FindMissingPostPress(front, requests, missing); });
 }
 
 ErrorCode Facade::RemovePostPress(const PMString& name) {
     return OnFrontDocument(__func__,
-                           [&](IDocument& document) { CorvanePostPressCommand::RemovePostPressItems(document, name); });
+                           [&](IDocument& front) { CorvanePostPressCommand::RemovePostPressItems(front, name); });
+}
+
+ErrorCode Facade::SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests, const PMString& excluded) {
+    return OnFrontDocument(
+        __func__, [&](IDocument& front) { return corvane::SetPostPressMetaDataWithXMP(front, requests, excluded); });
 }
 
 // QR codes
@@ -238,5 +295,9 @@ ErrorCode Facade::ExportNamedPDF() {
 }
 
 // The order's metadata
+
+ErrorCode Facade::SetOrderMetaData(const UIDRef& document, const OrderRecord& order) {
+    return OnDocument(__func__, document, [&](IDocument& found) { return corvane::SetOrderMetaData(found, order); });
+}
 
 }  // namespace corvane

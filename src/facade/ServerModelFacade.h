@@ -72,17 +72,36 @@ public:
     // Templates and short URLs at the service
 
     // Swatches and saving
+    ErrorCode CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swatches) override;
+    ErrorCode UpdateSpotColorMetaData() override;
 
     // Metadata and XMP
+    ErrorCode SetProductMetaData(const UIDRef& document, const ProductMetaData& product) override;
+    ErrorCode SetProductMetaDataNCR(const UIDRef& document, const ProductMetaData& product) override;
+    ErrorCode SetPostPressMetaData(const UIDRef& document, const K2Vector<PostPressMetaData>& requests) override;
+    ErrorCode GetProductMetaData(const UIDRef& document, ProductMetaData& product) override;
+    ErrorCode WriteProductXMP(const UIDRef& document) override;
+    ErrorCode WritePostPressXMP(const UIDRef& document) override;
+    ErrorCode WriteOrderXMP(const UIDRef& document) override;
+    ErrorCode WriteShortURLXMP(const UIDRef& document) override;
+    ErrorCode RemoveXMPNamespaceProperties(const UIDRef& document, const PMString& namespaceURI,
+                                           const PMString& prefix) override;
 
     // What a document says of its product and order
+    PMString GetDocumentProductTitle(const UIDRef& document) override;
+    PMString GetDocumentProductCode(const UIDRef& document) override;
+    void GetOrderMetaData(const UIDRef& document, OrderRecord& order) override;
 
     // Upkeep of the metadata
+    void UpdateProductMetaData(const UIDRef& document) override;
+    void ClearOrderMetaData(const UIDRef& document) override;
 
     // Post-press
     ErrorCode CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) override;
     ErrorCode FindMissingPostPress(const K2Vector<PostPressMetaData>& requests, K2Vector<PMString>& missing) override;
     ErrorCode RemovePostPress(const PMString& name) override;
+    ErrorCode SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests,
+                                          const PMString& excluded) override;
 
     // QR codes
     ErrorCode CreateQRCodeForItem(const UIDRef& item, const PMString& type, const PMString& text) override;
@@ -97,6 +116,7 @@ public:
     ErrorCode ExportNamedPDF() override;
 
     // The order's metadata
+    ErrorCode SetOrderMetaData(const UIDRef& document, const OrderRecord& order) override;
 };
 
 }  // namespace corvane

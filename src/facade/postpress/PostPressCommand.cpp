@@ -1,11 +1,15 @@
 #include "facade/postpress/PostPressCommand.h"
 
+#include "facade/documents/Swatches.h"
+#include "facade/metadata/ProductMaps.h"
+#include "facade/metadata/XMPProperties.h"
 #include "facade/postpress/Folding.h"
 #include "facade/postpress/MarkedPage.h"
 #include "facade/postpress/Marks.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/Layers.h"
 #include "foundation/documents/PageItems.h"
+#include "host/core/Commands.h"
 #include "labels/data/LabelTags.h"
 
 namespace corvane {
@@ -61,6 +65,19 @@ void FindMissingPostPress(const IDocument& document, const K2Vector<PostPressMet
     for (const PostPressMetaData& request : requests) {
         if (!CorvanePostPressCommand::HasPostPressItems(document, request)) missing.push_back(request.Name);
     }
+}
+
+ErrorCode SetPostPressMetaDataWithXMP(IDocument& document, K2Vector<PostPressMetaData> requests,
+                                      const PMString& excluded) {
+    const CommandSequence sequence;
+    const bool onlyEmpties = requests.empty();
+    std::erase_if(requests,
+                  [&](const PostPressMetaData& request) { return request.Name.EqualsIgnoringCase(excluded); });
+    StorePostPressMap(document, requests);
+    if (onlyEmpties) return kSuccess;
+
+    RewritePostPressXMP(document);
+    return UpdateSpotColorMetaData(document, excluded);
 }
 
 }  // namespace corvane

@@ -21,5 +21,7 @@ void CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostPressM
 /// Appends the names of the requests that have no marks.
 void FindMissingPostPress(const IDocument& document, const K2Vector<PostPressMetaData>& requests,
                           K2Vector<PMString>& missing);
+ErrorCode SetPostPressMetaDataWithXMP(IDocument& document, K2Vector<PostPressMetaData> requests,
+                                      const PMString& excluded);
 
 }  // namespace corvane

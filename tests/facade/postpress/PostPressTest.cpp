@@ -1,5 +1,5 @@
 #include "api/ICorvaneServerModelFacade.h"
-#include "foundation/documents/Documents.h"
+#include "labels/metadata/MetaDataMaps.h"
 #include "support/LabelTest.h"
 
 namespace corvane {
@@ -215,6 +215,32 @@ TEST_F(PostPress, MarksAreFoundAndRemovedByAPartOfTheirName) {
     EXPECT_EQ(facade_.RemovePostPress("오시"), kSuccess);
     EXPECT_THAT(AddedLayers(document), ElementsAre("미싱 (Perforation)"));
     EXPECT_THAT(Missing({across}), ElementsAre("오시 가로"));
+}
+
+TEST_F(PostPress, TheRequestsAndInksAreNotedWithoutTheExcludedOne) {
+    const K2Vector<PostPressMetaData> requests{
+        {.Code = "A1", .Name = "Gold"}, {.Code = "B2", .Name = "Varnish"}, {.Code = "C3", .Name = "Silver"}};
+    IDocument& document = NewFrontDocument();
+    const MetaDataMap& noted = GetMetaDataMap<ICorvaneMetaDataPostPressSourceData>(document);
+    const MetaDataMap& inks = GetMetaDataMap<ICorvaneMetaDataSpotColorSourceData>(document);
+    const auto xmp = [&] { return Pdf::Of(document, home_ / "noted.pdf").Xmp(); };
+
+    EXPECT_EQ(facade_.SetPostPressMetaDataWithXMP(requests, ""), kFailure) << "there is no spot colour yet";
+    EXPECT_EQ(noted.size(), 18U);
+    EXPECT_THAT(xmp(), Contains(Pair(_, "B2")));
+
+    DocumentBuilder build(document);
+    const Paint gold = build.Spot("Gold", Color::CMYK(0, 0.2, 1, 0));
+    for (const Paint ink : {build.Spot("Varnish", {}), gold, gold}) build.Shape({10, 10, 20, 20}, ink);
+    EXPECT_EQ(facade_.SetPostPressMetaDataWithXMP(requests, "VARNISH"), kSuccess);
+    EXPECT_THAT(noted, AllOf(SizeIs(12), Contains(Pair("2_1_kPostPress_Code", "C3"))));
+    EXPECT_THAT(inks, ElementsAre(Pair("1", "Gold")));
+    EXPECT_THAT(xmp(), Not(Contains(Pair(_, "B2"))));
+
+    EXPECT_EQ(facade_.SetPostPressMetaDataWithXMP({}, "Gold"), kSuccess);
+    EXPECT_THAT(noted, IsEmpty());
+    EXPECT_THAT(inks, SizeIs(1));
+    EXPECT_THAT(xmp(), Contains(Pair(_, "C3")));
 }
 
 }  // namespace
