@@ -9,6 +9,7 @@
 #include "labels/drawing/LabelAdornment.h"
 #include "labels/drawing/LabelTextAttribute.h"
 #include "labels/metadata/DocDataSource.h"
+#include "labels/metadata/DocResponder.h"
 #include "labels/metadata/MetaDataMaps.h"
 #include "labels/options/OptionLists.h"
 #include "labels/options/OptionPrefFacade.h"
@@ -67,6 +68,8 @@ constexpr Factory kFactories[] = {
     Factory::For<CorvaneCalendarChangeOptionsCmd>(kCorvaneCalendarChangeOptionsCmdImpl),
 
     // Document data
+    Factory::For<CorvaneDocServiceProvider>(kCorvaneDocServiceProviderImpl),
+    Factory::For<CorvaneDocResponder>(kCorvaneDocResponderImpl),
     Factory::For<CorvaneDocDataSourceData>(kCorvaneDocDataSourceDataImpl),
     Factory::For<CorvaneDocDataSourceInfoCmd>(kCorvaneDocDataSourceInfoCmdImpl),
     Factory::For<CorvaneMetaDataSourceData>(kCorvaneMetaDataSourceDataImpl),

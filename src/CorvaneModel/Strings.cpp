@@ -69,8 +69,19 @@ constexpr Translation kStrings[] = {
     {kCorvaneWebIdleTaskKey, "Corvane WebOut jobs"},
     {kModelFormTypeStaticTextKey, "Form type"},
 
+    // The keys of a short URL in its map
+    {kShortURLURLNameKey, "kShortURL_URL"},
+    {kShortURLTitleNameKey, "kShortURL_Title"},
+    {kShortURLDesciptionNameKey, "kShortURL_Description"},
+
     // The print service
     {kCorvaneServerLoginOKKey, "Please log in to the print service first."},
+    {kCorvaneServerDataLoadFailedStringKey, "The data could not be loaded from the print service."},
+    {kCorvaneServerConnectionKey, "Sending to the print service"},
+    {kCorvaneOrderTitleKey, "Ordering"},
+    {kCorvaneTemplateRegisterTitleKey, "Registering the template"},
+    {kCorvaneShortURLRegisterTitleKey, "Making a short URL"},
+    {kCorvaneLinkEmbedCheckKey, "A picture could not be embedded. Please check the links."},
     {kCorvaneServerConnectionFailedStringKey, "The print service could not be reached."},
     {kCorvaneServerNoResponseStringKey, "The print service did not answer."},
 };

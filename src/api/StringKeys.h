@@ -64,8 +64,19 @@ constexpr char kCorvaneIdleTaskKey[] = "0x1bf400kCorvaneIdleTaskKey";
 constexpr char kCorvaneWebIdleTaskKey[] = "0x1bf400kCorvaneWebIdleTaskKey";
 constexpr char kModelFormTypeStaticTextKey[] = "0x1bf400kModelFormTypeStaticTextKey";
 
+// The keys of a short URL in its map. Those of the other maps follow from facade/metadata/Fields.h.
+constexpr char kShortURLURLNameKey[] = "0x1bf400kShortURLURLNameKey";
+constexpr char kShortURLTitleNameKey[] = "0x1bf400kShortURLTitleNameKey";
+constexpr char kShortURLDesciptionNameKey[] = "0x1bf400kShortURLDesciptionNameKey";
+
 // The print service
 constexpr char kCorvaneServerLoginOKKey[] = "0x1bf400kCorvaneServerLoginOKKey";
+constexpr char kCorvaneServerDataLoadFailedStringKey[] = "0x1bf400kCorvaneServerDataLoadFailedStringKey";
+constexpr char kCorvaneServerConnectionKey[] = "0x1bf400kCorvaneServerConnectionKey";
+constexpr char kCorvaneOrderTitleKey[] = "0x1bf400kCorvaneOrderTitleKey";
+constexpr char kCorvaneTemplateRegisterTitleKey[] = "0x1bf400kCorvaneTemplateRegisterTitleKey";
+constexpr char kCorvaneShortURLRegisterTitleKey[] = "0x1bf400kCorvaneShortURLRegisterTitleKey";
+constexpr char kCorvaneLinkEmbedCheckKey[] = "0x1bf400kCorvaneLinkEmbedCheckKey";
 constexpr char kCorvaneServerConnectionFailedStringKey[] = "0x1bf400kCorvaneServerConnectionFailedStringKey";
 constexpr char kCorvaneServerNoResponseStringKey[] = "0x1bf400kCorvaneServerNoResponseStringKey";
 

@@ -3,17 +3,27 @@
 #include "facade/Entries.h"
 #include "facade/Settings.h"
 #include "facade/documents/LabelOperations.h"
+#include "facade/documents/Packages.h"
+#include "facade/documents/ProductDocuments.h"
 #include "facade/documents/Swatches.h"
 #include "facade/metadata/ProductMaps.h"
 #include "facade/metadata/XMPProperties.h"
 #include "facade/postpress/FixedFolderExports.h"
 #include "facade/postpress/PostPressCommand.h"
+#include "facade/requests/Orders.h"
+#include "facade/requests/PlainRequests.h"
+#include "facade/requests/ShortURLs.h"
+#include "facade/requests/Stores.h"
+#include "facade/requests/Templates.h"
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Helpers.h"
+#include "foundation/catalogue/CatalogueParser.h"
 #include "labels/items/Passes.h"
+#include "labels/items/StoreMenu.h"
 #include "labels/metadata/XMPCommand.h"
 #include "labels/suite/Labelling.h"
+#include "output/export/PdfExport.h"
 
 namespace corvane {
 namespace {
@@ -24,12 +34,53 @@ PMString ReadSetting(PMString (Global::*get)() const) {
     return Guarded(__func__, PMString(), [&] { return (Global::Instance().*get)(); });
 }
 
+template <class Holder>
+ErrorCode Parse(const char* entry, int32_t (*parser)(const char*, Holder&), const PMString& json, Holder& holder) {
+    return Guarded(entry, kFailure, [&] { return ParseReply(parser, json, holder); });
+}
+
 }  // namespace
 
 // The account, plain requests and the catalogue
 
+ErrorCode Facade::CheckAccount(const AccountRequest& request, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::CheckAccount(request, reply); });
+}
+
 PMString Facade::GetProductRegistryUrl() {
     return ReadSetting(&Global::GetProductRegistryUrl);
+}
+
+ErrorCode Facade::DownloadFile(const PMString& url, const PMString& localPath) {
+    return Guarded(__func__, kFailure, [&] { return corvane::DownloadFile(url, localPath); });
+}
+
+ErrorCode Facade::DownloadFile2(const PMString& url, const PMString& localPath) {
+    return DownloadFile(url, localPath);
+}
+
+ErrorCode Facade::RequestURL(const PMString& base, const K2Vector<PMString>& parts, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::RequestURL(base, parts, reply); });
+}
+
+ErrorCode Facade::ParseMakers(const PMString& json, CatalogueMap<CorvaneMaker>& makers) {
+    return Parse(__func__, CorvaneModelJsonParser::ParseMakers, json, makers);
+}
+
+ErrorCode Facade::ParseCategories(const PMString& json, CatalogueList<CategoryPR>& taxonomies) {
+    return Parse(__func__, CorvaneModelJsonParser::ParseCategories, json, taxonomies);
+}
+
+ErrorCode Facade::ParseCategoryOptions(const PMString& json, CategoryOptionsPR& options) {
+    return Parse(__func__, CorvaneModelJsonParser::ParseCategoryOptions, json, options);
+}
+
+ErrorCode Facade::ParseSwatches(const PMString& json, CatalogueMap<CorvaneSwatchPR>& swatches) {
+    return Parse(__func__, CorvaneModelJsonParser::ParseSwatches, json, swatches);
+}
+
+ErrorCode Facade::ParseStandardTemplates(const PMString& json, CatalogueMap<StandardTemplatePR>& templates) {
+    return Parse(__func__, CorvaneModelJsonParser::ParseStandardTemplates, json, templates);
 }
 
 // Addresses and data sources
@@ -117,6 +168,11 @@ ErrorCode Facade::MergeLabelCSV(const UIDRef& document, bool variableData, Label
                       [&](IDocument& found) { return corvane::MergeLabelCSV(found, target, request); });
 }
 
+ErrorCode Facade::ExportFrontDocumentPDF(const IDFile& file, bool forWeb) {
+    const PdfProfile profile = forWeb ? PdfProfile::kWeb : PdfProfile::kPrint;
+    return OnFrontDocument(__func__, [&](IDocument& front) { return ExportPDF(front, file, profile); });
+}
+
 ErrorCode Facade::AutoLabelTextFrames() {
     return OnFrontDocument(__func__, CreateLabelsForTextFrames);
 }
@@ -149,11 +205,46 @@ ErrorCode Facade::SetIdleTasksPaused(bool paused) {
 
 // Orders
 
+ErrorCode Facade::HttpPost(const PMString& base, const PMString& path, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::HttpPost(base, path, reply); });
+}
+
 PMString Facade::GetOrderServiceAPI() {
     return ReadSetting(&Global::GetOrderServiceAPI);
 }
 
+ErrorCode Facade::GetCodes(const PMString& base, const PMString& field, const PMString& value, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::GetCodes(base, field, value, reply); });
+}
+
+ErrorCode Facade::SubmitOrderToCart(OrderRecord& order, const IDFile& pdf, PMString& reply) {
+    return OnFrontDocument(__func__,
+                           [&](IDocument& front) { return corvane::SubmitOrderToCart(front, order, pdf, reply); });
+}
+
+ErrorCode Facade::SubmitOrder(OrderRecord& order, const IDFile& pdf, PMString& reply) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::SubmitOrder(front, order, pdf, reply); });
+}
+
 // Template packages
+
+ErrorCode Facade::OpenDocumentFile(const IDFile& file) {
+    return Guarded(__func__, kFailure, [&] { return OpenDocumentInWindow(file); });
+}
+
+ErrorCode Facade::BuildTemplateRegisterPackage(FormInfoRecord& form, const PMString& outFolder,
+                                               const PMString& workFolder) {
+    return OnFrontDocument(__func__, [&](IDocument& front) {
+        return corvane::BuildTemplateRegisterPackage(front, form, outFolder, workFolder);
+    });
+}
+
+ErrorCode Facade::BuildCalendarTemplateRegisterPackage(FormInfoRecord& form, const PMString& outFolder,
+                                                       const PMString& copyFolder) {
+    return OnFrontDocument(__func__, [&](IDocument& front) {
+        return corvane::BuildCalendarTemplateRegisterPackage(front, form, outFolder, copyFolder);
+    });
+}
 
 ErrorCode Facade::ReservedNoOp() {
     return kSuccess;
@@ -161,7 +252,38 @@ ErrorCode Facade::ReservedNoOp() {
 
 // Product documents
 
+ErrorCode Facade::NewDocumentFromProduct(ProductMetaData& product) {
+    return Guarded(__func__, kFailure, [&] { return corvane::NewDocumentFromProduct(product); });
+}
+
+ErrorCode Facade::UpdateDocumentFromProduct(const UIDRef& document, ProductMetaData& product) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::UpdateDocumentFromProduct(found, product); });
+}
+
+ErrorCode Facade::StoreProductInFrontDocument(ProductMetaData& product) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return StoreProductInDocument(front, product); });
+}
+
 // Templates and short URLs at the service
+
+ErrorCode Facade::RegisterTemplate(const UIDRef& document, TemplateRegRecord& record, PMString& reply) {
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::RegisterTemplate(found, record, reply); });
+}
+
+ErrorCode Facade::SearchTemplates(const TemplateSearchRequest& request, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::SearchTemplates(request, reply); });
+}
+
+ErrorCode Facade::GetTemplateInfo(const TemplateInfoRequest& request, PMString& reply) {
+    return Guarded(__func__, kFailure, [&] { return corvane::GetTemplateInfo(request, reply); });
+}
+
+ErrorCode Facade::CreateShortURL(const UIDRef& document, const ShortURLRequest& request, const ShortURLOptions& options,
+                                 const IDFile& pdf) {
+    return Guarded(__func__, kFailure, [&] { return corvane::CreateShortURL(document, request, options, pdf); });
+}
 
 // Swatches and saving
 
@@ -171,6 +293,10 @@ ErrorCode Facade::CreateSwatches(const std::map<PMString, CorvaneSwatchPR*>& swa
 
 ErrorCode Facade::UpdateSpotColorMetaData() {
     return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::UpdateSpotColorMetaData(front); });
+}
+
+ErrorCode Facade::SaveDocument(const UIDRef& document) {
+    return OnDocument(__func__, document, corvane::SaveDocument);
 }
 
 // Metadata and XMP
@@ -271,6 +397,40 @@ ErrorCode Facade::CreateQRCodeForItem(const UIDRef& item, const PMString& type, 
 }
 
 // Stores and menu boards
+
+ErrorCode Facade::GetStoreMenuGroups(StoreMenuMap& groups) {
+    return OnFrontDocument(__func__, [&](IDocument& front) {
+        CollectStoreMenuGroups(front, groups);
+        return kSuccess;
+    });
+}
+
+ErrorCode Facade::GetStoreMenuItems(const UIDRef& group, StoreMenuMap& items) {
+    return OnFrontDocument(__func__, [&](IDocument& front) {
+        CollectStoreMenuItems(front, group, items);
+        return kSuccess;
+    });
+}
+
+PMString Facade::GetStoreAdminUrl() {
+    return Guarded(__func__, PMString(), corvane::GetStoreAdminUrl);
+}
+
+ErrorCode Facade::SendStoreInfo(const StoreInfo& store) {
+    return OnFrontDocument(__func__, [&](IDocument&) { return corvane::SendStoreInfo(store); });
+}
+
+ErrorCode Facade::SendStoreMenu(const StoreInfo& store) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::SendStoreMenu(front, store); });
+}
+
+ErrorCode Facade::SetStoreInfo(const StoreInfo& store) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::SetStoreInfo(front, store); });
+}
+
+ErrorCode Facade::GetStoreInfo(StoreInfo& store) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::GetStoreInfo(front, store); });
+}
 
 // Exports to the fixed folder
 

@@ -19,8 +19,10 @@ struct PageMeasures {
 
 PageMeasures MeasurePages(const IDocument& document);
 
-/// The document's name without folder and extension. A name can come from outside, as a product's does, but this one
-/// always names something directly inside the folder that it is appended to.
+/// Only letters make an extension: the name may be a product's, such as "Card 8.6 x 5.2".
+PMString NameWithoutExtension(const IDocument& document);
+/// The same, fit for a file. Whatever a product is called, this names something directly inside the folder that it is
+/// appended to.
 PMString BaseNameOf(const IDocument& document);
 
 }  // namespace corvane

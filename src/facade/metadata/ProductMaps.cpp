@@ -134,7 +134,7 @@ void UpdateProductMetaData(IDocument& document) {
 
     const PageMeasures page = MeasurePages(document);
     const std::pair<const char*, PMString> facts[] = {
-        {"ProductName", BaseNameOf(document)},
+        {"ProductName", NameWithoutExtension(document)},
         {"DocumentModifiedDate", GetDateTimeString()},
         {"DocumentPageNum", Decimal(Count(document.Pages()))},
         {"PaperWidth", page.width + "mm"},

@@ -90,14 +90,13 @@ void RewriteProductXMP(IDocument& document) {
     WriteProductXMP(document);
 }
 
-void RewriteOrderXMP(IDocument& document) {
-    RemoveProperties(document, kOrder);
-    WriteOrderXMP(document);
-}
-
 void RewritePostPressXMP(IDocument& document) {
     RemoveProperties(document, kPostPress);
     WritePostPressXMP(document);
+}
+
+void RemoveOrderXMP(IDocument& document) {
+    RemoveProperties(document, kOrder);
 }
 
 }  // namespace corvane

@@ -19,7 +19,8 @@ ErrorCode WriteShortURLXMP(IDocument& document);
 // These first remove what was there, so that the properties say what the map says and no more.
 
 void RewriteProductXMP(IDocument& document);
-void RewriteOrderXMP(IDocument& document);
 void RewritePostPressXMP(IDocument& document);
+
+void RemoveOrderXMP(IDocument& document);
 
 }  // namespace corvane

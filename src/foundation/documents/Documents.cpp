@@ -38,6 +38,12 @@ ErrorCode OpenDocumentInWindow(const IDFile& file) {
     return ShowInWindow(OpenDocuments().Open(file));
 }
 
+ErrorCode SaveDocument(IDocument& document) {
+    if (document.File().empty())
+        return ErrorUtils::Report(Error{document.Name().GetUTF8String() + ": has no file yet"});
+    return ErrorUtils::Report(OpenDocuments().Save(document));
+}
+
 ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file) {
     return ErrorUtils::Report(OpenDocuments().SaveAs(document, file));
 }

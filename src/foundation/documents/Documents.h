@@ -15,6 +15,8 @@ IDocument* FindDocument(const UIDRef& document);
 /// Both bring the document to the front. A new one has margins of a twentieth of the page.
 ErrorCode CreateNewDocument(const PMPageSize& size, const Insets& bleed, int32_t pageCount, int32_t pagesPerSpread);
 ErrorCode OpenDocumentInWindow(const IDFile& file);
+/// Fails for a document that has no file yet.
+ErrorCode SaveDocument(IDocument& document);
 ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file);
 /// Without saving.
 void CloseDocumentFile(IDocument& document);
