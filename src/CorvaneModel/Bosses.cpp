@@ -13,6 +13,7 @@ constexpr BossInterface kBosses[] = {
     {kCorvaneLabelErrorStringServiceBoss, IID_IERRORSTRINGSERVICE, kCorvaneLabelErrorStringServiceImpl},
     {kCorvaneLabelScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelScriptProviderImpl},
     {kCorvaneLabelPrefsScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelPrefsScriptProviderImpl},
+    {kCorvaneMergeDataExportProviderBoss, IID_IPDFEXPORTSETUPPROVIDER, kCorvaneMergeDataExportProviderImpl},
 
     // Web jobs
     {kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK, kCorvaneIdleWebSaveTaskImpl},

@@ -17,6 +17,7 @@
 #include "labels/suite/LayoutSuite.h"
 #include "labels/suite/TextSuite.h"
 #include "labels/text/StoryObserver.h"
+#include "output/fill/MergeDataExportProvider.h"
 #include "output/webjobs/IdleTasks.h"
 
 namespace corvane {
@@ -32,6 +33,9 @@ constexpr Factory kFactories[] = {
     // Web jobs
     Factory::For<CorvaneIdleWebSaveTask>(kCorvaneIdleWebSaveTaskImpl),
     Factory::For<CorvaneIdleWebOutTask>(kCorvaneIdleWebOutTaskImpl),
+
+    // Merges
+    Factory::For<CorvaneMergeDataExportProvider>(kCorvaneMergeDataExportProviderImpl),
 
     // Labels
     Factory::For<CorvaneModelFacade>(kCorvaneModelFacadeImpl),

@@ -35,9 +35,34 @@ constexpr Translation kStrings[] = {
     // Parts of the names of layers and of PDF presets
     {kCorvaneLayerForPrintStringKey, "Print only"},
     {kCorvaneLayerForWebStringKey, "Web only"},
+    {kCorvaneLayerForVariableDataStringKey, "Variable data"},
+    {kCorvaneLayerForAllStringKey, "Print and web"},
     {kCorvanePDFSmallSizeQualityStringKey, "Small size"},
     {kCorvanePDFHighQualityStringKey, "High quality"},
     {kCorvanePDFPressQualityStringKey, "Press quality"},
+
+    // Merges
+    {kCorvaneDataMergeTitleKey, "Data merge"},
+    {kCorvaneDataMergeTaskingKey, "Merging "},
+
+    // Finishing layers. They are removed by their kind's word and locked by their name, so none may contain another's.
+    {kCorvanePostPressLayerForScoringStringKey, "오시 (Scoring)"},
+    {kCorvanePostPressLayerForDashRuleStringKey, "미싱 (Perforation)"},
+    {kCorvanePostPressLayerForDrillStringKey, "타공 (Drilling)"},
+    {kCorvanePostPressLayerForRoundingStringKey, "귀도리 (Rounded corners)"},
+    {kCorvanePostPressLayerForDieCuttingStringKey, "도무송 (Die cutting)"},
+    {kCorvanePostPressLayerForFoldingStringKey, "접지 (Folding)"},
+    {kCorvanePostPressLayerForFoldingGuideStringKey, "접지 (Folding guides)"},
+    {kCorvanePostPressLayerForStampingStringKey, "박 (Foil stamping)"},
+    {kCorvanePostPressLayerForBlindStampingStringKey, "형압 (Blind stamping)"},
+    {kCorvanePostPressLayerForNumberingStringKey, "넘버링 (Numbering)"},
+
+    // Folding guides
+    {kOuterPageForFoldingGuideStringKey, "Outside"},
+    {kInnerPageForFoldingGuideStringKey, "Inside"},
+    {kPageForFoldingGuideStringKey, "p"},
+    {kBackPageForFoldingGuideStringKey, "Back cover"},
+    {kFrontPageForFoldingGuideStringKey, "Front cover"},
 
     // Web jobs
     {kCorvaneIdleTaskKey, "Corvane WebSave jobs"},

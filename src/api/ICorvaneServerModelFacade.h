@@ -4,6 +4,7 @@
 
 #include "api/Catalogue.h"
 #include "api/CorvaneID.h"
+#include "api/LabelRequests.h"
 #include "api/Product.h"
 #include "api/Requests.h"
 
@@ -40,6 +41,8 @@ public:
     virtual ErrorCode GetUrlPrefixAndSuffix(PMString& prefix, PMString& suffix) = 0;
     /// A name that the map already holds keeps its value.
     virtual ErrorCode GetTagPool(std::map<PMString, PMString>& pool) = 0;
+    /// Appends each name that the front document's labels are bound to.
+    virtual ErrorCode GetDataSourceNames(K2Vector<PMString>& names) = 0;
 
     // The time
     /// As "2026-03-05 09:05:07".
@@ -72,7 +75,21 @@ public:
     virtual ErrorCode NoOpTwoStrings(const PMString&, const PMString&) = 0;
 
     // Filling and labelling the front document
+    /// Answers kFailure even when it has filled them.
+    virtual ErrorCode FillLabelledFrames(LabelFillRequest& request) = 0;
+    /// Merges the records into copies of the document's pages or, as variable data, only into the request's PDF. One
+    /// that fails or is cancelled changes nothing and writes no PDF.
+    virtual ErrorCode MergeLabelCSV(const UIDRef& document, bool variableData, LabelMergeRequest& request) = 0;
     virtual ErrorCode ExportFrontDocumentPDF(const IDFile& file, bool forWeb) = 0;
+    virtual ErrorCode AutoLabelTextFrames() = 0;
+    /// Locks or unlocks the items that are no labels. The first flag has no effect.
+    virtual ErrorCode ApplyItemFlags(bool, bool lock) = 0;
+    virtual ErrorCode SetLabelledItemsLock(bool lock) = 0;
+    /// False when there is none.
+    virtual bool SelectOversetLabelledFrame() = 0;
+    virtual bool HasDocumentItems() = 0;
+    /// The first of "variabledata", "print", "web" and "all" that `kind` contains names the layer.
+    virtual ErrorCode EnsureCorvaneLayer(const PMString& kind) = 0;
 
     // Web jobs
     /// While they are paused, tickets wait in their inboxes.
@@ -153,8 +170,22 @@ public:
     virtual void ClearOrderMetaData(const UIDRef& document) = 0;
 
     // Post-press
+    /// Draws the marks of the requests that have none. Marks count only if a swatch was named like their request.
+    virtual ErrorCode CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) = 0;
+    /// Appends the names of those requests.
+    virtual ErrorCode FindMissingPostPress(const K2Vector<PostPressMetaData>& requests,
+                                           K2Vector<PMString>& missing) = 0;
+    /// Deletes the marks of every request whose name contains this one, and the empty layers whose names do.
+    virtual ErrorCode RemovePostPress(const PMString& name) = 0;
+    /// Notes the requests in the front document's map and XMP, and its spot colours too, leaving out of both what is
+    /// named `excluded` in any letter case. Fails, with the requests noted, when it uses no spot colour. An empty list
+    /// only empties the map.
+    virtual ErrorCode SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests,
+                                                  const PMString& excluded) = 0;
 
     // QR codes
+    /// Fails unless the item is a label. The code goes into the selected frame, which should be that item.
+    virtual ErrorCode CreateQRCodeForItem(const UIDRef& item, const PMString& type, const PMString& text) = 0;
 
     // Stores and menu boards
     /// Both add to the map.
@@ -168,6 +199,13 @@ public:
     virtual ErrorCode GetStoreInfo(StoreInfo& store) = 0;
 
     // Exports to the fixed folder
+    /// The web PDF, as "C:\temp\test.pdf".
+    virtual ErrorCode ExportTestPDF() = 0;
+    virtual ErrorCode CheckFrontDocument() = 0;
+    virtual ErrorCode ExportPrintAndWebLayerPNGs() = 0;
+    /// Saves the document there under a new name, then covers its pages with a picture of all but the variable data.
+    virtual ErrorCode ExportVariableDataComposite() = 0;
+    virtual ErrorCode ExportNamedPDF() = 0;
 
     // The order's metadata
     virtual ErrorCode SetOrderMetaData(const UIDRef& document, const OrderRecord& order) = 0;

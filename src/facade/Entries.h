@@ -2,17 +2,31 @@
 
 // How an operation of the facade reaches its document. Without one, and after an exception, it fails.
 
+#include <type_traits>
+
 #include "foundation/Guard.h"
 #include "foundation/documents/Documents.h"
 
 namespace corvane {
 
+/// A body without a result succeeds.
 template <class Body>
 ErrorCode OnFrontDocument(const char* entry, Body&& body) noexcept {
     return Guarded(entry, kFailure, [&] {
         IDocument* document = GetFrontDocument();
-        return document ? body(*document) : kFailure;
+        if (!document) return kFailure;
+        if constexpr (std::is_void_v<decltype(body(*document))>) {
+            body(*document);
+            return kSuccess;
+        } else {
+            return body(*document);
+        }
     });
+}
+
+/// The same for a question, which is then answered false.
+inline bool AskFrontDocument(const char* entry, bool (*question)(const IDocument&)) noexcept {
+    return Guarded(entry, false, [&] { return GetFrontDocument() && question(*GetFrontDocument()); });
 }
 
 /// The caller's reference may have outlived its document.

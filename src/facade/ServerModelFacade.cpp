@@ -2,11 +2,14 @@
 
 #include "facade/Entries.h"
 #include "facade/Settings.h"
+#include "facade/documents/LabelOperations.h"
 #include "facade/documents/Packages.h"
 #include "facade/documents/ProductDocuments.h"
 #include "facade/documents/Swatches.h"
 #include "facade/metadata/ProductMaps.h"
 #include "facade/metadata/XMPProperties.h"
+#include "facade/postpress/FixedFolderExports.h"
+#include "facade/postpress/PostPressCommand.h"
 #include "facade/requests/Orders.h"
 #include "facade/requests/PlainRequests.h"
 #include "facade/requests/ShortURLs.h"
@@ -16,8 +19,10 @@
 #include "foundation/Guard.h"
 #include "foundation/Helpers.h"
 #include "foundation/catalogue/CatalogueParser.h"
+#include "labels/items/Passes.h"
 #include "labels/items/StoreMenu.h"
 #include "labels/metadata/XMPCommand.h"
+#include "labels/suite/Labelling.h"
 #include "output/export/PdfExport.h"
 
 namespace corvane {
@@ -104,6 +109,10 @@ ErrorCode Facade::GetTagPool(std::map<PMString, PMString>& pool) {
     return Guarded(__func__, kFailure, [&] { return corvane::GetTagPool(pool); });
 }
 
+ErrorCode Facade::GetDataSourceNames(K2Vector<PMString>& names) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { corvane::GetDataSourceNames(front, names); });
+}
+
 // The time
 
 void Facade::AppendCurrentDateTime(PMString& text) {
@@ -148,9 +157,44 @@ ErrorCode Facade::NoOpTwoStrings(const PMString&, const PMString&) {
 
 // Filling and labelling the front document
 
+ErrorCode Facade::FillLabelledFrames(LabelFillRequest& request) {
+    OnFrontDocument(__func__, [&](IDocument& front) { corvane::FillLabelledFrames(front, request.RecordValues[0]); });
+    return kFailure;
+}
+
+ErrorCode Facade::MergeLabelCSV(const UIDRef& document, bool variableData, LabelMergeRequest& request) {
+    const MergeInto target = variableData ? MergeInto::kVariableDataPdf : MergeInto::kDocument;
+    return OnDocument(__func__, document,
+                      [&](IDocument& found) { return corvane::MergeLabelCSV(found, target, request); });
+}
+
 ErrorCode Facade::ExportFrontDocumentPDF(const IDFile& file, bool forWeb) {
     const PdfProfile profile = forWeb ? PdfProfile::kWeb : PdfProfile::kPrint;
     return OnFrontDocument(__func__, [&](IDocument& front) { return ExportPDF(front, file, profile); });
+}
+
+ErrorCode Facade::AutoLabelTextFrames() {
+    return OnFrontDocument(__func__, CreateLabelsForTextFrames);
+}
+
+ErrorCode Facade::ApplyItemFlags(bool, bool lock) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { ApplyToUnlabelledItems(front, lock); });
+}
+
+ErrorCode Facade::SetLabelledItemsLock(bool lock) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { SetLockOfLabelledItems(front, lock); });
+}
+
+bool Facade::SelectOversetLabelledFrame() {
+    return AskFrontDocument(__func__, SelectFirstOversetLabelledTextFrame);
+}
+
+bool Facade::HasDocumentItems() {
+    return AskFrontDocument(__func__, [](const IDocument& front) { return CountDocumentItems(front) > 0; });
+}
+
+ErrorCode Facade::EnsureCorvaneLayer(const PMString& kind) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { return corvane::EnsureCorvaneLayer(front, kind); });
 }
 
 // Web jobs
@@ -327,7 +371,30 @@ void Facade::ClearOrderMetaData(const UIDRef& document) {
 
 // Post-press
 
+ErrorCode Facade::CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) {
+    return OnFrontDocument(__func__, [&](IDocument& front) { corvane::CreateMissingPostPressLayers(front, requests); });
+}
+
+ErrorCode Facade::FindMissingPostPress(const K2Vector<PostPressMetaData>& requests, K2Vector<PMString>& missing) {
+    return OnFrontDocument(__func__,
+                           [&](IDocument& front) { corvane::FindMissingPostPress(front, requests, missing); });
+}
+
+ErrorCode Facade::RemovePostPress(const PMString& name) {
+    return OnFrontDocument(__func__,
+                           [&](IDocument& front) { CorvanePostPressCommand::RemovePostPressItems(front, name); });
+}
+
+ErrorCode Facade::SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests, const PMString& excluded) {
+    return OnFrontDocument(
+        __func__, [&](IDocument& front) { return corvane::SetPostPressMetaDataWithXMP(front, requests, excluded); });
+}
+
 // QR codes
+
+ErrorCode Facade::CreateQRCodeForItem(const UIDRef& item, const PMString& type, const PMString& text) {
+    return Guarded(__func__, kFailure, [&] { return corvane::CreateQRCodeForItem(item, type, text); });
+}
 
 // Stores and menu boards
 
@@ -366,6 +433,26 @@ ErrorCode Facade::GetStoreInfo(StoreInfo& store) {
 }
 
 // Exports to the fixed folder
+
+ErrorCode Facade::ExportTestPDF() {
+    return Guarded(__func__, kFailure, corvane::ExportTestPDF);
+}
+
+ErrorCode Facade::CheckFrontDocument() {
+    return OnFrontDocument(__func__, [](const IDocument&) {});
+}
+
+ErrorCode Facade::ExportPrintAndWebLayerPNGs() {
+    return OnFrontDocument(__func__, corvane::ExportPrintAndWebLayerPNGs);
+}
+
+ErrorCode Facade::ExportVariableDataComposite() {
+    return OnFrontDocument(__func__, corvane::ExportVariableDataComposite);
+}
+
+ErrorCode Facade::ExportNamedPDF() {
+    return OnFrontDocument(__func__, corvane::ExportNamedPDF);
+}
 
 // The order's metadata
 

@@ -28,6 +28,7 @@ public:
     ErrorCode GetCalendarTagPoolFile(IDFile& file) override;
     ErrorCode GetUrlPrefixAndSuffix(PMString& prefix, PMString& suffix) override;
     ErrorCode GetTagPool(std::map<PMString, PMString>& pool) override;
+    ErrorCode GetDataSourceNames(K2Vector<PMString>& names) override;
 
     // The time
     void AppendCurrentDateTime(PMString& text) override;
@@ -57,7 +58,15 @@ public:
     ErrorCode NoOpTwoStrings(const PMString&, const PMString&) override;
 
     // Filling and labelling the front document
+    ErrorCode FillLabelledFrames(LabelFillRequest& request) override;
+    ErrorCode MergeLabelCSV(const UIDRef& document, bool variableData, LabelMergeRequest& request) override;
     ErrorCode ExportFrontDocumentPDF(const IDFile& file, bool forWeb) override;
+    ErrorCode AutoLabelTextFrames() override;
+    ErrorCode ApplyItemFlags(bool, bool lock) override;
+    ErrorCode SetLabelledItemsLock(bool lock) override;
+    bool SelectOversetLabelledFrame() override;
+    bool HasDocumentItems() override;
+    ErrorCode EnsureCorvaneLayer(const PMString& kind) override;
 
     // Web jobs
     ErrorCode SetIdleTasksPaused(bool paused) override;
@@ -116,8 +125,14 @@ public:
     void ClearOrderMetaData(const UIDRef& document) override;
 
     // Post-press
+    ErrorCode CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) override;
+    ErrorCode FindMissingPostPress(const K2Vector<PostPressMetaData>& requests, K2Vector<PMString>& missing) override;
+    ErrorCode RemovePostPress(const PMString& name) override;
+    ErrorCode SetPostPressMetaDataWithXMP(const K2Vector<PostPressMetaData>& requests,
+                                          const PMString& excluded) override;
 
     // QR codes
+    ErrorCode CreateQRCodeForItem(const UIDRef& item, const PMString& type, const PMString& text) override;
 
     // Stores and menu boards
     ErrorCode GetStoreMenuGroups(StoreMenuMap& groups) override;
@@ -129,6 +144,11 @@ public:
     ErrorCode GetStoreInfo(StoreInfo& store) override;
 
     // Exports to the fixed folder
+    ErrorCode ExportTestPDF() override;
+    ErrorCode CheckFrontDocument() override;
+    ErrorCode ExportPrintAndWebLayerPNGs() override;
+    ErrorCode ExportVariableDataComposite() override;
+    ErrorCode ExportNamedPDF() override;
 
     // The order's metadata
     ErrorCode SetOrderMetaData(const UIDRef& document, const OrderRecord& order) override;

@@ -45,9 +45,10 @@ ErrorCode CreateSwatches(IDocument& document, const std::map<PMString, CorvaneSw
 
 MetaDataMap BuildSpotColorMap(const SpotColorList& uses, const PMString& excluded) {
     MetaDataMap map;
-    std::set<PMString> passed{PMString(), excluded};
+    std::set<PMString> passed{PMString()};
     for (const PMString& name : uses) {
-        if (passed.insert(name).second) map.emplace(Decimal(Count(map) + 1), name);
+        if (passed.insert(name).second && !name.EqualsIgnoringCase(excluded))
+            map.emplace(Decimal(Count(map) + 1), name);
     }
     return map;
 }

@@ -9,7 +9,7 @@ namespace corvane {
 /// Adds those that the document lacks. Fails only when there are none at all.
 ErrorCode CreateSwatches(IDocument& document, const std::map<PMString, CorvaneSwatchPR*>& swatches);
 
-/// Each name but `excluded` once, under "1", "2" and so on in the order found.
+/// Each name once, under "1", "2" and so on in the order found; but not `excluded`, in any letter case.
 MetaDataMap BuildSpotColorMap(const SpotColorList& uses, const PMString& excluded = {});
 /// Stores the document's own. Fails, and leaves the old one, when the document uses no spot colour, not even the
 /// excluded one.

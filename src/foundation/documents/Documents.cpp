@@ -80,6 +80,19 @@ ErrorCode DuplicatePageItems(IDocument& document, const UIDList& pagesOrSpreads,
     return kSuccess;
 }
 
+ErrorCode RepeatSpreads(IDocument& document, UIDList pagesOrSpreads, int32_t times) {
+    int64_t pageCount = 0;
+    for (const UIDRef& source : pagesOrSpreads) {
+        const auto* spread = source.Find<Spread>();
+        pageCount += spread ? Count(spread->Pages()) : 1;
+    }
+    ErrorCode result = ErrorUtils::Report(document.CheckRoomFor(pageCount * times));
+    for (int32_t copy = 0; copy < times && result == kSuccess; ++copy) {
+        result = DuplicateSpreads(document, pagesOrSpreads);
+    }
+    return result;
+}
+
 ErrorCode CreateMasterSpread(IDocument& document, const UIDList& spreads) {
     const auto masters = CopyAsMasters(document, spreads);
     return masters ? kSuccess : ErrorUtils::Report(masters.GetError());
