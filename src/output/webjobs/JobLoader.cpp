@@ -78,10 +78,11 @@ void LoadSingleFormatJson(const WebJob& job, const std::string& json) {
 void LoadCsvFormatJson(const WebJob& job, const std::string& json) {
     Log("Load csv format Json start\n");
     const Stopwatch stopwatch;
-    const JobFile file = ReadCsvFormatJson(json);
+    JobFile file = ReadCsvFormatJson(json);
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
-    RunWithTemplate(job, file, [&](JobTemplate& jobTemplate) { return run(job, jobTemplate, file.records); });
+    RunWithTemplate(job, file,
+                    [&](JobTemplate& jobTemplate) { return run(job, jobTemplate, std::move(file.records)); });
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
 }
 

@@ -74,7 +74,8 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
                                                  "corvane_1_");
 }
 
-ErrorCode FillRecords(const WebJob& job, IDocument& document, const LabelCSVList& records) {
+/// Uses the records up, so that the export has their memory.
+ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList records) {
     const UIDList templatePages = document.Pages();
     const int32_t copies = std::max(Count(records) - 1, 0);
     if (const ErrorCode error = RepeatSpreads(document, templatePages, copies))
@@ -174,9 +175,9 @@ ErrorCode WebSaveForJson(const WebJob& job, JobTemplate& jobTemplate, const PMSt
     });
 }
 
-ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records) {
+ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records) {
     return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, records)) return error;
+        if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
         EmbedAllLinks(document);
         if (const ErrorCode error = MakePdf(job, document)) return error;
         if (const ErrorCode error = MakePreview(job, document)) return error;
@@ -196,9 +197,9 @@ ErrorCode WebOutForJson(const WebJob& job, JobTemplate& jobTemplate, const PMStr
     });
 }
 
-ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records) {
+ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records) {
     return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, records)) return error;
+        if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
         return MakePdf(job, document);
     });
 }

@@ -21,7 +21,7 @@ struct JobTemplate {
 ErrorCode WebSaveForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
                          const LabelObjectMap& labels);
 /// Each record fills its own copy of the template's pages.
-ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records);
+ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records);
 
 // These succeed when the service has accepted the PDF, and only then delete it. Where the settings allow a user
 // interface, they upload nothing and leave the document open in a window.
@@ -29,6 +29,6 @@ ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const L
 /// Also takes the job's calendar entries, from "<job ID>.csv".
 ErrorCode WebOutForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
                         const LabelObjectMap& labels);
-ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, const LabelCSVList& records);
+ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records);
 
 }  // namespace corvane

@@ -1,5 +1,7 @@
 #include "host/render/pdf/PdfFile.h"
 
+#include <utility>
+
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>
 
@@ -81,9 +83,10 @@ PdfObject PdfFile::NewPageObject(const PageBoxes& boxes) {
 }
 
 void PdfFile::FinishPageTree() {
-    const std::vector<std::string> contents = contents_.Finish();
+    std::vector<std::string> contents = contents_.Finish();
     for (size_t index = 0; index < pages_.size(); ++index) {
-        SetDeflatedData(pages_[index].getKey("/Contents"), contents[index]);
+        // The stream takes a copy, and not all pages should be held twice.
+        SetDeflatedData(pages_[index].getKey("/Contents"), std::exchange(contents[index], {}));
     }
     PdfObject tree = pdf_.getRoot().getKey("/Pages");
     tree.replaceKey("/Kids", PdfObject::newArray(pages_));
