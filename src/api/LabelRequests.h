@@ -8,8 +8,9 @@
 
 namespace corvane {
 
-/// Label texts with their values. A label text addresses every label whose name contains it. A value is a text, the
-/// path of a picture file, or what a QR code says.
+/// Label texts with their values. A label text addresses every label whose name contains it, unless another is that
+/// very name: "Name" fills the label "FirstName" only in a list without "FirstName". A value is a text, the path of a
+/// picture file, or what a QR code says.
 using LabelValuePairs = K2Vector<std::pair<PMString, PMString>>;
 
 /// By the record's index, counted from 0. A record that is asked for and missing is added, empty.

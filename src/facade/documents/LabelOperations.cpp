@@ -32,6 +32,17 @@ PMString FillableName(const UIDRef& item) {
     return IsFrame(ClassifyItem(item)) ? GetLabelRecordName(item) : PMString();
 }
 
+/// The values of the pairs that address a label of that name, in their order.
+std::vector<PMString> ValuesFor(const PMString& name, const LabelValuePairs& pairs) {
+    if (name.empty()) return {};
+    const bool hasOwnPair = std::ranges::any_of(pairs, [&](const auto& pair) { return pair.first == name; });
+    std::vector<PMString> values;
+    for (const auto& [labelText, value] : pairs) {
+        if (hasOwnPair ? name == labelText : name.Contains(labelText)) values.push_back(value);
+    }
+    return values;
+}
+
 void FillLabel(const UIDRef& item, const PMString& value) {
     if (ClassifyItem(item) == ItemKind::kGraphicFrame && IsQRCodeLabel(item)) {
         SelectPageItem(item);
@@ -54,9 +65,8 @@ LabelObjectMap TemplateObjects(const IDocument& document) {
 LabelObjectMap ObjectsWithValues(const LabelObjectMap& templateObjects, const LabelValuePairs& pairs) {
     LabelObjectMap objects;
     for (const auto& entry : templateObjects) {
-        const auto addresses = [&](const auto& pair) { return entry.second.Label.Contains(pair.first); };
-        if (const auto pair = std::ranges::find_if(pairs, addresses); pair != pairs.end()) {
-            objects.insert(objects.end(), entry)->second.Value = pair->second;
+        if (const auto values = ValuesFor(entry.second.Label, pairs); !values.empty()) {
+            objects.insert(objects.end(), entry)->second.Value = values.front();
         }
     }
     return objects;
@@ -77,10 +87,7 @@ LabelCSVList SelectedRecordSets(const IDocument& document, LabelMergeRequest& re
 
 void FillLabelledFrames(IDocument& document, const LabelValuePairs& pairs) {
     ForEachLabelledItem(document, [&](const UIDRef& item) {
-        const PMString name = FillableName(item);
-        for (const auto& [labelText, value] : pairs) {
-            if (!name.empty() && name.Contains(labelText)) FillLabel(item, value);
-        }
+        for (const PMString& value : ValuesFor(FillableName(item), pairs)) FillLabel(item, value);
     });
 }
 

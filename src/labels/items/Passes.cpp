@@ -10,7 +10,6 @@
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
 #include "labels/text/LabelText.h"
-#include "labels/text/TextLabels.h"
 
 namespace corvane {
 namespace {
@@ -60,9 +59,7 @@ int32_t CountDocumentItems(const IDocument& document) {
 }
 
 void StampOrgSelfUIDs(IDocument& document) {
-    ForEachLabelledItem(document, [](const UIDRef& item) {
-        if (!TextFrameHasOwnedItem(item)) StampOrgSelfUID(item);
-    });
+    ForEachLabelledItem(document, StampOrgSelfUID);
 }
 
 void SetUseCropMarksOnAllPages(IDocument& document, bool useCropMarks) {

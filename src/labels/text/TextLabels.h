@@ -34,7 +34,7 @@ UIDList CollectStoryTables(const Story& story);
 /// Null when the item shows no story with a table.
 const Table* GetItemStoryFirstTable(const UIDRef& item);
 bool HasItemStoryTable(const UIDRef& item);
-/// A table is the one kind of owned item that keeps a frame from being labelled automatically, and from being stamped.
+/// A table is the one kind of owned item that keeps a frame from being labelled automatically.
 inline constexpr auto& TextFrameHasOwnedItem = HasItemStoryTable;
 
 }  // namespace corvane

@@ -40,7 +40,7 @@ TEST_F(LabelOperations, APairFillsEveryLabelWhoseNameContainsItsText) {
 TEST_F(LabelOperations, AMergeTakesTheSelectedRecordsAndForEachLabelTheFirstPair) {
     Label(build_.Text({10, 10, 190, 40}, "Sample"), "FirstName");
     LabelMergeRequest request{
-        .RecordValues = {{0, {{"City", "Seoul"}, {"Name", "Kim"}, {"FirstName", "later"}}},
+        .RecordValues = {{0, {{"City", "Seoul"}, {"Name", "Kim"}, {"First", "later"}}},
                          {1, {{"Name", "not selected"}}},
                          {3, {{"Name", "Lee"}}},
                          {4, {{"Name", "beyond the count"}}}},
@@ -58,6 +58,21 @@ TEST_F(LabelOperations, AMergeTakesTheSelectedRecordsAndForEachLabelTheFirstPair
     EXPECT_EQ(facade_.MergeLabelCSV(document_.GetUIDRef(), false, request), kSuccess);
     expectRecords(ExportedPdf());
     EXPECT_EQ(facade_.MergeLabelCSV(document_.Pages()[0], false, request), kFailure);
+}
+
+TEST_F(LabelOperations, AColumnOfALabelsOwnNameWinsWhereverItStands) {
+    Label(build_.Text({10, 5, 110, 22}, "Sample"), "Name");
+    Label(build_.Text({10, 25, 110, 42}, "Sample"), "FirstName");
+    const LabelValuePairs columns{{"Name", "Kim"}, {"FirstName", "Minseo"}, {"First", "yes"}};
+
+    LabelMergeRequest merge{
+        .RecordValues = {{0, columns}}, .SelectedRecords = {1}, .RecordCount = 1, .MergeFile = home_ / "merged.pdf"};
+    ASSERT_EQ(facade_.MergeLabelCSV(document_.GetUIDRef(), true, merge), kSuccess);
+    EXPECT_EQ(Pdf(merge.MergeFile).Text(), "Kim\nMinseo");
+
+    LabelFillRequest fill{merge.RecordValues};
+    facade_.FillLabelledFrames(fill);
+    EXPECT_EQ(ExportedPdf().Text(), "Kim\nMinseo");
 }
 
 TEST_F(LabelOperations, TheFirstWordOfAKindNamesItsLayer) {

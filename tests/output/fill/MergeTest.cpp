@@ -1,6 +1,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/documents/Documents.h"
 #include "host/core/Limits.h"
+#include "host/document/Table.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "output/export/PdfExport.h"
@@ -113,6 +114,16 @@ TEST_P(Merges, FindsInlineAndCopiedLabelsAndKeepsMastersAndThreads) {
     EXPECT_THAT(
         (std::array{pdf.Text(0), pdf.Text(1), pdf.Text(2), pdf.Text(3)}),
         ElementsAre("Footer\nDear Kim", "Footer\nWelcome\nSeoul", "Footer\nDear Lee", "Footer\nWelcome\nBusan"));
+}
+
+TEST_P(Merges, ALabelThatHoldsATableIsFilledForEveryRecord) {
+    Frame& frame = build_.Text({10, 10, 190, 90}, "Sample");
+    Table::Insert(*frame.GetStory(), 0, {{40}, {20}});
+    const UIDRef name = Label(frame, "Name");
+
+    ASSERT_EQ(Merged(document_, {Record({{name, "Kim"}}), Record({{name, "Lee"}})}), kSuccess);
+    const Pdf pdf(file_);
+    EXPECT_THAT((std::array{pdf.Text(0), pdf.Text(1)}), ElementsAre("Kim", "Lee"));
 }
 
 TEST_P(Merges, CancelledOrTooLargeItLeavesNoTrace) {
