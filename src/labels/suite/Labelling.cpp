@@ -2,6 +2,7 @@
 
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
+#include "foundation/documents/Stories.h"
 #include "host/document/PageItem.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
@@ -93,6 +94,11 @@ void ClearGroupMemberLabels(const UIDRef& group) {
     ForEachMember(group, ClearLabel);
 }
 
+/// Only characters move out of a text label. What is anchored among them would be deleted with it.
+bool IsPlainText(const Story& story) {
+    return story.Length() > 0 && story.Anchors().empty();
+}
+
 }  // namespace
 
 void LabelFrame(const UIDRef& frame, const CorvaneUserLabelInfo& info) {
@@ -132,8 +138,8 @@ void RemoveLabel(const UIDRef& item) {
         ClearGroupMemberLabels(item);
     } else if (!IsInlineItem(item)) {
         ClearLabel(item);
-    } else if (IsLabelled(item) && !GetFrameText(item).empty()) {
-        DissolveTextLabel(item, GetFrameText(item));
+    } else if (const Story* story = GetItemStory(item); story && IsLabelled(item) && IsPlainText(*story)) {
+        DissolveTextLabel(item, story->Text());
     }
 }
 

@@ -16,8 +16,8 @@ bool LabelAsGroup(const UIDList& items, const CorvaneGroupLabelInfo& info);
 /// Labels every text frame that has text, but no label and no table, with a name made from that text.
 void CreateLabelsForTextFrames(IDocument& document);
 
-/// A text label dissolves into the text around it, unless it is empty. A group keeps its label; its members lose
-/// theirs.
+/// A text label dissolves into the text around it, unless it is empty or holds an anchored object. A group keeps its
+/// label; its members lose theirs.
 void RemoveLabel(const UIDRef& item);
 
 }  // namespace corvane

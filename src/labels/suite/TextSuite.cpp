@@ -40,7 +40,13 @@ int32_t CorvaneModelSuiteTextCSB::IsSelectionInLabelledFrame() const {
 }
 
 int32_t CorvaneModelSuiteTextCSB::CountSelectionTextLabels() const {
-    return Count(CollectTextLabelRecords(SelectedText()));
+    const TextRange range = SelectedText();
+    // The records are those of whole lines.
+    K2Vector<TextLabelRecord> labels = CollectTextLabelRecords(range);
+    std::erase_if(labels, [&](const TextLabelRecord& label) {
+        return label.anchorIndex < range.start || label.anchorIndex >= range.end;
+    });
+    return Count(labels);
 }
 
 int32_t CorvaneModelSuiteTextCSB::CountSelectionCharacterRuns() const {

@@ -136,6 +136,19 @@ TEST_F(Suite, MakesNoTextLabelThatWouldLoseOrJoinText) {
     EXPECT_EQ(story.Text().Substring(0, 7), u"\xFFFC\rthese");
 }
 
+TEST_F(Suite, DissolvesATextLabelIntoItsOwnWordsUnlessThatWouldLoseAnObject) {
+    Story& story = *build_.Text(kBox, "Dear Kim Minseo,").GetStory();
+    const UIDRef outer = CreateLabel(Selecting(story, "Kim Minseo"), info_);
+    const UIDRef inner = CreateLabel(Selecting(*outer.Get<Frame>().GetStory(), "Minseo"), info_);
+    build_.PathText(outer.Get<Frame>(), "on the outline");
+
+    Selecting({outer}).RemoveSelectedLabel();
+    ASSERT_TRUE(inner.Find());
+
+    Selecting({inner, outer}).RemoveSelectedLabel();
+    EXPECT_EQ(story.Text(), "Dear Kim Minseo,");
+}
+
 TEST_F(Suite, DescribesSelectedItems) {
     const UIDRef picture = Picture();
     const UIDRef text = build_.Text(kBox, "Price 12.00 today").GetUIDRef();
@@ -186,7 +199,9 @@ TEST_F(Suite, DescribesSelectedText) {
         return std::tuple(suite.TestSelectionFrame(), suite.IsSelectionInLabelledFrame(),
                           suite.CountSelectionTextLabels(), suite.CountSelectionCharacterRuns());
     };
-    EXPECT_THAT(describe(Selecting(story, "Dear")), FieldsAre(true, 0, 1, 1));
+    EXPECT_THAT(describe(Selecting(story, "Dear ")), FieldsAre(true, 0, 0, 1));
+    EXPECT_THAT(describe(Selecting(story, u"\xFFFC")), FieldsAre(true, 0, 1, 1));
+    EXPECT_THAT(describe(Selecting(story, ",")), FieldsAre(true, 0, 0, 1));
     EXPECT_THAT(describe(Selecting(story, "see you")), FieldsAre(true, 0, 0, 2));
     EXPECT_THAT(describe(Selecting(story, "")), FieldsAre(false, 0, 0, 1));
     EXPECT_THAT(describe(Selecting(inLabel, "Kim")), FieldsAre(false, 1, 0, 1));
