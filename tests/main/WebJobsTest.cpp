@@ -75,7 +75,7 @@ TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
     RunHost();
 
     const Pdf pdf(shop_ / "Order/A-17.pdf");
-    EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("김 \"Sky\" Kim"), Not(HasSubstr("Hong"))));
+    EXPECT_THAT(pdf.Text(), AllOf(HasSubstr("김 \"Sky\" Kim"), Not(HasSubstr("Your"))));
     EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://cards.example/kim?a=1&b=2"));
     EXPECT_THAT(pdf.Images(), ElementsAre(Field(&PdfImage::width, 600)));
     EXPECT_THAT(pdf.Plates(), Contains(Key("Pine")));
@@ -201,6 +201,7 @@ TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
     WriteFile(shop_ / "Template/other.jpg", Example("card/photo.jpg"));
     for (int32_t i = 0; i < Count(cases); ++i) shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), cases[i].files);
     shop_.Drop(Shop::kWebSave, "good");
+    shop_.Drop(Shop::kWebSave, "unfilled", CardJob(R"({"Document": "card.indd", "Pages": [{"Items": []}]})"));
     RunHost();
 
     for (int32_t i = 0; i < Count(cases); ++i) {
@@ -209,7 +210,7 @@ TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
                     Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(cases[i].words))));
         EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), cases[i].outcome == kPrinted) << id;
     }
-    EXPECT_THAT(LogOf("[WEB_SAVE] good"), Each(Not(HasSubstr("ERROR"))));
+    EXPECT_THAT(shop_.Errors(), Each(Not(ContainsRegex("JOBID:(good|unfilled)"))));
     EXPECT_THAT(Pdf(shop_ / "Order/good.pdf").Text(), HasSubstr("홍길동"));
     EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
     EXPECT_THAT(shop_.List("Template"), SizeIs(2));

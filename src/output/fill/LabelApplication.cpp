@@ -45,8 +45,11 @@ Status FillQRCode(const UIDRef& frame, const PMString& text) {
 Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const IDFile& jobFolder, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
-    // This is how a job says that the template's own picture stays.
-    if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) return {};
+    if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) {
+        // The document's description has no such key, so a job that repeats it means the frame to stay as it is.
+        const bool unchanged = values.Value.empty() || values.Value == GetPlacedFileName(frame);
+        return unchanged ? Status() : Error{"the picture's \"ImageGeometry\" has no size"};
+    }
     if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
 
     const IDFile file = jobFolder.Child(values.Value);

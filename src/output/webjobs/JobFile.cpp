@@ -127,7 +127,6 @@ void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& r
     if (isImage && isFirst) job.imageValues.emplace(entry->first, entry->second.Value);
 }
 
-/// One without pages has a page count of 0.
 CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
     const JsonElement pages = members.Find("Pages");
     if (!pages.Is(JsonType::kArray)) members.Complain("Pages", "is no array");

@@ -67,7 +67,7 @@ TEST_F(LabelApplication, APictureGoesWhereTheJobSays) {
         Fill();
         EXPECT_EQ(frame.GetGraphic(), nullptr);
     }
-    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("meant for"), HasSubstr("gone.png")));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("no size"), HasSubstr("meant for"), HasSubstr("gone.png")));
     EXPECT_THAT(ReadLog(), HasSubstr("] newLinkImage\n"));
 
     Give(label, {.ImageGeometry = "10,-5,50,40", .Scale = "50", .Label = "PHOTO", .Value = "photo.png"});
