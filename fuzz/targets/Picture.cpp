@@ -1,9 +1,10 @@
 // The input is a customer's picture. One that is taken as sound must decode, and is printed.
 
+#include "host/document/pictures/Picture.h"
+
 #include <zlib.h>
 
 #include "Harness.h"
-#include "host/document/pictures/Picture.h"
 
 using namespace host;
 
