@@ -8,9 +8,12 @@ namespace {
 constexpr BossInterface kBosses[] = {
     // Services
     {kCorvaneStartupShutdownBoss, IID_ISTARTUPSHUTDOWNSERVICE, kCorvaneStartupShutdownImpl},
+    {kCorvaneDocResponderBoss, IID_IK2SERVICEPROVIDER, kCorvaneDocServiceProviderImpl},
+    {kCorvaneDocResponderBoss, IID_IRESPONDER, kCorvaneDocResponderImpl},
     {kCorvaneLabelErrorStringServiceBoss, IID_IERRORSTRINGSERVICE, kCorvaneLabelErrorStringServiceImpl},
     {kCorvaneLabelScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelScriptProviderImpl},
     {kCorvaneLabelPrefsScriptProviderBoss, IID_ISCRIPTPROVIDER, kCorvaneLabelPrefsScriptProviderImpl},
+    {kCorvaneMergeDataExportProviderBoss, IID_IPDFEXPORTSETUPPROVIDER, kCorvaneMergeDataExportProviderImpl},
 
     // Web jobs
     {kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK, kCorvaneIdleWebSaveTaskImpl},

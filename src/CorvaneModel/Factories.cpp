@@ -9,6 +9,7 @@
 #include "labels/drawing/LabelAdornment.h"
 #include "labels/drawing/LabelTextAttribute.h"
 #include "labels/metadata/DocDataSource.h"
+#include "labels/metadata/DocResponder.h"
 #include "labels/metadata/MetaDataMaps.h"
 #include "labels/options/OptionLists.h"
 #include "labels/options/OptionPrefFacade.h"
@@ -16,6 +17,7 @@
 #include "labels/suite/LayoutSuite.h"
 #include "labels/suite/TextSuite.h"
 #include "labels/text/StoryObserver.h"
+#include "output/fill/MergeDataExportProvider.h"
 #include "output/webjobs/IdleTasks.h"
 
 namespace corvane {
@@ -31,6 +33,9 @@ constexpr Factory kFactories[] = {
     // Web jobs
     Factory::For<CorvaneIdleWebSaveTask>(kCorvaneIdleWebSaveTaskImpl),
     Factory::For<CorvaneIdleWebOutTask>(kCorvaneIdleWebOutTaskImpl),
+
+    // Merges
+    Factory::For<CorvaneMergeDataExportProvider>(kCorvaneMergeDataExportProviderImpl),
 
     // Labels
     Factory::For<CorvaneModelFacade>(kCorvaneModelFacadeImpl),
@@ -63,6 +68,8 @@ constexpr Factory kFactories[] = {
     Factory::For<CorvaneCalendarChangeOptionsCmd>(kCorvaneCalendarChangeOptionsCmdImpl),
 
     // Document data
+    Factory::For<CorvaneDocServiceProvider>(kCorvaneDocServiceProviderImpl),
+    Factory::For<CorvaneDocResponder>(kCorvaneDocResponderImpl),
     Factory::For<CorvaneDocDataSourceData>(kCorvaneDocDataSourceDataImpl),
     Factory::For<CorvaneDocDataSourceInfoCmd>(kCorvaneDocDataSourceInfoCmdImpl),
     Factory::For<CorvaneMetaDataSourceData>(kCorvaneMetaDataSourceDataImpl),

@@ -23,6 +23,15 @@ struct NCRPaperMetaData {
     /// The user interface's own.
     PMString NCRSpare;
 
+    // clang-format off
+    PMString GetPaperColorCode() const     { return PaperColorCode; }
+    PMString GetPaperWeight() const        { return PaperWeight; }
+    PMString GetPrintingColors() const     { return PrintingColors; }
+    PMString GetPrintingColorsCode() const { return PrintingColorsCode; }
+    PMString GetPrintingSpot() const       { return PrintingSpot; }
+    PMString GetPrintingSpotCode() const   { return PrintingSpotCode; }
+    // clang-format on
+
     bool operator==(const NCRPaperMetaData&) const = default;
 };
 
@@ -37,6 +46,13 @@ struct PostPressMetaData {
     int32_t Extra = 0;
     PMString Option3First;
     PMString Option3Second;
+
+    // clang-format off
+    PMString GetName() const    { return Name; }
+    PMString GetOption1() const { return Option1; }
+    PMString GetOption2() const { return Option2; }
+    PMString GetColor() const   { return Color; }
+    // clang-format on
 
     bool operator==(const PostPressMetaData&) const = default;
 };

@@ -9,6 +9,9 @@ constexpr char kProductRegistryUrl[] = "http://api.corvane.example";
 constexpr char kPublicSiteUrl[] = "http://www.corvane.example";
 constexpr char kDevelopmentSiteUrl[] = "http://dev.corvane.example:8080";
 
+/// Where the owner of a menu board looks after the store.
+constexpr char kStoreAdminHost[] = "stores.corvane.example";
+
 /// The shop's sub-domain until a ticket names another.
 constexpr char kDefaultShop[] = "shop";
 

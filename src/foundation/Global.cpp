@@ -158,7 +158,11 @@ void Global::WriteLog(const char* text) const {
     const std::string prefix = Format("[%s %02d:%02d:%02d] ", date.c_str(), now.hour, now.minute, now.second);
 
     EnsureFolder(logFolder_);
-    static_cast<void>(FileUtils::AppendToFile(IDFile(logFolder_ + date + ".log"), prefix + text + "\r\n"));
+    if (FileUtils::AppendToFile(IDFile(logFolder_ + date + ".log"), prefix + text + "\r\n")) return;
+
+    // On a full disk a job would fail without a word. Not through Warn, whose listeners write to the log.
+    const std::string_view entry = text;
+    CurrentEnvironment().warn("not logged: " + std::string(entry.substr(0, entry.find_last_not_of('\n') + 1)));
 }
 
 }  // namespace corvane

@@ -7,6 +7,18 @@
 
 namespace corvane {
 
+struct CorvaneLabelCSV;
+
+/// What a running variable-data merge tells the PDF export provider.
+struct MergeState {
+    bool active = false;
+    /// The template's, and so each record's.
+    int32_t pageCount = 0;
+    /// The labels that take the records' values.
+    UIDList items;
+    const std::vector<CorvaneLabelCSV>* records = nullptr;
+};
+
 /// The plug-in's settings, read once at start-up, and the little state that the jobs and the facades share.
 class Global {
 public:
@@ -83,6 +95,7 @@ public:
     bool keepLabelledGraphics = true;
     /// For unattended work.
     UIFlags uiFlags = kSuppressUI;
+    MergeState merge;
 
 private:
     struct Setting;

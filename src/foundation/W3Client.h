@@ -19,8 +19,9 @@ struct W3Result {
 
     /// A completed request may still have been refused, with 404 or 500.
     bool IsCompleted() const { return status == W3RequestStatus::kCompleted; }
+    bool HasGoodHttpCode() const { return httpCode / 100 == 2; }
     /// Completed with HTTP 2xx. Nothing else may count as delivered.
-    bool IsAccepted() const { return IsCompleted() && httpCode / 100 == 2; }
+    bool IsAccepted() const { return IsCompleted() && HasGoodHttpCode(); }
 };
 
 /// The requests to the print service. Each blocks until it ends, and follows no redirection. A post sends a multipart

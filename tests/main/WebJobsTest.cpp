@@ -13,8 +13,6 @@ using namespace host;
 using namespace support;
 using namespace testing;
 
-constexpr PMPoint kMiddleOfPhoto{FromMillimetres(3 + 15.5), FromMillimetres(3 + 21)};
-
 class WebJobs : public Test {
 protected:
     WebJobs() {

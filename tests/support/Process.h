@@ -27,6 +27,7 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t Id() const { return id_; }
     void Signal(int signal) const;
     Outcome Wait();
 

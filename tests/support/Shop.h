@@ -14,6 +14,9 @@ using JobFiles = std::map<std::string, std::string>;
 /// A file of examples/, such as "card/card.indd".
 std::string Example(const std::string& path);
 
+/// On a rendered sheet of the example card.
+inline constexpr host::PMPoint kMiddleOfPhoto{host::FromMillimetres(3 + 15.5), host::FromMillimetres(3 + 21)};
+
 /// One record for the example card. The texts stand between the job's quotes as they are.
 struct Card {
     std::string name = "홍길동";

@@ -38,6 +38,12 @@ ErrorCode OpenDocumentInWindow(const IDFile& file) {
     return ShowInWindow(OpenDocuments().Open(file));
 }
 
+ErrorCode SaveDocument(IDocument& document) {
+    if (document.File().empty())
+        return ErrorUtils::Report(Error{document.Name().GetUTF8String() + ": has no file yet"});
+    return ErrorUtils::Report(OpenDocuments().Save(document));
+}
+
 ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file) {
     return ErrorUtils::Report(OpenDocuments().SaveAs(document, file));
 }
@@ -72,6 +78,19 @@ ErrorCode DuplicatePageItems(IDocument& document, const UIDList& pagesOrSpreads,
     if (!copied) return ErrorUtils::Report(copied.GetError());
     copies = std::move(*copied);
     return kSuccess;
+}
+
+ErrorCode RepeatSpreads(IDocument& document, UIDList pagesOrSpreads, int32_t times) {
+    int64_t pageCount = 0;
+    for (const UIDRef& source : pagesOrSpreads) {
+        const auto* spread = source.Find<Spread>();
+        pageCount += spread ? Count(spread->Pages()) : 1;
+    }
+    ErrorCode result = ErrorUtils::Report(document.CheckRoomFor(pageCount * times));
+    for (int32_t copy = 0; copy < times && result == kSuccess; ++copy) {
+        result = DuplicateSpreads(document, pagesOrSpreads);
+    }
+    return result;
 }
 
 ErrorCode CreateMasterSpread(IDocument& document, const UIDList& spreads) {

@@ -15,6 +15,8 @@ IDocument* FindDocument(const UIDRef& document);
 /// Both bring the document to the front. A new one has margins of a twentieth of the page.
 ErrorCode CreateNewDocument(const PMPageSize& size, const Insets& bleed, int32_t pageCount, int32_t pagesPerSpread);
 ErrorCode OpenDocumentInWindow(const IDFile& file);
+/// Fails for a document that has no file yet.
+ErrorCode SaveDocument(IDocument& document);
 ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file);
 /// Without saving.
 void CloseDocumentFile(IDocument& document);
@@ -28,6 +30,8 @@ ErrorCode InsertPages(IDocument& document, int32_t count, int32_t pagesPerSpread
 ErrorCode DuplicateSpreads(IDocument& document, const UIDList& pagesOrSpreads);
 /// The same, telling which spreads are the copies.
 ErrorCode DuplicatePageItems(IDocument& document, const UIDList& pagesOrSpreads, UIDList& copies);
+/// Copies them that many times, if that is positive. Where the document has no room for all, it makes none.
+ErrorCode RepeatSpreads(IDocument& document, UIDList pagesOrSpreads, int32_t times);
 
 /// Makes one master spread from each of the spreads.
 ErrorCode CreateMasterSpread(IDocument& document, const UIDList& spreads);

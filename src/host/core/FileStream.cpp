@@ -75,6 +75,10 @@ Status FileStream::Close() {
     return status_;
 }
 
+void FileStream::DeleteRemains(const IDFile& target) {
+    FileUtils::DeleteFile(PartialFileFor(target));
+}
+
 void FileStream::WriteThrough(std::string_view bytes) {
     if (IsGood()) Check(file_.Write(bytes));
 }

@@ -38,6 +38,9 @@ public:
     void Write(std::string_view bytes);
     Status Close();
 
+    /// Deletes what a process that was killed while it wrote the target has left beside it.
+    static void DeleteRemains(const IDFile& target);
+
 private:
     void WriteThrough(std::string_view bytes);
     void Check(bool succeeded);

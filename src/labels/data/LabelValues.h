@@ -28,6 +28,14 @@ struct CorvaneLabelObject {
     PMString Lead;
     PMString Kerning;
     PMString Text_HAlign;
+
+    // clang-format off
+    PMString GetLabel() const         { return Label; }
+    PMString GetImageGeometry() const { return ImageGeometry; }
+    PMString GetScale() const         { return Scale; }
+    PMString GetFontSize() const      { return Font_Size; }
+    PMString GetTextHAlign() const    { return Text_HAlign; }
+    // clang-format on
 };
 
 /// By ItemId.

@@ -66,15 +66,15 @@ void AnchorItemAsInline(Story& story, int32_t position, const UIDRef& item) {
     story.InsertInline(position, item.Get<PageItem>());
 }
 
-void DissolveTextLabel(const UIDRef& label, const PMString& text) {
+bool DissolveTextLabel(const UIDRef& label, const PMString& text) {
     auto& owner = label.Get<PageItem>().Parent().Get<Story>();
     const auto position = FindInlineLabelInStory(owner, label);
-    if (!position) return;
+    if (!position) return false;
 
     const CommandSequence sequence;
     // Behind the place holder, for the same reason that it was put behind the words.
     ApplyFormattedTextToFrame(owner, *GetItemStory(label), *position + 1, text);
-    DeleteItems(label);
+    return DeleteItems(label) == kSuccess;
 }
 
 }  // namespace corvane

@@ -13,8 +13,8 @@ UIDRef CreateTextFrameFromText(const TextRange& selection);
 
 void AnchorItemAsInline(Story& story, int32_t position, const UIDRef& item);
 
-/// Puts `text` in the label's place, with the label's formatting, and deletes the label. Nothing happens to an inline
-/// item that is no text label.
-void DissolveTextLabel(const UIDRef& label, const PMString& text);
+/// Puts `text` in the label's place, with the label's formatting, and deletes the label. False for an inline item that
+/// is no text label.
+bool DissolveTextLabel(const UIDRef& label, const PMString& text);
 
 }  // namespace corvane

@@ -6,16 +6,15 @@
 #include "foundation/Log.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/PageItems.h"
-#include "foundation/documents/Stories.h"
 #include "host/core/Environment.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
 #include "labels/items/PlacingValues.h"
 #include "labels/items/QRCodes.h"
+#include "labels/text/InlineFrames.h"
 #include "labels/text/LabelText.h"
 #include "labels/text/StyledText.h"
-#include "labels/text/TextLabels.h"
 
 namespace corvane {
 namespace {
@@ -66,14 +65,8 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
     return placed ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
 }
 
-/// The text takes the label's place in the running text, and the label's look.
 Status FillInlineText(const UIDRef& label, const PMString& text) {
-    auto& story = label.Get<PageItem>().Parent().Get<Story>();
-    const auto position = FindInlineLabelInStory(story, label);
-    if (!position) return Error{"it is no text label"};
-    ApplyFormattedTextToFrame(story, *GetValueStory(label), *position, text);
-    DeleteItems(label);
-    return {};
+    return DissolveTextLabel(label, text) ? Status() : Error{"it is no text label"};
 }
 
 /// 0 for the size that the document's description gave, which is cut and only the first character's.

@@ -19,16 +19,16 @@ Result<IDFile> FindTemplate(const IDFile& workFolder, const PMString& name) {
 }
 
 void DeleteOldOutputs(const WebJob& job) {
+    // First, or it would vouch for outputs that this run may never make.
+    if (job.kind == JobKind::kWebSave) FileUtils::DeleteFile(job.DoneCopy());
     FileUtils::DeleteFile(job.Output(".pdf"));
     FileUtils::DeleteFile(job.Output(".txt"));
     if (job.kind == JobKind::kWebSave) FileUtils::DeleteFile(job.Output(".jpg"));
 }
 
-/// This copy tells the web site that the order is ready.
 void CopyToDoneFolder(const WebJob& job) {
-    const PMString done = Global::Instance().GetServerDoneFolder();
-    Global::EnsureFolder(done);
-    ErrorUtils::Report(FileUtils::CopyFile(job.Output(".txt"), IDFile(done).Child(job.id + ".txt")));
+    Global::EnsureFolder(Global::Instance().GetServerDoneFolder());
+    ErrorUtils::Report(FileUtils::CopyFile(job.Output(".txt"), job.DoneCopy()));
 }
 
 /// The Work folder is shared, and templates stay there for later jobs. No text of a customer's may delete one of them,

@@ -77,11 +77,8 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
 ErrorCode FillRecords(const WebJob& job, IDocument& document, const LabelCSVList& records) {
     const UIDList templatePages = document.Pages();
     const int32_t copies = std::max(Count(records) - 1, 0);
-    for (int32_t copy = 0; copy < copies; ++copy) {
-        if (const ErrorCode error = DuplicateSpreads(document, templatePages)) {
-            return Checked(job, error, "page copy failed");
-        }
-    }
+    if (const ErrorCode error = RepeatSpreads(document, templatePages, copies))
+        return Checked(job, error, "page copy failed");
 
     Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
     const Stopwatch stopwatch;

@@ -1,9 +1,14 @@
 #include "output/webjobs/WebJob.h"
 
+#include "foundation/Global.h"
 #include "foundation/Helpers.h"
 #include "foundation/Log.h"
 
 namespace corvane {
+
+IDFile WebJob::DoneCopy() const {
+    return IDFile(Global::Instance().GetServerDoneFolder()).Child(id + ".txt");
+}
 
 void WebJob::LogError(const PMString& what) const {
     PMString line = id + " " + what;

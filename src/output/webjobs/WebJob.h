@@ -18,6 +18,8 @@ struct WebJob {
 
     /// Every output is named after the ticket: `Output(".pdf")`.
     IDFile Output(const char* extension) const { return outFolder.Child(id + extension); }
+    /// The copy of the description that tells the web site that an order is ready.
+    IDFile DoneCopy() const;
     /// Logs "[ERROR] JOBID:<id> <what>", on one line whatever a customer has put into it.
     void LogError(const PMString& what) const;
 };

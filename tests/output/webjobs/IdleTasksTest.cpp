@@ -118,9 +118,8 @@ TEST_F(JobTasks, AFileThatCannotBeMovedIsKept) {
     RunTasks();
 
     EXPECT_THAT(shop_.List("WebSave"), ElementsAre("a"));
-    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre(R"(..\escape.jpg)", "job.txt"));
-    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved"),
-                                            "[ERROR] JOBID:a JSON file not exist"));
+    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre(R"(..\escape.jpg)", "job.txt", "photo.jpg"));
+    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved")));
 }
 
 TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {

@@ -1,0 +1,207 @@
+// A long day's jobs through one process.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "foundation/Helpers.h"
+#include "support/Pdf.h"
+#include "support/PlugInTest.h"
+#include "support/PrintService.h"
+#include "support/Shop.h"
+
+namespace {
+
+using namespace host;
+using namespace support;
+using namespace testing;
+using corvane::Format;
+
+#ifdef __SANITIZE_ADDRESS__
+// It holds freed memory back, and looks for leaks itself when the host ends.
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+constexpr int32_t kJobs = kSanitized ? 400 : 2000;
+constexpr int32_t kWarmUpJobs = kJobs / 5;
+/// Odd and no multiple of 5, so that the sample holds every kind of job.
+constexpr int32_t kSampleStep = 67;
+constexpr int64_t kMaxGrowthKiB = 2048;
+
+/// Every job has its own names, codes and picture, in files that are named as in all the others.
+struct Job {
+    int32_t number;
+
+    std::string Id() const { return Format("%04d", number); }
+    bool IsOrder() const { return number % 2 == 0; }
+    const char* Inbox() const { return IsOrder() ? Shop::kWebSave : Shop::kWebOut; }
+    int32_t Records() const { return number % 3 == 0 ? 2 + number / 6 % 3 : 1; }
+    /// One in ten, of both kinds.
+    bool IsBad() const { return number % 20 == 4 || number % 20 == 15; }
+
+    int32_t PhotoWidth() const { return 8 + number % 45; }
+    int32_t PhotoHeight() const { return 8 + number / 45; }
+    Pixel PhotoColor() const { return {static_cast<uint8_t>(number * 37), static_cast<uint8_t>(number * 11), 128}; }
+
+    Card Record(int32_t index) const {
+        return {.name = Format("직원 %d-%d", number, index),
+                .photo = "photo.png",
+                .qr = Format("https://a.example/%d/%d", number, index)};
+    }
+
+    JobFiles Files(const std::function<void(Card&)>& change = [](Card&) {}) const {
+        std::vector<Card> cards;
+        for (int32_t index = 0; index < Records(); ++index) change(cards.emplace_back(Record(index)));
+        return {{"job.txt", Records() == 1 ? cards.front().Json() : CardsJson(cards)},
+                {"card.indd", Example("card/card.indd")},
+                {"photo.png", Png(SolidBitmap(PhotoColor(), PhotoWidth(), PhotoHeight()))}};
+    }
+
+    JobFiles FilesWithHalfOf(const std::string& name) const {
+        JobFiles files = Files();
+        files.at(name).resize(files.at(name).size() / 2);
+        return files;
+    }
+};
+
+struct Flaw {
+    /// Of its line in the log.
+    const char* words;
+    JobFiles (*files)(const Job&);
+};
+
+constexpr Flaw kFlaws[] = {
+    {"no job file", [](const Job&) { return JobFiles(); }},
+    {"no valid JSON", [](const Job& job) { return job.FilesWithHalfOf("job.txt"); }},
+    {"document open failed", [](const Job& job) { return job.FilesWithHalfOf("card.indd"); }},
+    {"could not be placed", [](const Job& job) { return job.FilesWithHalfOf("photo.png"); }},
+    {"has no template", [](const Job& job) { return job.Files([](Card& card) { card.document = "../card.indd"; }); }},
+    {"has no picture", [](const Job& job) { return job.Files([](Card& card) { card.photo = "gone.png"; }); }},
+    {"lacks a character", [](const Job& job) { return job.Files([](Card& card) { card.name += "😀"; }); }},
+    {"overset", [](const Job& job) { return job.Files([](Card& card) { card.name += "<br>b<br>c"; }); }},
+    {"is cut at", [](const Job& job) { return job.Files([](Card& card) { card.qr.append(100, 'q'); }); }},
+};
+
+const Flaw& FlawOf(const Job& job) {
+    return kFlaws[job.number / 10 % Count(kFlaws)];
+}
+
+struct Usage {
+    int64_t residentKiB = 0;
+    int64_t openFiles = INT64_MAX;
+};
+
+Usage UsageOf(const Process& process) {
+    const std::string folder = "/proc/" + std::to_string(process.Id());
+    Usage usage;
+    std::ifstream status(folder + "/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:") status >> usage.residentKiB;
+    }
+    // The log and the heartbeat are open for a moment now and then.
+    for (int32_t look = 0; look < 200; ++look) {
+        const std::filesystem::directory_iterator files(folder + "/fd");
+        usage.openFiles = std::min<int64_t>(usage.openFiles, std::distance(files, {}));
+    }
+    return usage;
+}
+
+void ExpectRight(const Job& job, const IDFile& file) {
+    SCOPED_TRACE("job " + job.Id());
+    const std::string text = OutputOf({"pdftotext", "-raw", file.SystemPath(), "-"});
+    EXPECT_EQ(std::ranges::count(text, '\f'), job.Records());
+    for (int32_t index = 0; index < job.Records(); ++index) EXPECT_THAT(text, HasSubstr(job.Record(index).name));
+    const std::string bytes = ReadFile(file);
+    EXPECT_TRUE(bytes.find(Format("/Width %d ", job.PhotoWidth())) != std::string::npos &&
+                bytes.find(Format("/Height %d ", job.PhotoHeight())) != std::string::npos);
+    if (job.number % kSampleStep != 0) return;
+
+    const Pdf pdf(file);
+    const int32_t last = job.Records() - 1;
+    EXPECT_THAT(pdf.QRCodes(last), ElementsAre(job.Record(last).qr));
+    EXPECT_THAT(pdf.Render(last).At(kMiddleOfPhoto), IsColor(job.PhotoColor(), 8));
+}
+
+class Endurance : public Test {
+protected:
+    Endurance() {
+        service_.Answer("/uploadPdf", "ok");
+        WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
+    }
+
+    void RunJobs(int32_t first, int32_t end) {
+        for (Job job{first}; job.number < end; ++job.number) {
+            shop_.Drop(job.Inbox(), job.Id(), job.IsBad() ? FlawOf(job).files(job) : job.Files());
+        }
+        // Either inbox may go first, so the wait is for any progress.
+        for (size_t left = Waiting(); left > 0; left = Waiting()) {
+            ASSERT_TRUE(Eventually([&] { return Waiting() < left; }));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+    }
+
+    size_t Waiting() const { return shop_.List(Shop::kWebSave).size() + shop_.List(Shop::kWebOut).size(); }
+
+    std::map<std::string, std::string> ErrorsByJob() const {
+        constexpr std::string_view kMark = "[ERROR] JOBID:";
+        std::map<std::string, std::string> errors;
+        std::istringstream log(ReadLog(home_.Folder()));
+        for (std::string line; std::getline(log, line);) {
+            if (const size_t at = line.find(kMark); at != std::string::npos) {
+                errors[line.substr(at + kMark.size(), Job().Id().size())] += line;
+            }
+        }
+        return errors;
+    }
+
+    void ExpectEveryJobRightOrLogged() {
+        std::map<std::string, std::string> errors = ErrorsByJob(), uploads;
+        for (const ServiceRequest& request : service_.Requests()) {
+            EXPECT_TRUE(uploads.emplace(request.Part("jobId").content, request.Part("requestFile").content).second);
+        }
+        for (Job job{0}; job.number < kJobs && !HasFailure(); ++job.number) {
+            if (job.IsBad()) {
+                EXPECT_THAT(errors[job.Id()], HasSubstr(FlawOf(job).words)) << job.Id();
+                continue;
+            }
+            EXPECT_EQ(errors[job.Id()], "");
+            if (job.IsOrder()) {
+                EXPECT_THAT(ReadFile(shop_ / ("Done/" + job.Id() + ".txt")), HasSubstr(job.Record(0).name));
+            }
+            ExpectRight(job, job.IsOrder() ? shop_ / ("Order/" + job.Id() + ".pdf")
+                                           : WriteFile(home_ / "uploaded.pdf", uploads[job.Id()]));
+        }
+    }
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+    PrintService service_;
+};
+
+TEST_F(Endurance, EveryJobIsRightOrLoggedAndTheProcessDoesNotGrow) {
+    Process host(HostCommand(home_.Folder()));
+    ASSERT_NO_FATAL_FAILURE(RunJobs(0, kWarmUpJobs));
+    const Usage warm = UsageOf(host);
+    ASSERT_NO_FATAL_FAILURE(RunJobs(kWarmUpJobs, kJobs));
+    const Usage last = UsageOf(host);
+    host.Signal(SIGTERM);
+    const Outcome outcome = host.Wait();
+    EXPECT_EQ(outcome.exitCode, 0) << outcome.err;
+
+    ExpectEveryJobRightOrLogged();
+    EXPECT_THAT(shop_.List("Work"), IsSubsetOf({"card.indd", "photo.png"}));
+    EXPECT_THAT(shop_.List("Output"), IsEmpty());
+
+    std::cout << "After " << kWarmUpJobs << " and " << kJobs << " jobs: " << warm.residentKiB << " and "
+              << last.residentKiB << " KiB resident, " << warm.openFiles << " and " << last.openFiles
+              << " open files\n";
+    EXPECT_EQ(last.openFiles, warm.openFiles);
+    if (kSanitized) return;
+    ASSERT_GT(warm.residentKiB, 0);
+    EXPECT_LT(last.residentKiB - warm.residentKiB, kMaxGrowthKiB);
+}
+
+}  // namespace
