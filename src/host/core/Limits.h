@@ -51,9 +51,17 @@ constexpr int32_t kMaxShapingRun = 512;
 /// In a font collection.
 constexpr unsigned kMaxFacesPerFile = 256;
 
+/// Around one frame; beyond that the dashes grow. A frame as large as the largest page stays below it.
+constexpr int32_t kMaxDashes = 30'000;
+
 /// A picture or a snapshot.
 constexpr int64_t kMaxPixels = 250'000'000;
+/// A PNG is always unpacked whole, and a few kilobytes can ask for gigabytes. This is A1 at 300 ppi, with transparency.
+constexpr int64_t kMaxUnpackedPngBytes = 300'000'000;
 /// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.
 constexpr int32_t kMaxJpegScans = 100;
+
+/// A CSV file's rows times the bytes of its header. However short a row is, it gets a cell and a name for each column.
+constexpr size_t kMaxCsvRowsTimesHeader = 2'000'000;
 
 }  // namespace host::limits

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "host/core/Limits.h"
 #include "host/document/Frame.h"
 #include "host/document/Link.h"
 #include "host/document/Table.h"
@@ -21,9 +22,13 @@ std::optional<Ink> InkOf(const Paint& paint, const DatabaseObject& user) {
                std::clamp(paint.tint, 0.0, 100.0)};
 }
 
-Pen PenOf(const FrameStyle& style) {
+Pen PenOf(const Frame& frame) {
+    const FrameStyle& style = frame.Style();
     if (style.strokeType == StrokeType::kSolid) return {style.strokeWeight};
-    return {style.strokeWeight, std::max(style.strokeWeight * kDashPerWeight, kShortestDash)};
+    // The dashes take half the way round, and the gaps the other half.
+    const PMReal halfway = std::abs(frame.Bounds().Width()) + std::abs(frame.Bounds().Height());
+    return {style.strokeWeight,
+            std::max({style.strokeWeight * kDashPerWeight, kShortestDash, halfway / limits::kMaxDashes})};
 }
 
 /// In drawing order. Those of absent plug-ins are left out.
@@ -142,7 +147,7 @@ void ItemPainter::PaintFrame(const Frame& frame) {
         if (story) PaintStory(*story, frame);
     }
     if (const auto ink = InkOf(style.stroke, frame); ink && style.strokeWeight > 0) {
-        port_.Stroke(frame.Outline(), PenOf(style), *ink);
+        port_.Stroke(frame.Outline(), PenOf(frame), *ink);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "host/render/Painter.h"
 
 #include <algorithm>
+#include <map>
 
 #include "host/core/Limits.h"
 #include "host/document/Document.h"
@@ -52,21 +53,51 @@ bool IsShown(const LayerOptions& layer, DrawMode mode) {
     return layer.visible && (layer.printable || mode == DrawMode::kScreen);
 }
 
-void PaintLayer(const UIDRef& layer, const Spread& spread, const PMRect& area, ItemPainter& painter) {
+/// The items of one spread on one layer, from back to front.
+struct Sheet {
+    std::vector<PageItem*> items;
+    /// Only for a master: where it shows, and how far to the right of where it stands itself.
+    const Backdrop* backdrop = nullptr;
+    PMReal shift = 0;
+};
+
+/// The sheets of each layer, from back to front. Sorting once spares every layer a walk over all the items.
+using SheetsByLayer = std::map<UIDRef, std::vector<Sheet>>;
+
+void AddSheets(const Spread& spread, const Sheet& blank, SheetsByLayer& layers) {
+    std::map<UIDRef, Sheet> sheets;
     for (const UIDRef& reference : spread.Items()) {
         auto& item = reference.Get<PageItem>();
-        if (item.GetLayer() == layer && Reaches(item, area)) painter.PaintItem(item);
+        sheets.try_emplace(item.GetLayer(), blank).first->second.items.push_back(&item);
+    }
+    for (auto& [layer, sheet] : sheets) layers[layer].push_back(std::move(sheet));
+}
+
+SheetsByLayer SheetsOf(const Spread& spread, const std::vector<Backdrop>& backdrops) {
+    const PMReal pageWidth = DocumentOf(spread).Setup().size.width;
+    SheetsByLayer layers;
+    for (const Backdrop& backdrop : backdrops) {
+        for (const PlacedMaster& master : backdrop.masters) {
+            AddSheets(*master.spread, {.backdrop = &backdrop, .shift = master.shift * pageWidth}, layers);
+        }
+    }
+    AddSheets(spread, {}, layers);
+    return layers;
+}
+
+void PaintItems(const Sheet& sheet, const PMRect& area, ItemPainter& painter) {
+    for (PageItem* item : sheet.items) {
+        if (Reaches(*item, area)) painter.PaintItem(*item);
     }
 }
 
-void PaintBackdrop(const UIDRef& layer, const Backdrop& backdrop, ItemPainter& painter, IGraphicsPort& port) {
-    for (const PlacedMaster& master : backdrop.masters) {
-        const PMReal shift = master.shift * DocumentOf(*master.spread).Setup().size.width;
-        const SavedPortState saved(port);
-        port.Clip(Path::Rectangle(backdrop.area));
-        port.Transform(PMMatrix::Translation(shift, 0));
-        PaintLayer(layer, *master.spread, PMMatrix::Translation(-shift, 0).ApplyToBox(backdrop.area), painter);
-    }
+void PaintSheet(const Sheet& sheet, const PMRect& area, ItemPainter& painter, IGraphicsPort& port) {
+    if (!sheet.backdrop) return PaintItems(sheet, area, painter);
+
+    const SavedPortState saved(port);
+    port.Clip(Path::Rectangle(sheet.backdrop->area));
+    port.Transform(PMMatrix::Translation(sheet.shift, 0));
+    PaintItems(sheet, PMMatrix::Translation(-sheet.shift, 0).ApplyToBox(sheet.backdrop->area), painter);
 }
 
 }  // namespace
@@ -74,14 +105,15 @@ void PaintBackdrop(const UIDRef& layer, const Backdrop& backdrop, ItemPainter& p
 Omissions PaintPages(const UIDList& pages, const PMRect& area, DrawMode mode, IGraphicsPort& port) {
     const Spread& spread = pages.at(0).Get<Page>().GetSpread();
     const std::vector<Backdrop> backdrops = BackdropsOf(pages, area);
+    const SheetsByLayer layers = SheetsOf(spread, backdrops);
     ItemPainter painter(port, mode);
 
     const SavedPortState saved(port);
     port.Clip(Path::Rectangle(area));
     for (const UIDRef& layer : DocumentOf(spread).Layers()) {
-        if (!IsShown(layer.Get<Layer>().Options(), mode)) continue;
-        for (const Backdrop& backdrop : backdrops) PaintBackdrop(layer, backdrop, painter, port);
-        PaintLayer(layer, spread, area, painter);
+        const auto sheets = layers.find(layer);
+        if (sheets == layers.end() || !IsShown(layer.Get<Layer>().Options(), mode)) continue;
+        for (const Sheet& sheet : sheets->second) PaintSheet(sheet, area, painter, port);
     }
     return painter.GetOmissions();
 }

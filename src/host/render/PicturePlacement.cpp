@@ -15,7 +15,10 @@ PixelSize PixelsNeeded(const Picture& picture, const PMMatrix& toGrid) {
 }
 
 Result<Bitmap> DecodeAt(const Picture& picture, PixelSize size) {
-    Result<Bitmap> bitmap = picture.Decode();
+    const PictureInfo& info = picture.Info();
+    const double share = std::fmax(1.0 * size.width / info.width, 1.0 * size.height / info.height);
+    const auto longerSide = static_cast<int32_t>(std::ceil(share * std::max(info.width, info.height)));
+    Result<Bitmap> bitmap = picture.DecodeAtLeast(longerSide);
     if (!bitmap || size == PixelSize{bitmap->width, bitmap->height}) return bitmap;
     return bitmap->Reduced(size.width, size.height);
 }

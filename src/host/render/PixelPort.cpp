@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "host/core/Limits.h"
 #include "host/render/ColorConversion.h"
 #include "host/render/QRSymbol.h"
 
@@ -104,7 +105,7 @@ void PixelPort::DrawPicture(const std::shared_ptr<const Picture>& picture, const
     cairo_matrix_t toPixels;
     cairo_get_matrix(cairo_.get(), &toPixels);
     const PixelSize needed = PixelsNeeded(*picture, {toPixels.xx, toPixels.yx, toPixels.xy, toPixels.yy});
-    const PixelSize size{std::min(needed.width, kMaxSide), std::min(needed.height, kMaxSide)};
+    const PixelSize size = SizeFor(picture, needed);
     cairo_surface_t* source = SurfaceOf(picture, size);
     if (!source) return;
 
@@ -135,9 +136,27 @@ Result<Bitmap> PixelPort::Pixels(PixelFormat format) const {
     return bitmap;
 }
 
+PixelSize PixelPort::SizeFor(const std::shared_ptr<const Picture>& picture, PixelSize needed) const {
+    const auto cut = [](PixelSize size) {
+        return PixelSize{std::min(size.width, kMaxSide), std::min(size.height, kMaxSide)};
+    };
+    const auto known = pictures_.lower_bound({picture, {}});
+    const bool isFirst = known == pictures_.end() || known->first.first != picture;
+    if (isFirst || pictures_.contains({picture, cut(needed)})) return cut(needed);
+
+    PixelSize size{picture->Info().width, picture->Info().height};
+    while (size.width / 2 >= needed.width && size.height / 2 >= needed.height) size = {size.width / 2, size.height / 2};
+    return cut(size);
+}
+
 cairo_surface_t* PixelPort::SurfaceOf(const std::shared_ptr<const Picture>& picture, PixelSize size) {
     if (const auto known = pictures_.find({picture, size}); known != pictures_.end()) return known->second.get();
 
+    const int64_t pixels = int64_t{size.width} * size.height;
+    if ((picturePixels_ += pixels) > limits::kMaxPixels) {
+        pictures_.clear();
+        picturePixels_ = pixels;
+    }
     Result<Bitmap> bitmap = DecodeAt(*picture, size);
     if (!bitmap) {
         if (status_) status_ = bitmap.GetError();

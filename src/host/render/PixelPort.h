@@ -32,6 +32,8 @@ private:
     using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 
     static Surface NewSurface(PixelSize size);
+    /// At least what is needed, and one of few, so that a picture is not decoded again for each of its frames.
+    PixelSize SizeFor(const std::shared_ptr<const Picture>& picture, PixelSize needed) const;
     /// Null for a picture that cannot be decoded.
     cairo_surface_t* SurfaceOf(const std::shared_ptr<const Picture>& picture, PixelSize size);
     void AddPath(const Path& path, const PMMatrix& map = {});
@@ -40,6 +42,7 @@ private:
     Surface surface_;
     std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo_;
     std::map<std::pair<std::shared_ptr<const Picture>, PixelSize>, Surface> pictures_;
+    int64_t picturePixels_ = 0;
     Status status_;
 };
 

@@ -1,6 +1,7 @@
 #include "output/fill/CSVFileHelper.h"
 
 #include "api/CorvaneID.h"
+#include "host/core/Limits.h"
 
 namespace corvane {
 namespace {
@@ -43,7 +44,8 @@ ErrorCode CorvaneModelCSVFileHelper::ReadFile(const IDFile& file) {
     std::string_view text = *bytes;
     Take(text, kByteOrderMark);
     const size_t columns = ReadHeader(text);
-    ReadRows(text, columns);
+    const size_t headerBytes = std::max<size_t>(bytes->size() - text.size(), 1);
+    if (!ReadRows(text, columns, limits::kMaxCsvRowsTimesHeader / headerBytes)) return kCorvaneCSVReadError;
     SetFileName(file);
     return kSuccess;
 }
@@ -62,8 +64,8 @@ size_t CorvaneModelCSVFileHelper::ReadHeader(std::string_view& text) {
     }
 }
 
-void CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns) {
-    while (!text.empty()) {
+bool CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns, size_t maxRows) {
+    for (size_t rows = 0; rows < maxRows && !text.empty(); ++rows) {
         const size_t rowStart = cells_.size();
         do {
             cells_.emplace_back(TakeCell(text));
@@ -73,6 +75,7 @@ void CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns) 
         cells_.resize(rowStart + columns, kMissingCell);
         firstColumnValues_.push_back(cells_[rowStart]);
     }
+    return text.empty();
 }
 
 void CorvaneModelCSVFileHelper::SetFileName(const IDFile& file) {

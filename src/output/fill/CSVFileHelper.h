@@ -13,7 +13,7 @@ public:
     /// Stands in for the cells that a row lacks.
     static constexpr char kMissingCell[] = "####";
 
-    /// Appends to the lists. Fails with kCorvaneCSVReadError.
+    /// Appends to the lists. Fails with kCorvaneCSVReadError, also for more rows than the limits allow.
     ErrorCode ReadFile(const IDFile& file);
 
     const K2Vector<WideString>& HeaderNames() const { return headerNames_; }
@@ -27,7 +27,8 @@ public:
 private:
     /// Takes the header off the text, and returns the number of columns.
     size_t ReadHeader(std::string_view& text);
-    void ReadRows(std::string_view text, size_t columns);
+    /// False when there are more than `maxRows`.
+    bool ReadRows(std::string_view text, size_t columns, size_t maxRows);
     void SetFileName(const IDFile& file);
 
     K2Vector<WideString> firstColumnValues_;

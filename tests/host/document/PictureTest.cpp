@@ -129,6 +129,7 @@ TEST(Pictures, ThatAreDamagedOrHugeAreRefusedQuietly) {
         {std::string(png).replace(png.size() - 30, 2, "??"), "bad PNG"},
         {HandMadePng{8, 0, "\0\0"s, "", 0, 100'000, 100'000}.Bytes(), "too large"},
         {HandMadePng{8, 0, "\0\0"s, "", 0, 15'000, 15'000}.Bytes(), "bad PNG"},
+        {HandMadePng{8, 6, "\0\0"s, "", 0, 15'000, 15'000}.Bytes(), "too large when unpacked"},
     };
     testing::internal::CaptureStderr();
     for (const auto& [bytes, words] : cases) EXPECT_THAT(Picture::FromBytes(bytes), FailsWith(words));

@@ -35,6 +35,18 @@ TEST_F(PictureOutputTest, AJpegIsPassedThroughAndStandsAsItsOrientationSays) {
     }
 }
 
+TEST_F(PictureOutputTest, OnePictureShowsAtEachOfManySizes) {
+    const IDFile file = WriteFile(home_ / "photo.jpg", Jpeg(QuarteredBitmap(333, 201)));
+    const PMRect boxes[] = {{0, 0, 20, 20}, {25, 0, 46, 20}, {50, 0, 66, 90}, {70, 0, 190, 80}};
+    for (const PMRect& box : boxes) Place(box, file);
+
+    const PageImage drawn = Draw();
+    for (const PMRect& box : boxes) {
+        EXPECT_THAT(drawn.At({box.left + 3, box.top + 3}), IsColor(kRed, 8)) << box.left;
+        EXPECT_THAT(drawn.At({box.right - 3, box.bottom - 3}), IsColor(kBlue, 8)) << box.left;
+    }
+}
+
 TEST_F(PictureOutputTest, CmykAndGreyKeepTheirInksAtEveryQuality) {
     const Bitmap inks = SolidBitmap({204, 0, 102, 51}, 400, 400, PixelFormat::kCMYK);
     Place({0, 0, 72, 72}, WriteFile(home_ / "cmyk.jpg", Jpeg(inks)));

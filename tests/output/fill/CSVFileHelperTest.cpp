@@ -32,6 +32,14 @@ TEST(CSVFile, GivesEveryRowOneCellForEachName) {
     }
 }
 
+TEST(CSVFile, RefusesASmallFileThatWouldFillAHugeTable) {
+    const TemporaryFolder folder;
+    for (const char header : {',', 'x'}) {
+        const IDFile file = WriteFile(folder / "a.csv", std::string(2000, header) + std::string(2000, '\n'));
+        EXPECT_EQ(CorvaneModelCSVFileHelper().ReadFile(file), kCorvaneCSVReadError) << header;
+    }
+}
+
 TEST(CSVFile, ReadsNamesAsTheyStand) {
     const TemporaryFolder folder;
     CorvaneModelCSVFileHelper reader;

@@ -42,13 +42,12 @@ public:
 
     /// The pixels as stored.
     Result<Bitmap> Decode() const;
+    /// At least `longerSide` pixels along the longer side, if it has that many, and as few more as come cheaply.
+    Result<Bitmap> DecodeAtLeast(int32_t longerSide) const;
     /// The same picture at a low resolution, if it has more than that.
     Result<std::shared_ptr<const Picture>> MakePreview() const;
 
 private:
-    /// At least `longerSide` pixels along the longer side, if it has that many, and as few more as come cheaply.
-    Result<Bitmap> DecodeAtLeast(int32_t longerSide) const;
-
     std::string bytes_;
     PictureInfo info_;
 };

@@ -3,6 +3,7 @@
 
 #include <png.h>
 
+#include "host/core/Limits.h"
 #include "host/document/pictures/Codecs.h"
 
 namespace host {
@@ -92,6 +93,9 @@ Result<PictureInfo> ReadHeader(Codec& decoder, std::string_view& unread) {
     });
     if (!read) return read.GetError();
     if (const Status size = CheckPixelCount(info.width, info.height); !size) return size.GetError();
+    if (int64_t{info.width} * info.height * ChannelCount(info.format) > limits::kMaxUnpackedPngBytes) {
+        return Error{"the PNG is too large when unpacked"};
+    }
     return info;
 }
 
