@@ -1,5 +1,15 @@
 #pragma once
 
+#ifdef __clang__
+#include <vector>
+
+// A private class of qpdf's holds a vector of JSON while that class is incomplete, which Clang refuses in C++20. No
+// code of ours makes or touches one, so an empty class can stand in for it.
+class JSON;
+template <>
+class std::vector<JSON> {};
+#endif
+
 #include <qpdf/QPDF.hh>
 
 #include "host/render/pdf/Syntax.h"
