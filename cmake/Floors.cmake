@@ -12,8 +12,8 @@ function(add_floor target kind folder)
   file(CREATE_LINK ${source} ${offered}/${folder} SYMBOLIC)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*.cpp ${source}/*.h)
-  add_library(${target} ${kind} ${sources} ${CMAKE_CURRENT_FUNCTION_LIST_FILE})
-  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)
+  add_library(${target} ${kind} ${sources})
+  set_target_properties(${target} PROPERTIES LINKER_LANGUAGE CXX)  # api/ has only headers to tell it by
   target_include_directories(${target} PUBLIC ${offered})
   target_link_libraries(${target} PUBLIC ${floor_ON} PRIVATE ${floor_USING})
 endfunction()

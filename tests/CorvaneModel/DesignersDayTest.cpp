@@ -35,7 +35,7 @@ TEST_F(DesignersDay, GoesFromFramesToATemplateThroughAJobAndBack) {
     letter.Append("Customer", emphasis);
     letter.Append(", welcome.", body);
     Story& prices = *build.Text({10, 100, 290, 190}, "").GetStory();
-    Story& cell = Table::Insert(prices, 0, {{120, 120}, {20}}).Cells()[1].Get<Story>();
+    Story& cell = InsertTable(prices, 0, {{120, 120}, {20}}).Cells()[1].Get<Story>();
     cell.Append("Total 0 won", body);
     const auto letterRuns = letter.CharacterRuns();
     const auto cellRuns = cell.CharacterRuns();

@@ -62,4 +62,15 @@ Paint DocumentBuilder::Process(const PMString& name, const Color& color) {
     return {document_->NewSwatch(name, ColorType::kProcess, color).GetUID()};
 }
 
+Table& InsertTable(Story& story, int32_t at, TableFormat format) {
+    IDataBase& database = story.GetDataBase();
+    UIDList cells(format.columnWidths.size() * format.rowHeights.size());
+    for (UIDRef& cell : cells) cell = database.New<Story>().GetUIDRef();
+
+    auto& table = database.New<Table>(std::move(format), std::move(cells));
+    story.Insert(at, std::u16string{kAnchorCharacter});
+    story.TieAnchor(at, table);
+    return table;
+}
+
 }  // namespace support

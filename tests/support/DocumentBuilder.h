@@ -7,6 +7,7 @@
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
 #include "host/document/Story.h"
+#include "host/document/Table.h"
 
 namespace support {
 
@@ -47,6 +48,9 @@ private:
     host::IDocument* document_;
     host::Page* page_ = nullptr;
 };
+
+/// A table of empty cells, anchored at that position.
+host::Table& InsertTable(host::Story& story, int32_t at, host::TableFormat format);
 
 }  // namespace support
 

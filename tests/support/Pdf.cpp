@@ -55,7 +55,10 @@ Bitmap ReadPlate(const std::string& tiff) {
         tags[number(entry, 2)] = static_cast<int32_t>(number(entry + 8, 4));
     }
     const auto first = tiff.begin() + tags.at(kStrip);
-    return {PixelFormat::kGray, tags.at(kWidth), tags.at(kHeight), {first, first + tags[kWidth] * tags[kHeight]}};
+    return {PixelFormat::kGray,
+            tags.at(kWidth),
+            tags.at(kHeight),
+            {first, first + ptrdiff_t{tags[kWidth]} * tags[kHeight]}};
 }
 
 int32_t ToPixels(PMReal points, const PageImage& image) {
@@ -65,7 +68,7 @@ int32_t ToPixels(PMReal points, const PageImage& image) {
 double CoverageOf(const Bitmap& plate, int32_t left, int32_t top, int32_t right, int32_t bottom) {
     double ink = 0;
     for (int32_t y = top; y < bottom; ++y) {
-        for (int32_t x = left; x < right; ++x) ink += 255 - plate.pixels.at(static_cast<size_t>(y * plate.width + x));
+        for (int32_t x = left; x < right; ++x) ink += 255 - plate.pixels.at(static_cast<size_t>(y) * plate.width + x);
     }
     return 100 * ink / 255 / ((right - left) * (bottom - top));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <map>
 
 #include "host/render/PdfExport.h"
@@ -81,8 +80,3 @@ private:
 };
 
 }  // namespace support
-
-/// For a Pixel: every sample within `tolerance` of the expected one.
-MATCHER_P2(IsColor, expected, tolerance, "") {
-    return std::ranges::equal(arg, expected, [&](int left, int right) { return std::abs(left - right) <= tolerance; });
-}

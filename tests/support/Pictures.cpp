@@ -44,7 +44,7 @@ Bitmap QuarteredBitmap(int32_t width, int32_t height, PixelFormat format) {
 
 Pixel PixelAt(const Bitmap& bitmap, int32_t x, int32_t y) {
     Assert(x >= 0 && x < bitmap.width && y >= 0 && y < bitmap.height);
-    const int32_t channels = ChannelCount(bitmap.format);
+    const ptrdiff_t channels = ChannelCount(bitmap.format);
     return {bitmap.Row(y) + x * channels, bitmap.Row(y) + (x + 1) * channels};
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "host/document/pictures/Picture.h"
 
@@ -28,3 +31,8 @@ std::string Png(const host::Bitmap& bitmap, double pixelsPerInch = 72);
 std::string WithOrientation(std::string jpeg, int32_t orientation);
 
 }  // namespace support
+
+/// For a Pixel: every sample within `tolerance` of the expected one.
+MATCHER_P2(IsColor, expected, tolerance, "") {
+    return std::ranges::equal(arg, expected, [&](int left, int right) { return std::abs(left - right) <= tolerance; });
+}

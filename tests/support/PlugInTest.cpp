@@ -43,7 +43,7 @@ Settings StandardShop() {
 std::string FormatSettings(const Settings& settings) {
     std::string members;
     for (const auto& [key, value] : settings) {
-        members += (members.empty() ? "\n  \"" : ",\n  \"") + key + "\": \"" + value + '"';
+        members.append(members.empty() ? "\n  \"" : ",\n  \"").append(key).append("\": \"").append(value).append("\"");
     }
     return '{' + members + "\n}\n";
 }

@@ -53,7 +53,7 @@ Outcome Run(CommandLine command) {
     return Process(std::move(command)).Wait();
 }
 
-std::string OutputOf(CommandLine command) {
+std::string OutputOf(const CommandLine& command) {
     const Outcome outcome = Run(command);
     EXPECT_EQ(outcome.exitCode, 0) << testing::PrintToString(command) << '\n' << outcome.out << outcome.err;
     return outcome.out;

@@ -39,7 +39,7 @@ private:
 /// Runs a program to its end. Within a test, write `support::Run`: GoogleTest's fixtures have a Run of their own.
 Outcome Run(CommandLine command);
 /// The standard output of a program that must succeed.
-std::string OutputOf(CommandLine command);
+std::string OutputOf(const CommandLine& command);
 
 /// The real executable on that home folder.
 CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments = {});

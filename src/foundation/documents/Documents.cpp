@@ -80,6 +80,7 @@ ErrorCode DuplicatePageItems(IDocument& document, const UIDList& pagesOrSpreads,
     return kSuccess;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the list may be the document's own, which grows meanwhile
 ErrorCode RepeatSpreads(IDocument& document, UIDList pagesOrSpreads, int32_t times) {
     int64_t pageCount = 0;
     for (const UIDRef& source : pagesOrSpreads) {

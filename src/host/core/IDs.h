@@ -15,7 +15,6 @@ enum class ResourceID : uint32_t {};
 /// Names an object in its database, for as long as the object exists: in memory and in the saved file.
 enum class UID : uint32_t {};
 
-constexpr ClassID kInvalidClass{0};
 constexpr UID kInvalidUID{0};
 
 constexpr uint32_t ToNumber(UID uid) {

@@ -68,7 +68,7 @@ public:
     /// Waits until all frames are there, because a thread need not follow the order of the pages.
     void CopyThreadedStories() {
         // Copying a story can add to the list, through the text frames anchored in it.
-        for (size_t next = 0; next < threadedFrames_.size(); ++next) {
+        for (size_t next = 0; next < threadedFrames_.size(); ++next) {  // NOLINT(modernize-loop-convert)
             const Frame& frame = *threadedFrames_[next];
             if (frameCopies_.at(frame.GetUIDRef())->GetStory()) continue;
 

@@ -14,17 +14,6 @@ Table::Table(const UIDRef& self, TableFormat format, UIDList cells)
     }
 }
 
-Table& Table::Insert(Story& story, int32_t at, TableFormat format) {
-    IDataBase& database = story.GetDataBase();
-    UIDList cells(format.columnWidths.size() * format.rowHeights.size());
-    for (UIDRef& cell : cells) cell = database.New<Story>().GetUIDRef();
-
-    auto& table = database.New<Table>(std::move(format), std::move(cells));
-    story.Insert(at, std::u16string{kAnchorCharacter});
-    story.TieAnchor(at, table);
-    return table;
-}
-
 Story& Table::GetStory() const {
     return Ref(*story_).Get<Story>();
 }

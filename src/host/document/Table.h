@@ -23,9 +23,6 @@ public:
     /// Takes one story without a home for each cell, row by row. Story::TieAnchor anchors the table.
     Table(const UIDRef& self, TableFormat format, UIDList cells);
 
-    /// A table of empty cells, inserted into the story.
-    static Table& Insert(Story& story, int32_t at, TableFormat format);
-
     const TableFormat& Format() const { return format_; }
     /// The cells' stories, row by row.
     const UIDList& Cells() const { return cells_; }

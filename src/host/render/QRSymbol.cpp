@@ -42,7 +42,7 @@ public:
 private:
     static PMPoint ToPoint(Place corner) { return {PMReal(corner.x), PMReal(corner.y)}; }
 
-    size_t IndexOf(Place module) const { return static_cast<size_t>(module.y * code_.width + module.x); }
+    size_t IndexOf(Place module) const { return static_cast<size_t>(module.y) * code_.width + module.x; }
 
     bool IsDark(Place module) const {
         const bool inside = module.x >= 0 && module.x < code_.width && module.y >= 0 && module.y < code_.width;

@@ -49,9 +49,8 @@ std::string ClaimingSide(std::string jpeg, uint32_t side) {
     return jpeg.replace(jpeg.find("\xFF\xC0") + 5, 4, BigEndian(side << 16 | side));
 }
 
-MATCHER_P(IsAbout, expected, testing::PrintToString(expected)) {
-    return std::ranges::equal(arg, expected, [](int one, int other) { return std::abs(one - other) <= 6; });
-}
+/// How far a sample may stray in a lossy file.
+constexpr int kLoss = 6;
 
 std::shared_ptr<const Picture> Read(std::string bytes) {
     const auto picture = Picture::FromBytes(std::move(bytes));
@@ -69,7 +68,7 @@ TEST(Pictures, KeepTheirPixelsAndResolutionThroughEveryEncoding) {
         const Bitmap decoded = *picture->Decode();
         EXPECT_EQ(decoded.format, format);
         for (const auto& [x, y] : {std::pair{0, 0}, {74, 0}, {74, 49}, {0, 49}}) {
-            EXPECT_THAT(PixelAt(decoded, x, y), IsAbout(PixelAt(original, x, y)));
+            EXPECT_THAT(PixelAt(decoded, x, y), IsColor(PixelAt(original, x, y), kLoss));
         }
     }
 }
@@ -97,7 +96,7 @@ TEST(Pictures, FromOtherProgramsHaveTheirInksOrientationAndResolution) {
               "-EXIF:ResolutionUnit=2", file.SystemPath()});
 
     const auto picture = Read(ReadFile(file));
-    EXPECT_THAT(PixelAt(*picture->Decode(), 3, 3), IsAbout(Pixel{255, 0, 0, 0}));
+    EXPECT_THAT(PixelAt(*picture->Decode(), 3, 3), IsColor(Pixel{255, 0, 0, 0}, kLoss));
     EXPECT_EQ(picture->NaturalBounds(), (PMRect{0, 0, 4, 8}));
 }
 
@@ -111,8 +110,8 @@ TEST(Pictures, HaveSmallUprightPreviews) {
         const Bitmap preview = *(*Read(WithOrientation(jpeg, orientation))->MakePreview())->Decode();
         EXPECT_EQ(std::pair(preview.width, preview.height),
                   orientation++ < 5 ? std::pair(512, 128) : std::pair(128, 512));
-        EXPECT_THAT(PixelAt(preview, 0, 0), IsAbout(left));
-        EXPECT_THAT(PixelAt(preview, preview.width - 1, 0), IsAbout(right));
+        EXPECT_THAT(PixelAt(preview, 0, 0), IsColor(left, kLoss));
+        EXPECT_THAT(PixelAt(preview, preview.width - 1, 0), IsColor(right, kLoss));
     }
 }
 

@@ -161,7 +161,7 @@ void RichDocument::AddText() {
     thread_->Append("centred\t\uFFFC\r", {}, {Alignment::kCenter});
     builder_.InlineText(*thread_, "inline").SetTag("kind", "inline");
     thread_->Append("end", fancy);
-    const Table& table = Table::Insert(*thread_, 2, {{30, 40}, {12}, 1, {}, 2});
+    const Table& table = support::InsertTable(*thread_, 2, {{30, 40}, {12}, 1, {}, 2});
     builder_.InlineText(table.Cells()[1].Get<Story>(), "in a cell");
 }
 

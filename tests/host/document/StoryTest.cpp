@@ -72,7 +72,7 @@ TEST_F(Stories, StylesStayWithinTheLimitsAndSettingThemAgainChangesNothing) {
 TEST_F(Stories, AnchoredObjectsMoveAndGoWithTheirCharacters) {
     story_.Insert(0, "ab");
     Frame& frame = builder_.InlineText(story_, "inline");
-    const Table& table = Table::Insert(story_, 1, {{10}, {10}});
+    const Table& table = support::InsertTable(story_, 1, {{10}, {10}});
     const UIDList inTable{table.GetUIDRef(), table.Cells()[0],
                           builder_.InlineText(table.Cells()[0].Get<Story>(), "").GetUIDRef()};
     story_.Insert(3, "cd");

@@ -99,7 +99,7 @@ protected:
         Story& story = *build_.Text({5, 5, 110, 80}, "김민준 office ", {.pointSize = 10}).GetStory();
         story.Append("marked", {.fontFamily = "Nimbus Roman", .horizontalScale = 1.4, .attributes = {kMarkedBoss}});
         build_.InlineText(story, "inline", {.color = red_}).EditStyle().stroke = blue_;
-        const Table& table = Table::Insert(story, story.Length(), {{40, 50}, {14}});
+        const Table& table = InsertTable(story, story.Length(), {{40, 50}, {14}});
         table.Cells()[1].Get<Story>().Append("cell", {.pointSize = 8});
         build_.PathText(build_.Shape({130, 25, 185, 75}, {}, FrameShape::kOval), "둥근 길 along a path");
     }
@@ -181,7 +181,7 @@ TEST_F(PainterTest, ThreadedInlineAndCellTextStandWhereTheyWereComposed) {
     Story& story = *build_.Text({10, 10, 90, 26}, "first\rsecond ").GetStory();
     story.AppendFrame(build_.Shape({100, 20, 190, 90}, {}));
     Frame& inlineFrame = build_.InlineText(story, "inline");
-    Table::Insert(story, story.Length(), {{40, 40}, {20}}).Cells()[1].Get<Story>().Append("cell", {});
+    InsertTable(story, story.Length(), {{40, 40}, {20}}).Cells()[1].Get<Story>().Append("cell", {});
 
     const Pdf pdf = Export();
 

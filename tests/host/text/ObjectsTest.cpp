@@ -63,7 +63,7 @@ TEST_F(LayoutTest, OtherInlineItemsStandOnTheBaseline) {
 
 TEST_F(LayoutTest, ATableTakesALineGrowsItsRowsAndMovesOnWhole) {
     Story& story = Text({0, 0, 100, 100}, "a\rb");
-    const Table& table = Table::Insert(story, 1, {.columnWidths = {30, 40}, .rowHeights = {10, 20}});
+    const Table& table = support::InsertTable(story, 1, {.columnWidths = {30, 40}, .rowHeights = {10, 20}});
     Cell(table, 1).Append("one two", Mono());
     EXPECT_EQ(Dump(Cell(table, 1)), "10.3: 2'one' | 22.3: 2'two'");
     EXPECT_EQ(Dump(story),
@@ -103,7 +103,7 @@ TEST_F(LayoutTest, PathTextIsOneLineAlongTheOutline) {
 
 TEST_F(LayoutTest, FindsAnItemThroughCellsTextAndGroups) {
     Story& story = Text({10, 20, 110, 90}, "");
-    const Table& table = Table::Insert(story, 0, {.columnWidths = {30, 40}, .rowHeights = {20}});
+    const Table& table = support::InsertTable(story, 0, {.columnWidths = {30, 40}, .rowHeights = {20}});
     Cell(table, 1).Append("a", Mono());
     Frame& label = builder_.InlineText(Cell(table, 1), "bc", Mono());
     Group::Of({story.FirstFrame().GetUIDRef()}).SetTransform(PMMatrix::Scaling(2, 1));

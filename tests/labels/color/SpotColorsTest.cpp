@@ -18,7 +18,7 @@ protected:
 
         text_.Append("cd", {.color = silver_});
         text_.Append("ef", {});
-        cell_ = &Table::Insert(text_, text_.Length(), {{50}, {20}}).Cells()[0].Get<Story>();
+        cell_ = &InsertTable(text_, text_.Length(), {{50}, {20}}).Cells()[0].Get<Story>();
         cell_->Append("g", {.color = gold_});
         text_.FirstFrame().EditStyle().fill = gold_;
         empty_.EditStyle().fill = gold_;

@@ -51,10 +51,10 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
 
     Story& withTables = NewStory();
     Inline(withTables, "hidden by the table");
-    const Table& table = Table::Insert(withTables, withTables.Length(), {{50, 50}, {20}});
+    const Table& table = InsertTable(withTables, withTables.Length(), {{50, 50}, {20}});
     Inline(table.Cells()[1].Get<Story>(), "cell 2");
     Inline(table.Cells()[0].Get<Story>(), "cell 1");
-    Inline(Table::Insert(withTables, withTables.Length(), {{50}, {20}}).Cells()[0].Get<Story>(), "second table");
+    Inline(InsertTable(withTables, withTables.Length(), {{50}, {20}}).Cells()[0].Get<Story>(), "second table");
 
     Inline(build_.PathText(Picture("carries a path").Get<Frame>(), "on "), "on the path");
     Label(build_.PathText(build_.Shape(kBox, {}, FrameShape::kOval), "round").FirstFrame(), "path text");

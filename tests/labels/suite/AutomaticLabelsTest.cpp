@@ -18,7 +18,7 @@ TEST_F(AutomaticLabels, AreNamedAfterTheTextOfFramesThatHaveNone) {
     const UIDRef blank = build_.Text(box, " \r").GetUIDRef();
     const UIDRef labelled = Label(build_.Text(box, "text"), "Mine");
     Frame& withTable = build_.Text(box, "text");
-    Table::Insert(*withTable.GetStory(), 0, {{40}, {20}});
+    InsertTable(*withTable.GetStory(), 0, {{40}, {20}});
 
     CreateLabelsForTextFrames(document_);
     EXPECT_EQ(Query<ICorvaneLabelData>(grouped)->GetLabelRecord(),

@@ -103,7 +103,7 @@ TEST_F(LabelText, InlineIsFoundByWholeLines) {
     EXPECT_EQ(CountComposedLines({story, 0, 2}), 1);
     EXPECT_EQ(CountComposedLines({story, 0, 3}), 2);
 
-    const Table& table = Table::Insert(story, 0, {{40, 40}, {15}});
+    const Table& table = InsertTable(story, 0, {{40, 40}, {15}});
     Story& cell = table.Cells()[1].Get<Story>();
     cell.Insert(0, "No. ");
     const auto anchor = FindInlineItemInTableCells(table, Label(build_.InlineText(cell, "1"), "Number"));

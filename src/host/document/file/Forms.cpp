@@ -157,7 +157,7 @@ void ObjectUID::Write(JsonWriter& out, UID uid) {
 
 IDFile FilePath::Read(const Json& value) const {
     const std::string& path = AsString(value);
-    const IDFile file = path.starts_with('/') || StartsWithDrive(path) ? IDFile(path) : folder.Child(path);
+    IDFile file = path.starts_with('/') || StartsWithDrive(path) ? IDFile(path) : folder.Child(path);
     if (path.empty() || file.empty()) Refuse(value, "must be the path of a file");
     return file;
 }

@@ -89,7 +89,7 @@ Result<Soundness::Reach> Soundness::ReachOf(const DatabaseObject* object, int32_
     const auto* item = dynamic_cast<const PageItem*>(object);
     const DatabaseObject* holder = item ? item->Parent().Find() : &dynamic_cast<const Table&>(*object).GetStory();
     const auto reach = ReachOf(holder, levelsBelow + 1);
-    if (!reach) return reach;
+    if (!reach) return reach.GetError();
     return reach->Within(item ? item->Transform() : PMMatrix());
 }
 
@@ -100,7 +100,7 @@ Result<Soundness::Reach> Soundness::ReachOfStory(const Story& story, int32_t lev
     std::optional<Reach> worst;
     for (const UIDRef& frame : story.Frames()) {
         const auto reach = ReachOf(frame.Find(), levelsBelow);
-        if (!reach) return reach;
+        if (!reach) return reach.GetError();
         worst = worst ? worst->WorseOf(*reach) : *reach;
     }
     if (story.Frames().size() > 1) threads_.emplace(story.GetUID(), *worst);

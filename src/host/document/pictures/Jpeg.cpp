@@ -178,7 +178,7 @@ struct Destination : jpeg_destination_mgr {
 
 Result<PictureInfo> CheckJpeg(std::string_view bytes) {
     Decoder decoder;
-    const auto info = ReadHeader(decoder, bytes);
+    auto info = ReadHeader(decoder, bytes);
     if (!info) return info;
 
     // At the smallest scale all the data is still unpacked, but hardly any pixel is computed.

@@ -43,7 +43,7 @@ bool SwapsSides(const PMMatrix& orientation) {
 Bitmap Turned(const Bitmap& stored, const PMMatrix& orientation) {
     Bitmap upright = stored;
     if (SwapsSides(orientation)) std::swap(upright.width, upright.height);
-    const int32_t channels = ChannelCount(stored.format);
+    const ptrdiff_t channels = ChannelCount(stored.format);
     for (int32_t y = 0; y < stored.height; ++y) {
         for (int32_t x = 0; x < stored.width; ++x) {
             const PMPoint place = orientation.Apply({(x + 0.5) / stored.width, (y + 0.5) / stored.height});

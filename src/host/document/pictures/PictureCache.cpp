@@ -25,7 +25,7 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
 
     auto bytes = FileUtils::ReadFile(file);
     if (!bytes) return bytes.GetError();
-    const auto picture = FromBytes(std::move(*bytes));
+    auto picture = FromBytes(std::move(*bytes));
     if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
     known.identity = identity;
     known.picture = *picture;
@@ -34,7 +34,7 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
 
 Result<std::shared_ptr<const Picture>> PictureCache::FromBytes(std::string bytes) {
     if (const auto found = byContent_.find(bytes); found != byContent_.end()) return found->second;
-    const auto picture = Picture::FromBytes(std::move(bytes));
+    auto picture = Picture::FromBytes(std::move(bytes));
     if (!picture) return picture;
 
     byContent_.emplace((*picture)->Bytes(), *picture);

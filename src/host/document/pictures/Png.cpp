@@ -120,7 +120,7 @@ Status ReadRows(Codec& decoder, const PictureInfo& info, Bitmap* bitmap) {
 
 Result<PictureInfo> CheckPng(std::string_view bytes) {
     Codec decoder(Direction::kRead);
-    const auto info = ReadHeader(decoder, bytes);
+    auto info = ReadHeader(decoder, bytes);
     if (!info) return info;
     if (const Status read = ReadRows(decoder, *info, nullptr); !read) return read.GetError();
     return info;

@@ -33,7 +33,7 @@ void PassJpegThrough(const std::shared_ptr<const Picture>& picture, PdfObject st
     stream.replaceStreamData(provide, PdfObject::newName("/DCTDecode"), PdfObject::newNull());
 }
 
-Status StoreAsJpeg(const Bitmap& bitmap, const PdfQuality& quality, PdfObject stream) {
+Status StoreAsJpeg(const Bitmap& bitmap, const PdfQuality& quality, const PdfObject& stream) {
     Result<std::string> bytes = EncodeJpeg(bitmap, quality.jpegQuality, quality.maxPixelsPerInch.value());
     if (!bytes) return bytes.GetError();
     const auto picture = Picture::FromBytes(std::move(*bytes));
@@ -80,7 +80,7 @@ void PdfPicture::Use(const PMMatrix& toPage) {
     size_ = {std::max(size_.width, needed.width), std::max(size_.height, needed.height)};
 }
 
-Status PdfPicture::Embed(QPDF& pdf, PdfObject stream) const {
+Status PdfPicture::Embed(QPDF& pdf, const PdfObject& stream) const {
     const PictureInfo& info = picture_->Info();
     const bool isJpeg = info.encoding == PictureEncoding::kJpeg;
     if (isJpeg && size_ == PixelSize{info.width, info.height}) {

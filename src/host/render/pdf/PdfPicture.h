@@ -16,7 +16,7 @@ public:
     void Use(const PMMatrix& toPage);
 
     /// Fills the empty stream.
-    Status Embed(QPDF& pdf, PdfObject stream) const;
+    Status Embed(QPDF& pdf, const PdfObject& stream) const;
 
 private:
     std::shared_ptr<const Picture> picture_;
