@@ -118,7 +118,7 @@ TEST_P(Merges, FindsInlineAndCopiedLabelsAndKeepsMastersAndThreads) {
 
 TEST_P(Merges, ALabelThatHoldsATableIsFilledForEveryRecord) {
     Frame& frame = build_.Text({10, 10, 190, 90}, "Sample");
-    Table::Insert(*frame.GetStory(), 0, {{40}, {20}});
+    InsertTable(*frame.GetStory(), 0, {{40}, {20}});
     const UIDRef name = Label(frame, "Name");
 
     ASSERT_EQ(Merged(document_, {Record({{name, "Kim"}}), Record({{name, "Lee"}})}), kSuccess);
