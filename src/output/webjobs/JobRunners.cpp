@@ -74,7 +74,7 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
                                                  "corvane_1_");
 }
 
-/// Uses the records up, so that the export has their memory.
+/// Uses the records up, so that the pages and the export have their memory.
 ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList records) {
     const UIDList templatePages = document.Pages();
     const int32_t copies = std::max(Count(records) - 1, 0);
@@ -84,8 +84,9 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList recor
     Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
     const Stopwatch stopwatch;
     int32_t page = 0;
-    for (const CorvaneLabelCSV& record : records) {
-        ReArrangeLabelCSV(job.workFolder, document, page, page + Count(templatePages) - 1, record.LabelObjects);
+    for (CorvaneLabelCSV& record : records) {
+        const LabelObjectMap labels = std::move(record.LabelObjects);
+        ReArrangeLabelCSV(job.workFolder, document, page, page + Count(templatePages) - 1, labels);
         page += Count(templatePages);
     }
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
