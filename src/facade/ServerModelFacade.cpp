@@ -399,17 +399,11 @@ ErrorCode Facade::CreateQRCodeForItem(const UIDRef& item, const PMString& type, 
 // Stores and menu boards
 
 ErrorCode Facade::GetStoreMenuGroups(StoreMenuMap& groups) {
-    return OnFrontDocument(__func__, [&](IDocument& front) {
-        CollectStoreMenuGroups(front, groups);
-        return kSuccess;
-    });
+    return OnFrontDocument(__func__, [&](IDocument& front) { CollectStoreMenuGroups(front, groups); });
 }
 
 ErrorCode Facade::GetStoreMenuItems(const UIDRef& group, StoreMenuMap& items) {
-    return OnFrontDocument(__func__, [&](IDocument& front) {
-        CollectStoreMenuItems(front, group, items);
-        return kSuccess;
-    });
+    return OnFrontDocument(__func__, [&](IDocument& front) { CollectStoreMenuItems(front, group, items); });
 }
 
 PMString Facade::GetStoreAdminUrl() {

@@ -1,8 +1,8 @@
 #include "facade/documents/Packages.h"
 
-#include "facade/documents/AllOrNothing.h"
 #include "facade/documents/WorkFiles.h"
 #include "facade/metadata/DocumentFacts.h"
+#include "foundation/AllOrNothing.h"
 #include "foundation/Global.h"
 #include "foundation/Helpers.h"
 #include "foundation/Log.h"

@@ -1,10 +1,10 @@
 #include "facade/documents/ProductDocuments.h"
 
-#include "facade/documents/AllOrNothing.h"
 #include "facade/documents/WorkFiles.h"
 #include "facade/metadata/DocumentFacts.h"
 #include "facade/metadata/ProductMaps.h"
 #include "facade/metadata/XMPProperties.h"
+#include "foundation/AllOrNothing.h"
 #include "foundation/Helpers.h"
 #include "foundation/documents/Documents.h"
 #include "labels/data/LabelTags.h"

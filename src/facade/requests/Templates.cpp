@@ -1,10 +1,10 @@
 #include "facade/requests/Templates.h"
 
 #include "api/StringKeys.h"
-#include "facade/documents/AllOrNothing.h"
 #include "facade/documents/WorkFiles.h"
 #include "facade/metadata/DocumentFacts.h"
 #include "facade/requests/Conversation.h"
+#include "foundation/AllOrNothing.h"
 #include "foundation/Helpers.h"
 #include "foundation/documents/Documents.h"
 #include "host/app/Feedback.h"

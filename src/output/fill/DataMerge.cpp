@@ -1,7 +1,7 @@
 #include "output/fill/DataMerge.h"
 
+#include "foundation/AllOrNothing.h"
 #include "foundation/documents/Documents.h"
-#include "host/core/Commands.h"
 #include "labels/items/Passes.h"
 #include "output/fill/LabelApplication.h"
 #include "output/fill/MergeProgress.h"
@@ -41,12 +41,9 @@ ErrorCode MergeRecordsIntoSpreads(IDocument& document, const LabelCSVList& recor
 }  // namespace
 
 ErrorCode RunDataMerge(IDocument& document, const LabelCSVList& records) {
-    AbortableCmdSeq merge;
     const bool hasFacingPages = document.Pages().size() > document.Spreads().size();
-    const ErrorCode result =
-        hasFacingPages ? MergeRecordsIntoSpreads(document, records) : MergeRecordsIntoPages(document, records);
-    if (result != kSuccess) merge.RollBack();
-    return result;
+    const auto merge = hasFacingPages ? MergeRecordsIntoSpreads : MergeRecordsIntoPages;
+    return AllOrNothing([&] { return merge(document, records); });
 }
 
 }  // namespace corvane
