@@ -79,14 +79,14 @@ Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const StyledText before = GetFrameStyledText(frame);
     if (values.Value != before.text) SetLabelFrameText(frame, values.Value);
 
-    const bool printable = CheckFontGlyphs(frame, before.font);
+    Status printable = CheckFontGlyphs(frame);
     if (printable) {
         ApplyTextStyleToFrame(frame, {}, {}, ChangedSize(values.Font_Size, before.size), values.Text_HAlign);
     } else {
         ApplyWarningTextColor(frame);
     }
     FitOversetFrameText(frame, before.multiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
-    return printable ? Status() : Failure(before.font + " lacks a character of the text");
+    return printable;
 }
 
 Filler JobFiller(const IDFile& jobFolder, Records records) {

@@ -1,0 +1,106 @@
+// What the customer sends is what prints: each text, line, label and picture as sent, or a line in the log.
+
+#include "foundation/Helpers.h"
+#include "support/Pdf.h"
+#include "support/PlugInTest.h"
+#include "support/Shop.h"
+
+namespace {
+
+using namespace host;
+using namespace support;
+using namespace testing;
+using corvane::Format;
+
+constexpr char kWarningText[] = "Character not in font";
+
+/// A card of 90 x 50 mm with one page, UID 10, that holds these items.
+std::string Template(const std::string& items) {
+    return R"({"version": 1, "pageSize": ["90mm", "50mm"], "spreads": [{"pages": [{"uid": 10}], "items": [)" + items +
+           "]}]}";
+}
+
+/// The label's record and tags, to follow an item's other keys.
+std::string Labelled(const std::string& name, const std::string& moreTags = "") {
+    return Format(R"("data": {"0x1bf410": ["%s", 5, false, 0, 0, 1, 0]},
+                     "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s"%s})",
+                  name.c_str(), name.c_str(), moreTags.c_str());
+}
+
+/// A job of the single form for a template "t.indd", with these items on its page.
+std::string Job(const std::string& items) {
+    return R"({"Document": "t.indd", "Pages": [{"Page_Self": 10, "Items": [)" + items + "]}]}";
+}
+
+std::string TextValue(int32_t uid, const std::string& label, const std::string& value) {
+    return Format(R"({"TextFrame_Self": %d, "Label": "%s", "Value": "%s"})", uid, label.c_str(), value.c_str());
+}
+
+class WhatPrints : public Test {
+protected:
+    WhatPrints() { WriteConfiguration(home_.Folder()); }
+
+    void Drop(const std::string& id, const JobFiles& files) { shop_.Drop(Shop::kWebSave, id, files); }
+    void DropTemplateJob(const std::string& id, const std::string& items, const std::string& values) {
+        Drop(id, {{"job.txt", Job(values)}, {"t.indd", Template(items)}});
+    }
+
+    void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
+
+    Pdf Printed(const std::string& id) const { return Pdf(shop_ / ("Order/" + id + ".pdf")); }
+
+    std::vector<std::string> ErrorsOf(const std::string& id) const {
+        std::vector<std::string> errors = shop_.Errors();
+        std::erase_if(errors, [&](const std::string& line) { return !line.starts_with("[ERROR] JOBID:" + id + " "); });
+        return errors;
+    }
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+};
+
+TEST_F(WhatPrints, CharactersThatPrintAsNothingOrAsSpacesKeepTheName) {
+    const struct {
+        const char* id;
+        const char* character;
+    } cases[] = {
+        {"zero-width-space", R"(\u200B)"}, {"zero-width-joiner", R"(\u200D)"},     {"byte-order-mark", R"(\uFEFF)"},
+        {"word-joiner", R"(\u2060)"},      {"variation-selector", R"(\uFE0F)"},    {"left-to-right-mark", R"(\u200E)"},
+        {"em-space", R"(\u2003)"},         {"narrow-no-break-space", R"(\u202F)"},
+    };
+    for (const auto& [id, character] : cases) {
+        Drop(id, CardJob(Card{.name = std::string("Kim") + character + "Lee"}.Json()));
+    }
+    RunHost();
+
+    for (const auto& [id, character] : cases) {
+        EXPECT_THAT(Printed(id).Text(), AllOf(HasSubstr("Kim"), HasSubstr("Lee"), Not(HasSubstr(kWarningText)))) << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
+TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
+    std::string card = Example("card/card.indd");
+    const std::string nameStyle = R"("fontStyle": "Bold", "size": 14)";
+    card.replace(card.find(nameStyle), nameStyle.size(), R"("font": "Missing Sans", "size": 14)");
+    Drop("missing-font", CardJob(Card{.name = R"(Kim \ud83d\ude00)"}.Json(), {{"card.indd", card}}));
+    RunHost();
+
+    EXPECT_THAT(Printed("missing-font").Text(), HasSubstr(kWarningText));
+    EXPECT_THAT(ErrorsOf("missing-font"), Contains(EndsWith("NanumGothic lacks a character of the text, U+1F600")));
+}
+
+TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
+    // Whether a label's name reaches the page, as the one beside it may, is measured in the label font.
+    const std::string adorned = R"("adornments": ["0x1bf409"], )";
+    const std::string items = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "Sample", )" + adorned +
+                              Labelled("Name") + R"(}, {"uid": 21, "bounds": ["92mm", "5mm", "110mm", "20mm"], )" +
+                              adorned + Labelled("Beside") + "}";
+    DropTemplateJob("adorned", items, TextValue(20, "Name", "Kim"));
+    RunHost();
+
+    EXPECT_THAT(Printed("adorned").Text(), StartsWith("Kim"));
+    EXPECT_THAT(ErrorsOf("adorned"), IsEmpty());
+}
+
+}  // namespace
