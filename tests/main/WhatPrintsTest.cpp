@@ -90,6 +90,46 @@ TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
     EXPECT_THAT(ErrorsOf("missing-font"), Contains(EndsWith("NanumGothic lacks a character of the text, U+1F600")));
 }
 
+TEST_F(WhatPrints, ABrowsersLineEndIsOneLineEnd) {
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"],
+                                  "text": {"size": 10, "content": "Sample"}, )" +
+                              Labelled("Note") + "}";
+    const struct {
+        const char* id;
+        const char* value;
+        double linesFromFirstToLast;
+    } cases[] = {
+        {"pair", R"(Kim\r\nLee\r\nPark)", 2},
+        {"pair-of-units", R"(Kim\u000D\u000ALee\u000d\u000aPark)", 2},
+        {"returns", R"(Kim\rLee\r\rPark)", 3},
+        {"new-lines", R"(Kim\nLee\n\nPark)", 3},
+    };
+    for (const auto& [id, value, lines] : cases) DropTemplateJob(id, frame, TextValue(20, "Note", value));
+    RunHost();
+
+    const double leading = 12;
+    for (const auto& [id, value, lines] : cases) {
+        const Pdf pdf = Printed(id);
+        EXPECT_NEAR(pdf.WordBox("Park").top - pdf.WordBox("Kim").top, lines * leading, 0.5) << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
+TEST_F(WhatPrints, TheDescriptionsOwnTextKeepsItsFormatting) {
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"], "text": {"size": 10,
+        "content": [{"fontStyle": "Bold", "text": "Kim"}, "\rHead of design"]}, )" +
+                              Labelled("Name") + "}";
+    DropTemplateJob("sent-back", frame, TextValue(20, "Name", "Kim<br>Head of design"));
+    DropTemplateJob("changed", frame, TextValue(20, "Name", "Lee<br>Head of design"));
+    RunHost();
+
+    EXPECT_THAT(Printed("sent-back").Fonts(),
+                UnorderedElementsAre(EndsWith("NanumGothicBold"), EndsWith("NanumGothic")));
+    EXPECT_THAT(Printed("sent-back").Text(), StartsWith("Kim\nHead of design"));
+    EXPECT_THAT(Printed("changed").Fonts(), ElementsAre(EndsWith("NanumGothicBold")));
+    EXPECT_THAT(Printed("changed").Text(), StartsWith("Lee\nHead of design"));
+}
+
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
     // Whether a label's name reaches the page, as the one beside it may, is measured in the label font.
     const std::string adorned = R"("adornments": ["0x1bf409"], )";

@@ -32,10 +32,16 @@ Alignment AlignmentNamed(const PMString& text) {
     return Alignment::kLeft;
 }
 
+/// Text from outside may end its lines with CR LF, which is one line end.
+PMString WithOneEndPerLine(PMString text) {
+    text.ReplaceAll(u"\r\n", u"\r");
+    return text;
+}
+
 void ReplaceText(Story* story, const PMString& text) {
     if (!story) return;
     story->Delete(0, story->Length());
-    story->Insert(0, StripLabelMarkers(ReplaceWonSignEscape(text)));
+    story->Insert(0, WithOneEndPerLine(StripLabelMarkers(ReplaceWonSignEscape(text))));
 }
 
 /// A graphic frame's text on its outline is decoration.
@@ -78,8 +84,9 @@ void ReplacePathText(const UIDRef& item, const PMString& text) {
 
 void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text) {
     const CorvaneTextFormatting formatting = ReadTextFormatting(TextRange::Whole(source));
-    target.Insert(position, text);
-    ApplyTextFormatting({target, position, position + text.Length()}, formatting);
+    const PMString inserted = WithOneEndPerLine(text);
+    target.Insert(position, inserted);
+    ApplyTextFormatting({target, position, position + inserted.Length()}, formatting);
 }
 
 void FitOversetFrameText(const UIDRef& item, FitWhich which) {

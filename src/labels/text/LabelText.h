@@ -8,11 +8,13 @@
 
 namespace corvane {
 
+// A line end that comes as CR LF becomes one paragraph end.
+
 /// Both replace the whole text, in the style of its first character. Label markers are taken out of the new one.
 void SetLabelFrameText(const UIDRef& item, const PMString& text);
 void ReplacePathText(const UIDRef& item, const PMString& text);
 
-/// Inserts the text as it is, with the formatting of the source story.
+/// Inserts the text, with the formatting of the source story.
 void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text);
 
 enum class FitWhich { kAnyText, kSingleLineOnly };

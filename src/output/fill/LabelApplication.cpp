@@ -15,6 +15,7 @@
 #include "labels/text/InlineFrames.h"
 #include "labels/text/LabelText.h"
 #include "labels/text/StyledText.h"
+#include "output/webjobs/JobStrings.h"
 
 namespace corvane {
 namespace {
@@ -75,9 +76,15 @@ PMReal ChangedSize(const PMString& wanted, PMReal present) {
     return Decimal(size, 3) == Decimal(present, 3) ? 0 : size;
 }
 
+/// A job that sends back the text of the document's description, which has "<br>" for line ends and names its text
+/// labels, keeps the text and its formatting as they are.
+bool IsUnchanged(const PMString& value, const StyledText& before) {
+    return value == ApplyTextMarkup(before.text);
+}
+
 Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const StyledText before = GetFrameStyledText(frame);
-    if (values.Value != before.text) SetLabelFrameText(frame, values.Value);
+    if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
     Status printable = CheckFontGlyphs(frame);
     if (printable) {
