@@ -13,6 +13,7 @@ using namespace testing;
 using corvane::Format;
 
 constexpr char kWarningText[] = "Character not in font";
+const Pixel kPaper{255, 255, 255};
 
 /// A card of 90 x 50 mm with one page, UID 10, that holds these items.
 std::string Template(const std::string& items) {
@@ -128,6 +129,36 @@ TEST_F(WhatPrints, TheDescriptionsOwnTextKeepsItsFormatting) {
     EXPECT_THAT(Printed("sent-back").Text(), StartsWith("Kim\nHead of design"));
     EXPECT_THAT(Printed("changed").Fonts(), ElementsAre(EndsWith("NanumGothicBold")));
     EXPECT_THAT(Printed("changed").Text(), StartsWith("Lee\nHead of design"));
+}
+
+TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
+    const auto inlineLabel = [](int32_t uid, const std::string& name, const std::string& sample) {
+        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
+                                   "text": {"size": 10, "content": "%s"}, %s}})",
+                      uid, sample.c_str(), Labelled(name).c_str());
+    };
+    const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
+        "content": [)" + inlineLabel(30, "Name", "Your name as it is written in full") +
+                               R"(, " & ", )" + inlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
+    DropTemplateJob("overset", letter, TextValue(30, "Name", "Kim") + "," + TextValue(31, "Signature", "Lee"));
+    RunHost();
+
+    EXPECT_THAT(Printed("overset").Text(), StartsWith("Kim & Lee"));
+    EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
+}
+
+TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
+    std::string card = Example("card/card.indd");
+    for (size_t at = card.find(R"("graphic": {},)"); at != std::string::npos; at = card.find(R"("graphic": {},)")) {
+        card.erase(at, std::string(R"("graphic": {},)").size());
+    }
+    Drop("empty-frames", CardJob(Card().Json(), {{"card.indd", card}}));
+    RunHost();
+
+    const Pdf pdf = Printed("empty-frames");
+    EXPECT_THAT(pdf.QRCodes(), ElementsAre(Card().qr));
+    EXPECT_THAT(pdf.Render().At(kMiddleOfPhoto), Not(IsColor(kPaper, 8)));
+    EXPECT_THAT(ErrorsOf("empty-frames"), IsEmpty());
 }
 
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
