@@ -1,5 +1,8 @@
 // What the customer sends is what prints: each text, line, label and picture as sent, or a line in the log.
 
+#include <cmath>
+#include <numbers>
+
 #include "foundation/Helpers.h"
 #include "support/Pdf.h"
 #include "support/PlugInTest.h"
@@ -13,6 +16,7 @@ using namespace testing;
 using corvane::Format;
 
 constexpr char kWarningText[] = "Character not in font";
+const Pixel kRed{255, 0, 0};
 const Pixel kPaper{255, 255, 255};
 
 /// A card of 90 x 50 mm with one page, UID 10, that holds these items.
@@ -147,6 +151,45 @@ TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
     EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
 }
 
+TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {
+    // A 20 mm square turned by 30 degrees about its top left corner, which stands at (40 mm, 10 mm). The picture fills
+    // its right half.
+    const double angle = std::numbers::pi / 6;
+    const std::string turn =
+        Format(R"("transform": [%.6f, %.6f, %.6f, %.6f, %.6f, %.6f])", std::cos(angle), std::sin(angle),
+               -std::sin(angle), std::cos(angle), FromMillimetres(40), FromMillimetres(10));
+    const std::string frame = R"({"uid": 25, "bounds": [0, 0, "20mm", "20mm"], "graphic": {}, )" + Labelled("Photo");
+    const struct {
+        const char* id;
+        std::string items;
+    } cases[] = {
+        {"turned", frame + ", " + turn + "}"},
+        {"in-a-turned-group", R"({"type": "group", )" + turn + R"(, "items": [)" + frame + "}]}"},
+    };
+    const std::string picture = R"({"Rectangle_Self": 25, "Label": "Photo", "Value": "red.png",
+                                    "ImageGeometry": "10,0,10,20"})";
+    for (const auto& [id, items] : cases) {
+        Drop(id, {{"job.txt", Job(picture)}, {"t.indd", Template(items)}, {"red.png", Png(SolidBitmap(kRed))}});
+    }
+    RunHost();
+
+    const PMMatrix toPage =
+        PMMatrix::Rotation(30).Then(PMMatrix::Translation(FromMillimetres(40), FromMillimetres(10)));
+    for (const auto& [id, items] : cases) {
+        const PageImage page = Printed(id).Render(0, 150);
+        const auto at = [&](double x, double y) {
+            return page.At(toPage.Apply({FromMillimetres(x), FromMillimetres(y)}));
+        };
+        for (const auto& [x, y] : {std::pair(11.0, 1.0), {19.0, 1.0}, {19.0, 19.0}, {11.0, 19.0}, {15.0, 10.0}}) {
+            EXPECT_THAT(at(x, y), IsColor(kRed, 8)) << id << " " << x << ", " << y;
+        }
+        for (const auto& [x, y] : {std::pair(9.0, 1.0), {9.0, 19.0}, {5.0, 10.0}, {21.0, 10.0}, {15.0, -1.0}}) {
+            EXPECT_THAT(at(x, y), IsColor(kPaper, 8)) << id << " " << x << ", " << y;
+        }
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
 TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
     std::string card = Example("card/card.indd");
     for (size_t at = card.find(R"("graphic": {},)"); at != std::string::npos; at = card.find(R"("graphic": {},)")) {
@@ -159,6 +202,15 @@ TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
     EXPECT_THAT(pdf.QRCodes(), ElementsAre(Card().qr));
     EXPECT_THAT(pdf.Render().At(kMiddleOfPhoto), Not(IsColor(kPaper, 8)));
     EXPECT_THAT(ErrorsOf("empty-frames"), IsEmpty());
+}
+
+TEST_F(WhatPrints, APictureOfNegativeSizeIsRefusedWithALine) {
+    Drop("negative", CardJob(Card{.imageGeometry = "0,0,-20,20"}.Json()));
+    RunHost();
+
+    EXPECT_THAT(ErrorsOf("negative"),
+                ElementsAre(HasSubstr(R"("Photo": the picture's "ImageGeometry" has a negative size)")));
+    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/negative.txt"));
 }
 
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {

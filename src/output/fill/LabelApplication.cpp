@@ -50,6 +50,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
         const bool unchanged = values.Value.empty() || values.Value == GetPlacedFileName(frame);
         return unchanged ? Status() : Error{"the picture's \"ImageGeometry\" has no size"};
     }
+    if (width < 0 || height < 0) return Error{"the picture's \"ImageGeometry\" has a negative size"};
     if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
 
     const IDFile file = jobFolder.Child(values.Value);
