@@ -26,10 +26,10 @@ std::string Template(const std::string& items) {
 }
 
 /// The label's record and tags, to follow an item's other keys.
-std::string Labelled(const std::string& name, const std::string& moreTags = "") {
+std::string Labelled(const std::string& name) {
     return Format(R"("data": {"0x1bf410": ["%s", 5, false, 0, 0, 1, 0]},
-                     "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s"%s})",
-                  name.c_str(), name.c_str(), moreTags.c_str());
+                     "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s"})",
+                  name.c_str(), name.c_str());
 }
 
 /// A job of the single form for a template "t.indd", with these items on its page.
@@ -39,6 +39,15 @@ std::string Job(const std::string& items) {
 
 std::string TextValue(int32_t uid, const std::string& label, const std::string& value) {
     return Format(R"({"TextFrame_Self": %d, "Label": "%s", "Value": "%s"})", uid, label.c_str(), value.c_str());
+}
+
+/// At places in millimetres that `toPage` maps onto the page.
+std::vector<Pixel> ColorsAt(const PageImage& page, const PMMatrix& toPage, const std::vector<PMPoint>& places) {
+    std::vector<Pixel> colors(places.size());
+    std::ranges::transform(places, colors.begin(), [&](PMPoint place) {
+        return page.At(toPage.Apply({FromMillimetres(place.x), FromMillimetres(place.y)}));
+    });
+    return colors;
 }
 
 class WhatPrints : public Test {
@@ -177,15 +186,10 @@ TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {
         PMMatrix::Rotation(30).Then(PMMatrix::Translation(FromMillimetres(40), FromMillimetres(10)));
     for (const auto& [id, items] : cases) {
         const PageImage page = Printed(id).Render(0, 150);
-        const auto at = [&](double x, double y) {
-            return page.At(toPage.Apply({FromMillimetres(x), FromMillimetres(y)}));
-        };
-        for (const auto& [x, y] : {std::pair(11.0, 1.0), {19.0, 1.0}, {19.0, 19.0}, {11.0, 19.0}, {15.0, 10.0}}) {
-            EXPECT_THAT(at(x, y), IsColor(kRed, 8)) << id << " " << x << ", " << y;
-        }
-        for (const auto& [x, y] : {std::pair(9.0, 1.0), {9.0, 19.0}, {5.0, 10.0}, {21.0, 10.0}, {15.0, -1.0}}) {
-            EXPECT_THAT(at(x, y), IsColor(kPaper, 8)) << id << " " << x << ", " << y;
-        }
+        EXPECT_THAT(ColorsAt(page, toPage, {{11, 1}, {19, 1}, {19, 19}, {11, 19}, {15, 10}}), Each(IsColor(kRed, 8)))
+            << id;
+        EXPECT_THAT(ColorsAt(page, toPage, {{9, 1}, {9, 19}, {5, 10}, {21, 10}, {15, -1}}), Each(IsColor(kPaper, 8)))
+            << id;
         EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
     }
 }
