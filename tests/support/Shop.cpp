@@ -16,9 +16,10 @@ std::string Example(const std::string& path) {
 std::string Card::Json() const {
     return corvane::Format(R"({"Document": "%s", "Color": "%s", "Pages": [{"Page_Self": 10, "Items": [
         {"TextFrame_Self": 20, "Label": "Name", "Value": "%s"},
-        {"Rectangle_Self": 25, "Label": "Photo", "Value": "%s", "ImageGeometry": "0,0,20,20"},
+        {"Rectangle_Self": 25, "Label": "Photo", "Value": "%s", "ImageGeometry": "%s"},
         {"Rectangle_Self": 26, "Label": "QR", "Value": "%s"}]}]})",
-                           document.c_str(), color.c_str(), name.c_str(), photo.c_str(), qr.c_str());
+                           document.c_str(), color.c_str(), name.c_str(), photo.c_str(), imageGeometry.c_str(),
+                           qr.c_str());
 }
 
 std::string CardsJson(const std::vector<Card>& cards) {

@@ -21,6 +21,7 @@ inline constexpr host::PMPoint kMiddleOfPhoto{host::FromMillimetres(3 + 15.5), h
 struct Card {
     std::string name = "홍길동";
     std::string photo = "photo.jpg";
+    std::string imageGeometry = "0,0,20,20";
     std::string qr = "https://cards.example/hong";
     std::string document = "card.indd";
     std::string color = "";

@@ -19,8 +19,11 @@ ItemVisitor OnlyFrames(std::function<void(const UIDRef&)> visit) {
 ItemKind ClassifyItem(const UIDRef& item) {
     const auto* frame = item.Find<Frame>();
     if (!frame) return item.Find<Group>() ? ItemKind::kGroup : ItemKind::kOther;
-    if (frame->Role() == FrameRole::kGraphic) return ItemKind::kGraphicFrame;
-    return frame->Role() == FrameRole::kText || frame->GetPathStory() ? ItemKind::kTextFrame : ItemKind::kOther;
+    if (frame->Role() == FrameRole::kText || (frame->Role() == FrameRole::kPlainShape && frame->GetPathStory())) {
+        return ItemKind::kTextFrame;
+    }
+    // An empty frame is one for a graphic: a picture or a QR code may be put there.
+    return ItemKind::kGraphicFrame;
 }
 
 bool IsFrame(ItemKind kind) {

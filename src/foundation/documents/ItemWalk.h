@@ -10,6 +10,7 @@
 namespace corvane {
 
 enum class ItemKind {
+    /// A frame that holds a graphic, or nothing.
     kGraphicFrame,
     /// A text frame, or a plain shape with text on its outline.
     kTextFrame,

@@ -94,11 +94,11 @@ std::shared_ptr<const Font> FindFont(const IDocument& document, const PMString& 
 }
 
 std::shared_ptr<const Font> FindFontOrSubstitute(const IDocument& document, const PMString& family,
-                                                 const PMString& style) {
+                                                 const PMString& style, IfMissing ifMissing) {
     if (auto font = FindFont(document, family, style)) return font;
 
     auto substitute = Substitute(document, style);
-    if (!std::exchange(EntryFor(FontsOf(document), family).warnedOfAbsence, true)) {
+    if (ifMissing == IfMissing::kWarn && !std::exchange(EntryFor(FontsOf(document), family).warnedOfAbsence, true)) {
         const PMString outcome = substitute ? "\"" + substitute->Family() + "\" takes its place" : "there is no other";
         Warn((document.Name() + ": the font \"" + family + "\" is missing, and " + outcome).GetUTF8String());
     }

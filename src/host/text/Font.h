@@ -63,8 +63,6 @@ public:
     virtual const std::string& PostScriptName() const = 0;
     virtual const FontMetrics& Metrics() const = 0;
 
-    /// The characters that the composer handles itself (line ends, TAB, U+0003, U+FFFC) count as present.
-    virtual bool HasGlyph(UTF32TextChar character) const = 0;
     /// One line in one style, from left to right, with the font's kerning and ligatures.
     ShapedText Shape(std::u16string_view text) const;
     /// The same for the composer, which moves the pen itself.
@@ -83,10 +81,13 @@ public:
 /// That face, or the family's nearest to it; null when the family is not there.
 std::shared_ptr<const Font> FindFont(const IDocument& document, const PMString& family, const PMString& style);
 
+/// Whether a missing family is worth a warning: not for what only decorates the layout.
+enum class IfMissing { kWarn, kSubstituteSilently };
+
 /// The font that text in that family and style is set in: what FindFont gives, or else a substitute, of which it warns
 /// once for each document. Null only on a machine without any font.
 std::shared_ptr<const Font> FindFontOrSubstitute(const IDocument& document, const PMString& family,
-                                                 const PMString& style);
+                                                 const PMString& style, IfMissing ifMissing = IfMissing::kWarn);
 
 /// The names of the family's styles; none when it is not there.
 std::vector<PMString> FontStylesOf(const IDocument& document, const PMString& family);

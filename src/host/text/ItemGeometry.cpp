@@ -58,6 +58,10 @@ PMMatrix ParentToSpread(PageItem& item) {
     return map;
 }
 
+Error Refusal(const PageItem& item, const char* outcome) {
+    return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": the transformation would " + outcome};
+}
+
 bool IsWithinLimits(const PMRect& box) {
     return std::ranges::all_of(std::array{box.left, box.top, box.right, box.bottom},
                                [](PMReal side) { return std::abs(side) <= limits::kMaxLength; });
@@ -77,19 +81,22 @@ PMRect BoundsOnSpread(const UIDRef& itemOrPage) {
 }
 
 Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
-    const auto refuse = [&](const char* outcome) {
-        return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": the transformation would " + outcome};
-    };
     SettleSize(item);
     const PMMatrix parentToSpread = ParentToSpread(item);
     const PMMatrix itemToSpread = item.Transform().Then(parentToSpread).Then(map);
-    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds()))) return refuse("take it out of range");
-    if (!map.IsInvertible() || !parentToSpread.IsInvertible()) return refuse("flatten it");
+    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds()))) return Refusal(item, "take it out of range");
+    if (!map.IsInvertible() || !parentToSpread.IsInvertible()) return Refusal(item, "flatten it");
 
     const PMMatrix transform = itemToSpread.Then(parentToSpread.Inverse());
-    if (!transform.IsInvertible()) return refuse("flatten it");
+    if (!transform.IsInvertible()) return Refusal(item, "flatten it");
     item.SetTransform(transform);
     return {};
+}
+
+Status TransformInParent(PageItem& item, const PMMatrix& map) {
+    const PMMatrix parentToSpread = ParentToSpread(item);
+    if (!parentToSpread.IsInvertible()) return Refusal(item, "flatten it");
+    return TransformOnSpread(item, parentToSpread.Inverse().Then(map).Then(parentToSpread));
 }
 
 }  // namespace host

@@ -19,5 +19,8 @@ PMRect BoundsOnSpread(const UIDRef& itemOrPage);
 /// Moves, scales or turns the item by a map in its spread's coordinates. A map that would flatten the item, or take it
 /// beyond limits::kMaxLength, is refused.
 Status TransformOnSpread(PageItem& item, const PMMatrix& map);
+/// The same by a map in the coordinates of the item's parent, such as the frame that holds a picture: the parent's
+/// transform and those of what holds it then carry the item along.
+Status TransformInParent(PageItem& item, const PMMatrix& map);
 
 }  // namespace host

@@ -58,6 +58,19 @@ struct StoryLayout {
     std::span<const Line> LinesInFrame(int32_t frameIndex) const;
 };
 
+/// Characters that the composer sets as a box, because the face that it sets them in lacks them.
+struct MissingGlyph {
+    /// The characters of one cluster, which prints as a whole.
+    int32_t start = 0;
+    int32_t end = 0;
+    /// Null on a machine without fonts.
+    std::shared_ptr<const Font> font;
+};
+
+/// All of the story's, in overset text too. A character that the composer sets from its face, as nothing (line ends,
+/// tabs, anchors and Unicode's default-ignorable characters) or as one of the face's spaces is not missing.
+std::vector<MissingGlyph> FindMissingGlyphs(const Story& story);
+
 /// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call.
 /// It is good until then. Frames that size themselves get their size here.
 const StoryLayout& Compose(Story& story);

@@ -43,7 +43,7 @@ std::optional<Caption> CaptionOf(const PageItem& item, const PMString& family) {
     CorvaneLabelRecord record;
     LabelFacade().ReadLabelDataOfItem(item.GetUIDRef(), record);
     if (record.name.empty() || record.size < 1) return std::nullopt;
-    const auto font = FindFontOrSubstitute(DocumentOf(item), family, "Regular");
+    const auto font = FindFontOrSubstitute(DocumentOf(item), family, "Regular", IfMissing::kSubstituteSilently);
     if (!font) return std::nullopt;
 
     const PMReal size = record.size;

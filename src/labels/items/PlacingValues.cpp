@@ -1,11 +1,13 @@
 #include "labels/items/PlacingValues.h"
 
+#include <functional>
+
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/PageItems.h"
+#include "host/text/ItemGeometry.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
-#include "labels/items/ItemGeometry.h"
 #include "labels/items/QRCodes.h"
 #include "labels/text/LabelText.h"
 
@@ -43,13 +45,24 @@ void ApplyValueToLabelledItem(const UIDRef& item, const PMString& value) {
 
 ErrorCode PlaceContentInFrame(const UIDRef& frame, const UIDRef& content, PMReal dx, PMReal dy, PMReal width,
                               PMReal height, PMReal scaleX, PMReal scaleY) {
-    const PMRect frameBounds = GetItemBounds(frame);
+    // In the frame's own coordinates, so that the content turns with the frame and with what holds it.
+    auto& picture = content.Get<PageItem>();
+    const PMRect frameBounds = frame.Get<PageItem>().Bounds();
     const PMPoint corner{frameBounds.left + dx, frameBounds.top + dy};
-    if (scaleX > kEpsilon) ScaleItems({content}, scaleX, scaleY);
 
-    const PMRect bounds = GetItemBounds(content);
-    if (const ErrorCode error = TranslateItems({content}, corner.x - bounds.left, corner.y - bounds.top)) return error;
-    return ResizeItemsTo({content}, width, height, corner);
+    std::vector<std::function<PMMatrix(const PMRect& box)>> steps;
+    if (scaleX > kEpsilon) {
+        steps.emplace_back([&](const PMRect& box) { return PMMatrix::ScalingAbout(box.Center(), scaleX, scaleY); });
+    }
+    steps.emplace_back(
+        [&](const PMRect& box) { return PMMatrix::Translation(corner.x - box.left, corner.y - box.top); });
+    steps.emplace_back(
+        [&](const PMRect& box) { return PMMatrix::ScalingAbout(corner, width / box.Width(), height / box.Height()); });
+    for (const auto& mapFor : steps) {
+        const Status moved = TransformInParent(picture, mapFor(picture.BoundsInParent()));
+        if (!moved) return ErrorUtils::Report(moved);
+    }
+    return kSuccess;
 }
 
 }  // namespace corvane

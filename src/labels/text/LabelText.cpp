@@ -22,8 +22,8 @@ constexpr std::pair<const char*, Alignment> kAlignmentWords[] = {
     {"justify", Alignment::kJustify},
 };
 
-/// Line ends, and what stands for bytes that were lost on the way.
-constexpr std::u32string_view kUncheckedCharacters = U"\n\r\x1A\xFFFD";
+/// Stands for bytes that were lost on the way, which is no fault of the font's.
+constexpr char16_t kReplacementCharacter = u'\xFFFD';
 
 Alignment AlignmentNamed(const PMString& text) {
     for (const auto& [word, alignment] : kAlignmentWords) {
@@ -32,10 +32,16 @@ Alignment AlignmentNamed(const PMString& text) {
     return Alignment::kLeft;
 }
 
+/// Text from outside may end its lines with CR LF, which is one line end.
+PMString WithOneEndPerLine(PMString text) {
+    text.ReplaceAll(u"\r\n", u"\r");
+    return text;
+}
+
 void ReplaceText(Story* story, const PMString& text) {
     if (!story) return;
     story->Delete(0, story->Length());
-    story->Insert(0, StripLabelMarkers(ReplaceWonSignEscape(text)));
+    story->Insert(0, WithOneEndPerLine(StripLabelMarkers(ReplaceWonSignEscape(text))));
 }
 
 /// A graphic frame's text on its outline is decoration.
@@ -43,10 +49,26 @@ Story* TextFrameStory(const UIDRef& item) {
     return ClassifyItem(item) == ItemKind::kTextFrame ? GetValueStory(item) : nullptr;
 }
 
-bool HasAllGlyphs(const Font& font, const WideString& text) {
-    return std::ranges::all_of(text.CodePoints(), [&](UTF32TextChar character) {
-        return font.HasGlyph(character) || kUncheckedCharacters.find(character) != std::u32string_view::npos;
-    });
+WideString CharactersOf(const Story& story, const MissingGlyph& missing) {
+    return story.Text().Substring(missing.start, missing.end - missing.start);
+}
+
+std::optional<MissingGlyph> FirstMissingGlyph(const Story& story) {
+    for (MissingGlyph& missing : FindMissingGlyphs(story)) {
+        if (CharactersOf(story, missing).Units().find_first_not_of(kReplacementCharacter) != std::u16string::npos) {
+            return std::move(missing);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Described(const Story& story, const MissingGlyph& missing) {
+    std::string words = missing.font ? missing.font->Family().GetUTF8String() : "no font";
+    words += " lacks a character of the text,";
+    for (const UTF32TextChar character : CharactersOf(story, missing).CodePoints()) {
+        words += Format(" U+%04X", static_cast<unsigned>(character));
+    }
+    return words;
 }
 
 }  // namespace
@@ -62,8 +84,9 @@ void ReplacePathText(const UIDRef& item, const PMString& text) {
 
 void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text) {
     const CorvaneTextFormatting formatting = ReadTextFormatting(TextRange::Whole(source));
-    target.Insert(position, text);
-    ApplyTextFormatting({target, position, position + text.Length()}, formatting);
+    const PMString inserted = WithOneEndPerLine(text);
+    target.Insert(position, inserted);
+    ApplyTextFormatting({target, position, position + inserted.Length()}, formatting);
 }
 
 void FitOversetFrameText(const UIDRef& item, FitWhich which) {
@@ -86,14 +109,14 @@ void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const
     }
 }
 
-bool CheckFontGlyphs(const UIDRef& item, const PMString& fontName) {
+Status CheckFontGlyphs(const UIDRef& item) {
     const Story* story = TextFrameStory(item);
-    if (!story) return true;
-    const auto font = FindFont(DocumentOf(*story), fontName, story->CharacterRuns().At(0).fontStyle);
-    if (!font || HasAllGlyphs(*font, story->Text())) return true;
+    const std::optional<MissingGlyph> missing = story ? FirstMissingGlyph(*story) : std::nullopt;
+    if (!missing) return {};
 
+    Error error{Described(*story, *missing)};  // Before the text that it names is gone.
     SetLabelFrameText(item, Translated(kCorvaneWarningTextKey));
-    return false;
+    return error;
 }
 
 void ApplyWarningTextColor(const UIDRef& item) {

@@ -8,11 +8,13 @@
 
 namespace corvane {
 
+// A line end that comes as CR LF becomes one paragraph end.
+
 /// Both replace the whole text, in the style of its first character. Label markers are taken out of the new one.
 void SetLabelFrameText(const UIDRef& item, const PMString& text);
 void ReplacePathText(const UIDRef& item, const PMString& text);
 
-/// Inserts the text as it is, with the formatting of the source story.
+/// Inserts the text, with the formatting of the source story.
 void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text);
 
 enum class FitWhich { kAnyText, kSingleLineOnly };
@@ -25,9 +27,10 @@ void FitOversetFrameText(const UIDRef& item, FitWhich which = FitWhich::kAnyText
 void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const PMString& fontStyle, PMReal pointSize,
                            const PMString& align);
 
-/// False when the family lacks a character of the text, which a warning has then replaced: it is better seen in the
-/// proof than printed with holes. A family that is not installed passes.
-bool CheckFontGlyphs(const UIDRef& item, const PMString& fontName);
+/// Fails when a character of the text would print as a box, for the face that sets it lacks it; a warning has then
+/// replaced the text, which is better seen in the proof than printed with holes. The words name the face and the
+/// characters.
+Status CheckFontGlyphs(const UIDRef& item);
 void ApplyWarningTextColor(const UIDRef& item);
 
 /// Empties the text on the item's outline.

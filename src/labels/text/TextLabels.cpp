@@ -21,16 +21,20 @@ bool IsTextLabel(const UIDRef& object) {
 K2Vector<TextLabelRecord> CollectTextLabelRecords(const TextRange& range) {
     if (range.story.Anchors().empty()) return {};
     const StoryLayout& layout = Compose(range.story);
-    const Line* firstLine = layout.LineAt(range.start);
-    if (!firstLine) return {};
+    // Overset text is one more line, behind the last that found room.
+    const auto lineOf = [&](int32_t position) {
+        const Line* line = layout.LineAt(position);
+        const auto index = line ? static_cast<int32_t>(line - layout.lines.data()) : Count(layout.lines);
+        return std::pair(index, line ? line->start : position);
+    };
+    const auto [firstLine, start] = lineOf(range.start);
 
     K2Vector<TextLabelRecord> records;
     for (const auto& [position, object] : range.story.Anchors()) {
-        const Line* line = layout.LineAt(position);
-        if (!line || line->start >= range.end) break;
-        if (line < firstLine || !IsTextLabel(object)) continue;
-        records.push_back({position, static_cast<int32_t>(line - firstLine), object, GetLabelName(object),
-                           GetItemStory(object)->Text()});
+        const auto [line, lineStart] = lineOf(position);
+        if (lineStart >= range.end) break;
+        if (position < start || !IsTextLabel(object)) continue;
+        records.push_back({position, line - firstLine, object, GetLabelName(object), GetItemStory(object)->Text()});
     }
     return records;
 }

@@ -12,7 +12,7 @@ namespace corvane {
 
 struct TextLabelRecord {
     int32_t anchorIndex = 0;
-    /// Counted from the line on which the scanned range starts.
+    /// Counted from the line on which the scanned range starts. Overset text counts as one line behind the last.
     int32_t lineIndex = 0;
     UIDRef frameRef;
     /// The frame's name tag.
@@ -20,7 +20,8 @@ struct TextLabelRecord {
     PMString labelText;
 };
 
-/// The text frames tagged as labels on the composed lines that the range touches, in text order.
+/// The text frames tagged as labels on the composed lines that the range touches, and in the overset text that it
+/// touches, in text order.
 K2Vector<TextLabelRecord> CollectTextLabelRecords(const TextRange& range);
 /// Where the text label is anchored in the story.
 std::optional<int32_t> FindInlineLabelInStory(const Story& story, const UIDRef& label);

@@ -15,6 +15,7 @@
 #include "labels/text/InlineFrames.h"
 #include "labels/text/LabelText.h"
 #include "labels/text/StyledText.h"
+#include "output/webjobs/JobStrings.h"
 
 namespace corvane {
 namespace {
@@ -49,6 +50,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
         const bool unchanged = values.Value.empty() || values.Value == GetPlacedFileName(frame);
         return unchanged ? Status() : Error{"the picture's \"ImageGeometry\" has no size"};
     }
+    if (width < 0 || height < 0) return Error{"the picture's \"ImageGeometry\" has a negative size"};
     if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
 
     const IDFile file = jobFolder.Child(values.Value);
@@ -75,18 +77,24 @@ PMReal ChangedSize(const PMString& wanted, PMReal present) {
     return Decimal(size, 3) == Decimal(present, 3) ? 0 : size;
 }
 
+/// A job that sends back the text of the document's description, which has "<br>" for line ends and names its text
+/// labels, keeps the text and its formatting as they are.
+bool IsUnchanged(const PMString& value, const StyledText& before) {
+    return value == ApplyTextMarkup(before.text);
+}
+
 Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const StyledText before = GetFrameStyledText(frame);
-    if (values.Value != before.text) SetLabelFrameText(frame, values.Value);
+    if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
-    const bool printable = CheckFontGlyphs(frame, before.font);
+    Status printable = CheckFontGlyphs(frame);
     if (printable) {
         ApplyTextStyleToFrame(frame, {}, {}, ChangedSize(values.Font_Size, before.size), values.Text_HAlign);
     } else {
         ApplyWarningTextColor(frame);
     }
     FitOversetFrameText(frame, before.multiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
-    return printable ? Status() : Failure(before.font + " lacks a character of the text");
+    return printable;
 }
 
 Filler JobFiller(const IDFile& jobFolder, Records records) {

@@ -38,6 +38,8 @@ std::string TakeEscape(std::string_view& text, JobString kind) {
     if (letter == std::string_view::npos && (kind == JobString::kPlain || text.empty())) return "\\";
     DropCharacter(text);
     if (letter == std::string_view::npos) return "\r";
+    // A browser's text box ends its lines with the pair, which is one line end.
+    if (kind == JobString::kText && text.starts_with("\\n") && kEscapeLetters[letter] == 'r') text.remove_prefix(2);
     return {(kind == JobString::kText ? kTextMeanings : kPlainMeanings)[letter]};
 }
 

@@ -12,7 +12,8 @@ namespace corvane {
 enum class JobString {
     /// A backslash before anything that JSON doesn't define stays as it is.
     kPlain,
-    /// Text to be printed. There such a backslash with its character, \n and \r each end a paragraph.
+    /// Text to be printed. There such a backslash with its character, \n and \r each end a paragraph, and so does the
+    /// pair \r\n.
     kText,
 };
 

@@ -120,11 +120,12 @@ TEST_F(DocumentUtilities, FindFramesAndTheirStories) {
     const UIDRef picture = build_.GraphicFrame({0, 0, 9, 9}).GetUIDRef();
     Frame& next = build_.Shape({0, 30, 50, 50}, {});
     text.GetStory()->AppendFrame(next);
-    Group::Of({picture, build_.Shape({0, 0, 9, 9}, {}).GetUIDRef()});
+    const UIDRef empty = build_.Shape({0, 0, 9, 9}, {}).GetUIDRef();
+    Group::Of({picture, empty});
 
     UIDList frames;
     CollectFrameItemsRecursive(document_.GetPage(0), frames);
-    EXPECT_THAT(frames, ElementsAre(text.GetUIDRef(), next.GetUIDRef(), picture));
+    EXPECT_THAT(frames, ElementsAre(text.GetUIDRef(), next.GetUIDRef(), picture, empty));
     EXPECT_FALSE(GetItemStory(picture));
     EXPECT_EQ(GetStoryTextFrame(*GetItemStory(next.GetUIDRef())), text.GetUIDRef());
 

@@ -187,8 +187,6 @@ TEST_F(FontTest, ShapesEachScriptByItsOwnRules) {
     const ShapedText kerned = serif->Shape(u"AV");
     EXPECT_LT(kerned.glyphs[1].x, serif->Advance(kerned.glyphs[0].id));
     EXPECT_EQ(serif->Shape(u"가AV\x03").width, serif->Advance(0) + kerned.width);
-    EXPECT_FALSE(serif->HasGlyph(U'가'));
-    for (const char32_t character : std::u32string(U"A\t\r\n\x03\uFFFC")) EXPECT_TRUE(serif->HasGlyph(character));
 
     const auto gothic = FindFont(builder_.Document(), "NanumGothic", "Regular");
     const ShapedText jamo = gothic->Shape(u"a\u1112\u1161\u11AB!");

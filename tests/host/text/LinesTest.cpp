@@ -81,6 +81,20 @@ TEST_F(LayoutTest, StylesDecideWidthsAndBaselines) {
     EXPECT_EQ(Compose(story).lines[0].runs[1].emHeight, 20);
 }
 
+TEST_F(LayoutTest, FindsWhatWouldPrintAsABoxInTheFaceThatSetsIt) {
+    // Liberation Mono has no Korean, nor most spaces: those it sets as its own space, as it sets invisible characters.
+    Story& story = Text({0, 0, 60, 8}, u"a\u200B\u200D\u2003\u202Fb\uFE0F\t가\r\u3000b각");
+    story.Append(u"x\U0001F600", Mono([](auto& style) { style.fontFamily = "Not Installed"; }));
+
+    std::vector<std::tuple<int32_t, int32_t, PMString>> missing;
+    for (const MissingGlyph& each : FindMissingGlyphs(story)) {
+        missing.emplace_back(each.start, each.end, each.font->Family());
+    }
+    EXPECT_THAT(missing,
+                testing::ElementsAre(std::tuple(8, 9, "Liberation Mono"), std::tuple(12, 13, "Liberation Mono"),
+                                     std::tuple(14, 16, "NanumGothic")));
+}
+
 TEST_F(LayoutTest, KeepsInsetsAndCentresVertically) {
     Story& story = Text({10, 10, 70, 70}, "one two six");
     story.FirstFrame().EditTextOptions().insets = {1, 2, 18, 4};

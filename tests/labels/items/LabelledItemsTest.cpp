@@ -58,12 +58,12 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
 
     Inline(build_.PathText(Picture("carries a path").Get<Frame>(), "on "), "on the path");
     Label(build_.PathText(build_.Shape(kBox, {}, FrameShape::kOval), "round").FirstFrame(), "path text");
-    Label(build_.Shape(kBox, {}), "a plain shape");
+    Label(build_.Shape(kBox, {}), "an empty frame");
     Picture("on the pasteboard", {-90, 0, -10, 50});
 
     EXPECT_THAT(NamesFound(),
                 ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline 2", "text",
-                            "cell 1", "cell 2", "carries a path", "on the path", "path text"));
+                            "cell 1", "cell 2", "carries a path", "on the path", "path text", "an empty frame"));
 }
 
 TEST_F(Labels, ListTheirDataSourcesOnce) {
@@ -100,21 +100,21 @@ TEST_F(Labels, AreLockedApartFromEverythingElse) {
     const UIDRef label = Picture("label");
     const UIDRef plain = build_.GraphicFrame(kBox).GetUIDRef();
     Group::Of({label, plain});
-    const UIDRef namedShape = Label(build_.Shape(kBox, {}), "shape");
+    const UIDRef emptyFrame = Label(build_.Shape(kBox, {}), "empty");
     const UIDRef inCalendar = build_.GraphicFrame(kBox).GetUIDRef();
     SetItemLabelTag(tag::kCalendarLabel, Group::Of({inCalendar}).GetUIDRef(), "true");
     ASSERT_EQ(CreateMasterSpread(document_, document_.Spreads()), kSuccess);
-    const UIDRef onMaster = GetLastMasterSpread(document_).Get<Spread>().Items().at(1);
+    const UIDRef onMaster = GetLastMasterSpread(document_).Get<Spread>().Items().at(0).Get<Group>().Children().at(1);
     const auto locks = [&] {
-        return std::array{IsLocked(label), IsLocked(plain), IsLocked(namedShape), IsLocked(inCalendar),
+        return std::array{IsLocked(label), IsLocked(plain), IsLocked(emptyFrame), IsLocked(inCalendar),
                           IsLocked(onMaster)};
     };
 
     ApplyToUnlabelledItems(document_, true);
-    EXPECT_THAT(locks(), ElementsAre(false, true, true, false, true));
+    EXPECT_THAT(locks(), ElementsAre(false, true, false, false, true));
     ApplyToUnlabelledItems(document_, false);
     SetLockOfLabelledItems(document_, true);
-    EXPECT_THAT(locks(), ElementsAre(true, false, false, false, false));
+    EXPECT_THAT(locks(), ElementsAre(true, false, true, false, false));
 }
 
 TEST_F(Labels, TheFirstThatIsOversetGetsSelected) {

@@ -46,10 +46,11 @@ TEST_F(Values, ALongNameShrinksUntilItPrintsWhole) {
 TEST_F(Values, ACharacterThatTheFontLacksPrintsAsARedWarning) {
     const UIDRef name = Label(build_.Text({10, 10, 190, 40}, "Name", {.fontFamily = "Liberation Sans"}), "Name");
     SetLabelFrameText(name, u"Kim\t\x03\r\xFFFD");
-    EXPECT_TRUE(CheckFontGlyphs(name, "Liberation Sans"));
+    EXPECT_TRUE(CheckFontGlyphs(name));
     SetLabelFrameText(name, "Kim 민서");
-    EXPECT_TRUE(CheckFontGlyphs(name, "No Such Font"));
-    ASSERT_FALSE(CheckFontGlyphs(name, "Liberation Sans"));
+    const Status checked = CheckFontGlyphs(name);
+    ASSERT_FALSE(checked);
+    EXPECT_EQ(checked.GetError().message, "Liberation Sans lacks a character of the text, U+BBFC");
     ApplyWarningTextColor(name);
 
     const Pdf pdf = ExportedPdf();

@@ -24,8 +24,8 @@ TEST_F(LabelText, IsReplacedInTheStyleOfItsFirstCharacter) {
     frame.GetStory()->Append(" text", {});
 
     SetLabelFrameText(frame.GetUIDRef(), "");
-    SetLabelFrameText(frame.GetUIDRef(), "<<김민서>> a<20A9>b");
-    EXPECT_EQ(GetFrameText(frame.GetUIDRef()), "김민서 a\\b");
+    SetLabelFrameText(frame.GetUIDRef(), "<<김민서>>\r\na<20A9>b");
+    EXPECT_EQ(GetFrameText(frame.GetUIDRef()), "김민서\ra\\b");
     EXPECT_THAT(frame.GetStory()->CharacterRuns().List(), ElementsAre(FieldsAre(7, bold)));
 
     const Story& onPath = build_.PathText(frame, "around");

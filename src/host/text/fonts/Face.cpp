@@ -5,7 +5,6 @@
 #include <hb-ot.h>
 
 #include "host/core/Limits.h"
-#include "host/document/Story.h"
 #include "host/text/fonts/HarfBuzz.h"
 
 namespace host {
@@ -100,13 +99,6 @@ public:
     const PMString& Style() const override { return style_; }
     const std::string& PostScriptName() const override { return postScriptName_; }
     const FontMetrics& Metrics() const override { return metrics_; }
-
-    bool HasGlyph(UTF32TextChar character) const override {
-        constexpr UTF32TextChar kComposed[] = {kParagraphEnd, kLineBreak, kTab, kEndNestedStyle, kAnchorCharacter};
-        GlyphID glyph = 0;
-        hb_font_get_nominal_glyph(font_.get(), character, &glyph);
-        return glyph != 0 || std::ranges::count(kComposed, character) > 0;
-    }
 
     void AppendShaped(std::u16string_view text, std::vector<GlyphStep>& steps) const override {
         ShapeText(font_.get(), text, steps);

@@ -1,0 +1,233 @@
+// What the customer sends is what prints: each text, line, label and picture as sent, or a line in the log.
+
+#include <cmath>
+#include <numbers>
+
+#include "foundation/Helpers.h"
+#include "support/Pdf.h"
+#include "support/PlugInTest.h"
+#include "support/Shop.h"
+
+namespace {
+
+using namespace host;
+using namespace support;
+using namespace testing;
+using corvane::Format;
+
+constexpr char kWarningText[] = "Character not in font";
+const Pixel kRed{255, 0, 0};
+const Pixel kPaper{255, 255, 255};
+
+/// A card of 90 x 50 mm with one page, UID 10, that holds these items.
+std::string Template(const std::string& items) {
+    return R"({"version": 1, "pageSize": ["90mm", "50mm"], "spreads": [{"pages": [{"uid": 10}], "items": [)" + items +
+           "]}]}";
+}
+
+/// The label's record and tags, to follow an item's other keys.
+std::string Labelled(const std::string& name) {
+    return Format(R"("data": {"0x1bf410": ["%s", 5, false, 0, 0, 1, 0]},
+                     "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s"})",
+                  name.c_str(), name.c_str());
+}
+
+/// A job of the single form for a template "t.indd", with these items on its page.
+std::string Job(const std::string& items) {
+    return R"({"Document": "t.indd", "Pages": [{"Page_Self": 10, "Items": [)" + items + "]}]}";
+}
+
+std::string TextValue(int32_t uid, const std::string& label, const std::string& value) {
+    return Format(R"({"TextFrame_Self": %d, "Label": "%s", "Value": "%s"})", uid, label.c_str(), value.c_str());
+}
+
+/// At places in millimetres that `toPage` maps onto the page.
+std::vector<Pixel> ColorsAt(const PageImage& page, const PMMatrix& toPage, const std::vector<PMPoint>& places) {
+    std::vector<Pixel> colors(places.size());
+    std::ranges::transform(places, colors.begin(), [&](PMPoint place) {
+        return page.At(toPage.Apply({FromMillimetres(place.x), FromMillimetres(place.y)}));
+    });
+    return colors;
+}
+
+class WhatPrints : public Test {
+protected:
+    WhatPrints() { WriteConfiguration(home_.Folder()); }
+
+    void Drop(const std::string& id, const JobFiles& files) { shop_.Drop(Shop::kWebSave, id, files); }
+    void DropTemplateJob(const std::string& id, const std::string& items, const std::string& values) {
+        Drop(id, {{"job.txt", Job(values)}, {"t.indd", Template(items)}});
+    }
+
+    void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
+
+    Pdf Printed(const std::string& id) const { return Pdf(shop_ / ("Order/" + id + ".pdf")); }
+
+    std::vector<std::string> ErrorsOf(const std::string& id) const {
+        std::vector<std::string> errors = shop_.Errors();
+        std::erase_if(errors, [&](const std::string& line) { return !line.starts_with("[ERROR] JOBID:" + id + " "); });
+        return errors;
+    }
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+};
+
+TEST_F(WhatPrints, CharactersThatPrintAsNothingOrAsSpacesKeepTheName) {
+    const struct {
+        const char* id;
+        const char* character;
+    } cases[] = {
+        {"zero-width-space", R"(\u200B)"}, {"zero-width-joiner", R"(\u200D)"},     {"byte-order-mark", R"(\uFEFF)"},
+        {"word-joiner", R"(\u2060)"},      {"variation-selector", R"(\uFE0F)"},    {"left-to-right-mark", R"(\u200E)"},
+        {"em-space", R"(\u2003)"},         {"narrow-no-break-space", R"(\u202F)"},
+    };
+    for (const auto& [id, character] : cases) {
+        Drop(id, CardJob(Card{.name = std::string("Kim") + character + "Lee"}.Json()));
+    }
+    RunHost();
+
+    for (const auto& [id, character] : cases) {
+        EXPECT_THAT(Printed(id).Text(), AllOf(HasSubstr("Kim"), HasSubstr("Lee"), Not(HasSubstr(kWarningText)))) << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
+TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
+    std::string card = Example("card/card.indd");
+    const std::string nameStyle = R"("fontStyle": "Bold", "size": 14)";
+    card.replace(card.find(nameStyle), nameStyle.size(), R"("font": "Missing Sans", "size": 14)");
+    Drop("missing-font", CardJob(Card{.name = R"(Kim \ud83d\ude00)"}.Json(), {{"card.indd", card}}));
+    RunHost();
+
+    EXPECT_THAT(Printed("missing-font").Text(), HasSubstr(kWarningText));
+    EXPECT_THAT(ErrorsOf("missing-font"), Contains(EndsWith("NanumGothic lacks a character of the text, U+1F600")));
+}
+
+TEST_F(WhatPrints, ABrowsersLineEndIsOneLineEnd) {
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"],
+                                  "text": {"size": 10, "content": "Sample"}, )" +
+                              Labelled("Note") + "}";
+    const struct {
+        const char* id;
+        const char* value;
+        double linesFromFirstToLast;
+    } cases[] = {
+        {"pair", R"(Kim\r\nLee\r\nPark)", 2},
+        {"pair-of-units", R"(Kim\u000D\u000ALee\u000d\u000aPark)", 2},
+        {"returns", R"(Kim\rLee\r\rPark)", 3},
+        {"new-lines", R"(Kim\nLee\n\nPark)", 3},
+    };
+    for (const auto& [id, value, lines] : cases) DropTemplateJob(id, frame, TextValue(20, "Note", value));
+    RunHost();
+
+    const double leading = 12;
+    for (const auto& [id, value, lines] : cases) {
+        const Pdf pdf = Printed(id);
+        EXPECT_NEAR(pdf.WordBox("Park").top - pdf.WordBox("Kim").top, lines * leading, 0.5) << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
+TEST_F(WhatPrints, TheDescriptionsOwnTextKeepsItsFormatting) {
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"], "text": {"size": 10,
+        "content": [{"fontStyle": "Bold", "text": "Kim"}, "\rHead of design"]}, )" +
+                              Labelled("Name") + "}";
+    DropTemplateJob("sent-back", frame, TextValue(20, "Name", "Kim<br>Head of design"));
+    DropTemplateJob("changed", frame, TextValue(20, "Name", "Lee<br>Head of design"));
+    RunHost();
+
+    EXPECT_THAT(Printed("sent-back").Fonts(),
+                UnorderedElementsAre(EndsWith("NanumGothicBold"), EndsWith("NanumGothic")));
+    EXPECT_THAT(Printed("sent-back").Text(), StartsWith("Kim\nHead of design"));
+    EXPECT_THAT(Printed("changed").Fonts(), ElementsAre(EndsWith("NanumGothicBold")));
+    EXPECT_THAT(Printed("changed").Text(), StartsWith("Lee\nHead of design"));
+}
+
+TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
+    const auto inlineLabel = [](int32_t uid, const std::string& name, const std::string& sample) {
+        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
+                                   "text": {"size": 10, "content": "%s"}, %s}})",
+                      uid, sample.c_str(), Labelled(name).c_str());
+    };
+    const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
+        "content": [)" + inlineLabel(30, "Name", "Your name as it is written in full") +
+                               R"(, " & ", )" + inlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
+    DropTemplateJob("overset", letter, TextValue(30, "Name", "Kim") + "," + TextValue(31, "Signature", "Lee"));
+    RunHost();
+
+    EXPECT_THAT(Printed("overset").Text(), StartsWith("Kim & Lee"));
+    EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
+}
+
+TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {
+    // A 20 mm square turned by 30 degrees about its top left corner, which stands at (40 mm, 10 mm). The picture fills
+    // its right half.
+    const double angle = std::numbers::pi / 6;
+    const std::string turn =
+        Format(R"("transform": [%.6f, %.6f, %.6f, %.6f, %.6f, %.6f])", std::cos(angle), std::sin(angle),
+               -std::sin(angle), std::cos(angle), FromMillimetres(40), FromMillimetres(10));
+    const std::string frame = R"({"uid": 25, "bounds": [0, 0, "20mm", "20mm"], "graphic": {}, )" + Labelled("Photo");
+    const struct {
+        const char* id;
+        std::string items;
+    } cases[] = {
+        {"turned", frame + ", " + turn + "}"},
+        {"in-a-turned-group", R"({"type": "group", )" + turn + R"(, "items": [)" + frame + "}]}"},
+    };
+    const std::string picture = R"({"Rectangle_Self": 25, "Label": "Photo", "Value": "red.png",
+                                    "ImageGeometry": "10,0,10,20"})";
+    for (const auto& [id, items] : cases) {
+        Drop(id, {{"job.txt", Job(picture)}, {"t.indd", Template(items)}, {"red.png", Png(SolidBitmap(kRed))}});
+    }
+    RunHost();
+
+    const PMMatrix toPage =
+        PMMatrix::Rotation(30).Then(PMMatrix::Translation(FromMillimetres(40), FromMillimetres(10)));
+    for (const auto& [id, items] : cases) {
+        const PageImage page = Printed(id).Render(0, 150);
+        EXPECT_THAT(ColorsAt(page, toPage, {{11, 1}, {19, 1}, {19, 19}, {11, 19}, {15, 10}}), Each(IsColor(kRed, 8)))
+            << id;
+        EXPECT_THAT(ColorsAt(page, toPage, {{9, 1}, {9, 19}, {5, 10}, {21, 10}, {15, -1}}), Each(IsColor(kPaper, 8)))
+            << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+}
+
+TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
+    std::string card = Example("card/card.indd");
+    for (size_t at = card.find(R"("graphic": {},)"); at != std::string::npos; at = card.find(R"("graphic": {},)")) {
+        card.erase(at, std::string(R"("graphic": {},)").size());
+    }
+    Drop("empty-frames", CardJob(Card().Json(), {{"card.indd", card}}));
+    RunHost();
+
+    const Pdf pdf = Printed("empty-frames");
+    EXPECT_THAT(pdf.QRCodes(), ElementsAre(Card().qr));
+    EXPECT_THAT(pdf.Render().At(kMiddleOfPhoto), Not(IsColor(kPaper, 8)));
+    EXPECT_THAT(ErrorsOf("empty-frames"), IsEmpty());
+}
+
+TEST_F(WhatPrints, APictureOfNegativeSizeIsRefusedWithALine) {
+    Drop("negative", CardJob(Card{.imageGeometry = "0,0,-20,20"}.Json()));
+    RunHost();
+
+    EXPECT_THAT(ErrorsOf("negative"),
+                ElementsAre(HasSubstr(R"("Photo": the picture's "ImageGeometry" has a negative size)")));
+    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/negative.txt"));
+}
+
+TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
+    // Whether a label's name reaches the page, as the one beside it may, is measured in the label font.
+    const std::string adorned = R"("adornments": ["0x1bf409"], )";
+    const std::string items = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "Sample", )" + adorned +
+                              Labelled("Name") + R"(}, {"uid": 21, "bounds": ["92mm", "5mm", "110mm", "20mm"], )" +
+                              adorned + Labelled("Beside") + "}";
+    DropTemplateJob("adorned", items, TextValue(20, "Name", "Kim"));
+    RunHost();
+
+    EXPECT_THAT(Printed("adorned").Text(), StartsWith("Kim"));
+    EXPECT_THAT(ErrorsOf("adorned"), IsEmpty());
+}
+
+}  // namespace
