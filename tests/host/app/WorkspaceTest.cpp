@@ -44,8 +44,9 @@ TEST_F(StoredWorkspace, KeepsTheDataOfAnAbsentPlugIn) {
 }
 
 TEST_F(StoredWorkspace, WarnsOfADamagedFileAndLeavesItAlone) {
-    for (const char* text : {"{", R"({"note": []})", R"({"0x900": [1.5]})", R"({"0x900": ["short"]})",
-                             R"({"0x900": [5, "swapped"]})", R"({"0x900": ["large", 3000000000]})"}) {
+    for (const char* text :
+         {"{", R"({"note": []})", R"({"0x900": [1.5]})", R"({"0x900": ["short"]})", R"({"0x900": [5, "swapped"]})",
+          R"({"0x900": ["large", 3000000000]})", R"({"0x900": ["long", 1, 2]})"}) {
         SCOPED_TRACE(text);
         session_.reset();
         warnings_.clear();
