@@ -113,7 +113,7 @@ JsonElement Found(Type type, std::string_view text, int32_t elements = 1, JsonEr
 /// Walks a JSON text and a query together.
 class Reader {
 public:
-    Reader(const char* json, const int32_t* parameters) : json_{json}, parameters_(parameters) {}
+    Reader(const char* json, std::span<const int32_t> parameters) : json_{json}, parameters_(parameters) {}
 
     const char* Read(const char* query, JsonElement& out) {
         out = Select(Cursor{query});
@@ -189,7 +189,8 @@ private:
 
     JsonElement SelectInObject(Cursor query) {
         query.Accept('{');
-        if (query.Peek() == Type::kNumber || query.Peek() == Type::kParameter) return SelectKey(TakeIndex(query));
+        if (query.Accept('*')) return SelectKey(Parameter(0));
+        if (query.Peek() == Type::kNumber) return SelectKey(query.TakeDigits());
 
         const auto wanted = query.TakeQuoted('\'');
         if (!wanted) return Failure(JsonError::kBadQueryKey, Type::kObject);
@@ -231,13 +232,15 @@ private:
         return Select(query);
     }
 
-    int32_t TakeIndex(Cursor& query) {
-        if (!query.Accept('*')) return query.TakeDigits();
-        return parameters_ ? *parameters_++ : 0;
-    }
+    /// Each "[*" takes the next parameter, while "{*" always takes the first.
+    int32_t TakeIndex(Cursor& query) { return query.Accept('*') ? Parameter(nextParameter_++) : query.TakeDigits(); }
+
+    /// Nothing is read beyond the caller's parameters.
+    int32_t Parameter(size_t index) const { return index < parameters_.size() ? parameters_[index] : 0; }
 
     Cursor json_;
-    const int32_t* parameters_;
+    std::span<const int32_t> parameters_;
+    size_t nextParameter_ = 0;
     int32_t depth_ = 0;
     /// Errors within a skipped value are passed over, but this one must reach the caller.
     bool tooDeep_ = false;
@@ -254,14 +257,15 @@ const char* JsonErrorText(JsonError error) {
 }
 
 const char* JsonRead(const char* json, const char* query, JsonElement& out) {
-    return JsonReadParam(json, query, out, nullptr);
+    return JsonReadParam(json, query, out, {});
 }
 
-const char* JsonReadParam(const char* json, const char* query, JsonElement& out, const int32_t* queryParams) {
+const char* JsonReadParam(const char* json, const char* query, JsonElement& out, std::span<const int32_t> queryParams) {
     return Reader(json, queryParams).Read(query, out);
 }
 
-int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen, const int32_t* queryParams) {
+int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen,
+                       std::span<const int32_t> queryParams) {
     JsonElement element;
     JsonReadParam(json, query, element, queryParams);
     if (destLen > 0) *std::ranges::copy(host::CutUTF8(element.Text(), static_cast<size_t>(destLen) - 1), dest).out = 0;

@@ -3,12 +3,14 @@
 // Reads single values out of a NUL-terminated JSON text, in place and without allocating. A query is a row of steps:
 //
 //   {'name'   the member of that name          [2   the element of that index, counted from 0
-//   {2        the name of that member          [*   the index is the next of the query's parameters ({* likewise)
+//   {2        the name of that member          [*   the index is the next of the query's parameters
+//                                              {*   the member's index is the first parameter
 //
 // so `{'tags'[3{'db'` is the member db of the fourth element of tags, and the empty query is the whole value. Texts
 // come as they are written, escapes included, and numbers are not checked.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace corvane {
@@ -71,13 +73,13 @@ struct JsonElement {
     std::string_view Text() const { return {pValue, static_cast<size_t>(bytelen)}; }
 };
 
-/// Both return the position behind the value, or where reading stopped.
+/// Both return the position behind the value, or where reading stopped. A "*" beyond the parameters stands for 0.
 const char* JsonRead(const char* json, const char* query, JsonElement& out);
-const char* JsonReadParam(const char* json, const char* query, JsonElement& out, const int32_t* queryParams);
+const char* JsonReadParam(const char* json, const char* query, JsonElement& out, std::span<const int32_t> queryParams);
 
 /// Copies as many whole characters of the value as fit, and a NUL. Returns the value's full length, or 0 without one.
 int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen,
-                       const int32_t* queryParams = nullptr);
+                       std::span<const int32_t> queryParams = {});
 
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);

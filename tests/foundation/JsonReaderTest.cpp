@@ -65,10 +65,29 @@ TEST(JsonReader, TakesIndicesFromParametersAndCopiesWholeCharacters) {
     const std::array<int32_t, 2> parameters = {1, 2};
     char text[8] = "old";
 
-    EXPECT_EQ(JsonReadString(json, "[*[*", text, sizeof text, parameters.data()), 9);
+    EXPECT_EQ(JsonReadString(json, "[*[*", text, sizeof text, parameters), 9);
     EXPECT_STREQ(text, "가나");
     EXPECT_EQ(JsonReadString(json, "[*[*", text, sizeof text), 0);
     EXPECT_STREQ(text, "");
+}
+
+TEST(JsonReader, NamesTheMemberOfTheFirstParameterAndReadsNoParameterBeyondTheLast) {
+    const char* json = R"({"a": [{"u": 0, "v": 0}, {"v": 1, "w": 1}], "b": [[1, 2], [3, 4]]})";
+    const std::array<int32_t, 3> parameters = {1, 0, 7};
+    const struct {
+        const char* query;
+        std::span<const int32_t> parameters;
+        std::string_view text;
+    } cases[] = {
+        {"{'a'[*{*", parameters, "w"},  {"{'a'[*{*", std::span(parameters).first(1), "w"},
+        {"{'a'[*[*{*", parameters, ""}, {"{'b'[*[*", std::span(parameters).first(1), "3"},
+        {"{'b'[*[*", {}, "1"},          {"{*", {}, "a"},
+    };
+    for (const auto& [query, given, text] : cases) {
+        JsonElement element;
+        JsonReadParam(json, query, element, given);
+        EXPECT_EQ(element.Text(), text) << query << " with " << given.size();
+    }
 }
 
 TEST(JsonReader, StepsThroughAnArray) {

@@ -186,6 +186,10 @@ std::map<std::string, std::string> Pdf::Xmp() const {
     return values;
 }
 
+std::string Pdf::XmpPacket() const {
+    return OutputOf({"exiftool", "-xmp", "-b", file_.SystemPath()});
+}
+
 PageImage Pdf::Render(int32_t page, double pixelsPerInch) const {
     const TemporaryFolder folder;
     const auto picture = Picture::FromBytes(ReadFile(RenderTo(folder, page, pixelsPerInch)));

@@ -64,6 +64,8 @@ public:
     std::vector<PdfImage> Images() const;
     /// Values by "prefix:Name", with a capital as exiftool writes names; a struct's fields follow its name.
     std::map<std::string, std::string> Xmp() const;
+    /// The XMP packet that exiftool finds, as it stands.
+    std::string XmpPacket() const;
 
     /// The whole sheet, in RGB.
     PageImage Render(int32_t page = 0, double pixelsPerInch = 72) const;

@@ -1,5 +1,8 @@
 #include "facade/metadata/ProductMaps.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "facade/metadata/DocumentFacts.h"
 #include "facade/metadata/Fields.h"
 #include "facade/metadata/StoreMap.h"
@@ -65,17 +68,24 @@ void ReadProduct(const MetaDataMap& map, ProductMetaData& product) {
     }
 }
 
+/// The decimal number that the text starts with, as the C library reads it ("1e2" is 100), cut towards zero to a
+/// whole one; beyond the range of int32_t it stops at the nearest end.
+PMString WholeNumberOf(const PMString& text) {
+    const double number = std::trunc(text.GetAsDouble());
+    return Decimal(static_cast<int32_t>(std::clamp<double>(number, INT32_MIN, INT32_MAX)));
+}
+
 /// From "12, 7" in the first half to a whole number in each. Commas in a row count as one.
 void SplitOption3(PostPressMetaData& request) {
     PMString pair = request.Option3First;
     RemoveAllChar(pair, U' ');
     const int32_t comma = pair.IndexOf(",");
-    request.Option3First = Decimal(pair.GetAsNumber());
+    request.Option3First = WholeNumberOf(pair);
     if (comma == PMString::kNotFound) return;
 
     PMString second = pair.Substring(comma);
     while (second.IndexOf(",") == 0) second.Remove(0, 1);
-    request.Option3Second = Decimal(second.GetAsNumber());
+    request.Option3Second = WholeNumberOf(second);
 }
 
 /// Only an entry's place in the map says what it is. An incomplete last request is dropped.

@@ -3,6 +3,7 @@
 #include "facade/metadata/Fields.h"
 #include "foundation/Deployment.h"
 #include "foundation/Helpers.h"
+#include "foundation/Log.h"
 #include "labels/metadata/MetaDataMaps.h"
 #include "labels/metadata/XMPCommand.h"
 
@@ -22,6 +23,17 @@ constexpr Schema kOrder{"order", kOrderMarker};
 constexpr Schema kPostPress{"postpress", kPostPressMarker};
 constexpr Schema kShortURLs{"shortenurl", kShortURLMarker};
 
+/// Names come from the maps, which the user interface and scripts fill, so XML may refuse them. The print service
+/// would then never see the property, so it is written under a name that XML holds, and the log says which.
+PMString XmlNameOf(const PMString& name) {
+    PMString valid = ToXmlName(name);
+    if (valid != name) {
+        Log("WriteXMP -> \"%s\" is no XML name and is written as \"%s\"\n", name.GetUTF8String().c_str(),
+            valid.GetUTF8String().c_str());
+    }
+    return valid;
+}
+
 /// Calls `write` with each entry's place in the map, its key and its value.
 template <class Source, class Writer>
 ErrorCode WriteEntries(IDocument& document, const Schema& schema, Writer write) {
@@ -40,7 +52,7 @@ ErrorCode WriteSimpleProperties(IDocument& document, const Schema& schema) {
         const PMString marker = schema.marker;
         if (name.Contains(marker)) name.Remove(0, marker.Length());
         RemoveAllChar(name, U' ');
-        CorvaneXMPCommand::SetProperty(document, schema.URI(), PMString(schema.prefix) + ":" + name, value);
+        CorvaneXMPCommand::SetProperty(document, schema.URI(), PMString(schema.prefix) + ":" + XmlNameOf(name), value);
     });
 }
 
@@ -49,7 +61,7 @@ void WriteField(IDocument& document, const Schema& schema, const PMString& struc
                 const PMString& value) {
     const PMString infix = PMString("_") + schema.marker;
     if (key.Contains(infix)) key.Remove(0, key.IndexOf(infix) + infix.Length());
-    CorvaneXMPCommand::SetStructField(document, schema.URI(), structName, schema.URI(), key, value);
+    CorvaneXMPCommand::SetStructField(document, schema.URI(), structName, schema.URI(), XmlNameOf(key), value);
 }
 
 void RemoveProperties(IDocument& document, const Schema& schema) {
@@ -70,7 +82,7 @@ ErrorCode WritePostPressXMP(IDocument& document) {
     PMString requestName;
     const auto write = [&](int32_t place, const PMString& key, const PMString& value) {
         if (place % Count(kPostPressFields) == 0) {
-            requestName = value;
+            requestName = XmlNameOf(value);
         } else {
             WriteField(document, kPostPress, requestName, key, value);
         }

@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-// Each fails for an empty map, and removes nothing. A name that is no valid XML is left out, with a warning.
+// Each fails for an empty map, and removes nothing. A name that XML refuses is written with "_" for each character
+// that it cannot hold, and logged.
 
 ErrorCode WriteProductXMP(IDocument& document);
 ErrorCode WriteOrderXMP(IDocument& document);

@@ -1,5 +1,7 @@
 #include "host/app/Session.h"
 
+#include "host/core/Commands.h"
+
 namespace host {
 namespace {
 
@@ -23,16 +25,25 @@ Session::Session(Environment environment, std::span<IPlugIn* const> plugIns) {
 
     for (IPlugIn* plugIn : plugIns) plugIn->Register(model_);
     WarnOnFailure(workspaceDatabase_.New<Workspace>().Load(WorkspaceFile()));
+    savedWorkspace_ = workspaceDatabase_.ChangeCount();
+    CmdUtils::SetAfterStepHandler([this] { SaveChangedWorkspace(); });
     for (const auto& service : model_.Services<IStartupShutdownService>()) service->Startup();
 }
 
 Session::~Session() {
     for (const auto& service : model_.Services<IStartupShutdownService>()) service->Shutdown();
     documents_.CloseAll();
+    CmdUtils::SetAfterStepHandler({});
     WarnOnFailure(GetWorkspace().Save(WorkspaceFile()));
 
     CurrentEnvironment() = {};
     currentSession = nullptr;
+}
+
+void Session::SaveChangedWorkspace() {
+    if (workspaceDatabase_.ChangeCount() == savedWorkspace_) return;
+    savedWorkspace_ = workspaceDatabase_.ChangeCount();
+    WarnOnFailure(GetWorkspace().Save(WorkspaceFile()));
 }
 
 Session& GetExecutionContextSession() {

@@ -14,7 +14,8 @@ namespace host {
 /// One run of the host, from start-up to shut-down. There is one at a time, and all its work is done on one thread.
 class Session {
 public:
-    /// Registers the plug-ins, loads the workspace and calls the start-up services.
+    /// Registers the plug-ins, loads the workspace and calls the start-up services. From then on, each step that
+    /// changes the workspace saves it, so that a crash loses none of the preferences.
     Session(Environment environment, std::span<IPlugIn* const> plugIns);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -29,8 +30,12 @@ public:
     Selection& GetSelection() { return selection_; }
 
 private:
+    void SaveChangedWorkspace();
+
     ObjectModel model_;
     IDataBase workspaceDatabase_;
+    /// The workspace database's ChangeCount when its file was last written.
+    uint64_t savedWorkspace_ = 0;
     IdleLoop idleLoop_;
     Selection selection_;
     Documents documents_{selection_};

@@ -21,15 +21,17 @@ Status Workspace::Load(const IDFile& file) {
     if (!text) return text.GetError();
 
     const Status filled = Fill(*this, *text);
-    loaded_ = GetStoredData();
+    saved_ = GetStoredData();
     if (!filled) return Error{file.SystemPath() + ": " + filled.GetError().message};
     return {};
 }
 
-Status Workspace::Save(const IDFile& file) const {
-    const std::vector<StoredData> data = GetStoredData();
-    if (data == loaded_) return {};
-    return FileUtils::WriteFile(file, FormatStoredData(data) + '\n');
+Status Workspace::Save(const IDFile& file) {
+    std::vector<StoredData> data = GetStoredData();
+    if (data == saved_) return {};
+    if (Status written = FileUtils::WriteFile(file, FormatStoredData(data) + '\n'); !written) return written;
+    saved_ = std::move(data);
+    return {};
 }
 
 }  // namespace host

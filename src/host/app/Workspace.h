@@ -23,12 +23,14 @@ public:
 
     /// Without a file the workspace stays new.
     Status Load(const IDFile& file);
-    /// Writes nothing when nothing has changed since Load.
-    Status Save(const IDFile& file) const;
+    /// Writes the file whole, beside it and renamed into place; nothing when nothing has changed since the file was
+    /// last loaded or saved.
+    Status Save(const IDFile& file);
 
 private:
     LinkPreferences linkPreferences_;
-    std::vector<StoredData> loaded_;
+    /// As the file holds it.
+    std::vector<StoredData> saved_;
 };
 
 }  // namespace host

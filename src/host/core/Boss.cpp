@@ -49,9 +49,12 @@ Status Boss::SetStoredData(const std::vector<StoredData>& data) {
         }
         IPMStream stream = IPMStream::ForReading(stored.transfers);
         factory->readWrite(Instantiate(*factory), stream);
-        if (!stream.IsGood()) {
+        // Values left over mean that the stream is not the class's, just as a missing one does, and would be lost.
+        if (!stream.IsGood() || stream.UnreadCount() > 0) {
             std::erase_if(members_, [&](const Member& member) { return member.factory == factory; });
-            status = Error{"plug-in data \"" + FormatID(static_cast<uint32_t>(factory->id)) + "\" is damaged"};
+            const char* why = stream.IsGood() ? "it holds more values than its class reads"
+                                              : "it lacks a value, or holds one of another kind";
+            status = Error{"plug-in data \"" + FormatID(static_cast<uint32_t>(factory->id)) + "\" is damaged: " + why};
         }
     }
     return status;

@@ -6,6 +6,18 @@
 #include "host/core/ObjectModel.h"
 
 namespace host {
+namespace {
+
+std::function<void()>& AfterStepHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+void EndStep() {
+    if (Journal::Current().Depth() == 0 && AfterStepHandler()) AfterStepHandler()();
+}
+
+}  // namespace
 
 PMString ErrorUtils::PMGetErrorString(ErrorCode code) {
     for (const auto& service : ObjectModel::Current().Services<IErrorStringService>()) {
@@ -19,8 +31,11 @@ CommandSequence::CommandSequence() : exceptionsAtStart_(std::uncaught_exceptions
 }
 
 CommandSequence::~CommandSequence() {
-    if (std::uncaught_exceptions() > exceptionsAtStart_) Journal::Current().RollBack();
+    // What an exception rolls back is as it was at the end of the step before.
+    const bool unwinding = std::uncaught_exceptions() > exceptionsAtStart_;
+    if (unwinding) Journal::Current().RollBack();
     Journal::Current().End();
+    if (!unwinding) EndStep();
 }
 
 void AbortableCmdSeq::RollBack() {
@@ -43,7 +58,12 @@ ErrorCode CmdUtils::ProcessCommand(ICommand& command) {
     if (result != kSuccess) {
         Warn((Translated(command.CreateName()) + ": " + ErrorUtils::PMGetErrorString(result)).GetUTF8String());
     }
+    EndStep();
     return result;
+}
+
+void CmdUtils::SetAfterStepHandler(std::function<void()> handler) {
+    AfterStepHandler() = std::move(handler);
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/core/Database.h"
 
 namespace host {
@@ -78,6 +80,10 @@ namespace CmdUtils {
 InterfacePtr<ICommand> CreateCommand(ClassID commandBoss);
 /// Clears the global error code, runs the command and returns the code that it left.
 ErrorCode ProcessCommand(ICommand& command);
+
+/// Called at the end of each step, once its changes can no longer be rolled back: after a command outside any
+/// sequence, and when the outermost sequence ends without an exception. An empty handler calls nothing.
+void SetAfterStepHandler(std::function<void()> handler);
 
 }  // namespace CmdUtils
 }  // namespace host

@@ -21,12 +21,14 @@ void IDataBase::ReserveThrough(UID uid) {
 void IDataBase::Add(InterfacePtr<DatabaseObject> object) {
     const UID uid = object->GetUID();
     Assert(uid != kInvalidUID && !objects_.contains(uid));
+    NoteChange();
 
     // One entry undoes all additions of a sequence, since their UIDs follow each other.
     if (Journal& journal = Journal::Current(); journal.Needs(lastAddition_)) {
         journal.Record(*this, lastAddition_, [this, first = nextUID_, before = lastAddition_] {
             for (uint32_t added = first; added < nextUID_; ++added) objects_.erase(UID{added});
             lastAddition_ = before;
+            NoteChange();
         });
         lastAddition_ = journal.Now();
     }
@@ -37,9 +39,13 @@ void IDataBase::Add(InterfacePtr<DatabaseObject> object) {
 void IDataBase::Delete(UID uid) {
     const auto removed = objects_.extract(uid);
     Assert(!removed.empty());
+    NoteChange();
     const InterfacePtr<DatabaseObject>& object = removed.mapped();
     if (Journal& journal = Journal::Current(); journal.Needs(object->made_)) {
-        journal.Record(*this, object->made_, [this, object] { objects_.emplace(object->GetUID(), object); });
+        journal.Record(*this, object->made_, [this, object] {
+            objects_.emplace(object->GetUID(), object);
+            NoteChange();
+        });
     }
 }
 

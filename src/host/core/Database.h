@@ -106,6 +106,12 @@ public:
     DatabaseObject* Find(UID uid) const;
     UIDRef GetRoot() { return {this, kRootUID}; }
 
+    /// Grows with every change to the database's objects, and with every change undone, so that whoever keeps a copy
+    /// elsewhere knows when to write it again.
+    uint64_t ChangeCount() const { return changeCount_; }
+    /// Called by whatever changes one of its objects.
+    void NoteChange() { ++changeCount_; }
+
     /// For changes that concern the database as a whole.
     ISubject& Subject() { return subject_; }
 
@@ -115,6 +121,7 @@ private:
     std::unordered_map<UID, InterfacePtr<DatabaseObject>> objects_;
     uint32_t nextUID_ = ToNumber(kRootUID);
     Journal::Stamp lastAddition_ = Journal::Current().Now();
+    uint64_t changeCount_ = 0;
     ISubject subject_;
 };
 
@@ -132,11 +139,13 @@ Kind& UIDRef::Get() const {
 
 template <std::copyable Piece>
 void DatabaseObject::PreDirty(Piece& piece, Journal::Stamp& stamp) {
+    GetDataBase().NoteChange();
     Journal& journal = Journal::Current();
     const Journal::Stamp since = std::max(stamp, made_);
     if (!journal.Needs(since)) return;
     journal.Record(GetDataBase(), since, [alive = InterfacePtr(this), &piece, before = piece] {
         piece = before;
+        alive->GetDataBase().NoteChange();
         NextRevision();
     });
     stamp = journal.Now();

@@ -23,6 +23,8 @@ public:
     bool IsWriting() const { return !reading_; }
     /// A loop over a count that was read must stop once this is false.
     bool IsGood() const { return good_; }
+    /// What a reader has not taken. A stream that was read whole has nothing left.
+    size_t UnreadCount() const { return unread_.size(); }
 
     void XferBool(bool& value);
     void XferInt32(int32_t& value);

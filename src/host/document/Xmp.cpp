@@ -33,10 +33,13 @@ bool IsIn(std::span<const Range> ranges, char32_t character) {
                                [=](Range range) { return range.first <= character && character <= range.last; });
 }
 
+bool MayFollow(char32_t character) {
+    return IsIn(kNameStart, character) || IsIn(kNameRest, character);
+}
+
 Status CheckName(const WideString& name) {
     const std::u32string characters = name.CodePoints();
-    const auto mayFollow = [](char32_t character) { return IsIn(kNameStart, character) || IsIn(kNameRest, character); };
-    if (!name.empty() && IsIn(kNameStart, characters.front()) && std::ranges::all_of(characters, mayFollow)) return {};
+    if (!name.empty() && IsIn(kNameStart, characters.front()) && std::ranges::all_of(characters, MayFollow)) return {};
     return Error{'"' + name.GetUTF8String() + "\" is not a valid XML name"};
 }
 
@@ -61,6 +64,17 @@ std::string WithCarriageReturnsEscaped(std::string_view xml) {
 }
 
 }  // namespace
+
+PMString ToXmlName(const PMString& text) {
+    const std::u32string characters = text.CodePoints();
+    PMString name;
+    // A digit would be lost if it were replaced, and a refused character becomes "_", which may begin a name.
+    if (characters.empty() || (!IsIn(kNameStart, characters.front()) && MayFollow(characters.front()))) {
+        name.Append(U'_');
+    }
+    for (const char32_t character : characters) name.Append(MayFollow(character) ? character : U'_');
+    return name;
+}
 
 Status XmpPacket::RegisterNamespace(const PMString& namespaceURI, const PMString& prefix) {
     if (!IsUsableNamespace(namespaceURI)) return Error{'"' + namespaceURI.GetUTF8String() + "\" cannot be a namespace"};

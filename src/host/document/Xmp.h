@@ -9,6 +9,10 @@
 
 namespace host {
 
+/// The text as an XML name, without a colon: each character that no name may hold becomes "_", and a name that would
+/// begin with one that may only follow gets "_" before it. An empty text becomes "_".
+PMString ToXmlName(const PMString& text);
+
 /// A document's XMP metadata: simple properties and structs of simple fields, in registered namespaces. A prefix or
 /// name that is not valid XML is refused, so the packet is always well-formed.
 class XmpPacket {

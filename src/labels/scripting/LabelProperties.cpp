@@ -42,22 +42,25 @@ const Property* FindProperty(ScriptID id) {
     return found == std::end(kProperties) ? nullptr : found;
 }
 
+// Each kind of field has a pair: ToScript gives what a get answers, and FromScript takes exactly that back without a
+// change, so that a script can read a label and write it again. FromScript fails for a value of another type.
+
 template <class Plain>
 ScriptData ToScript(const Plain& value, IDataBase&) {
     return {value};
 }
 
+template <class Plain>
+bool FromScript(const ScriptData& data, Plain& value, const IDataBase&) {
+    const auto* given = data.As<Plain>();
+    if (given) value = *given;
+    return given;
+}
+
+/// A position that is no side, "mixed" among them, reads as no enumerator.
 ScriptData ToScript(Position position, IDataBase&) {
     const Side* side = std::ranges::find(kSides, position, &Side::position);
     return {side == std::end(kSides) ? ScriptID{} : side->enumerator};
-}
-
-/// A colour that is no swatch reads as black, or as nothing in the workspace, which has no swatches.
-ScriptData ToScript(UID color, IDataBase& database) {
-    for (const UIDRef swatch : {UIDRef(&database, color), UIDRef(&database, kBlackSwatch)}) {
-        if (swatch.Find<Swatch>()) return {IScript{kSwatchObject, swatch}};
-    }
-    return {};
 }
 
 /// An enumerator that is no side leaves the position as it is.
@@ -69,20 +72,30 @@ bool ParseLabelPositionEnum(const ScriptData& data, Position& position) {
     return true;
 }
 
-template <class Plain>
-bool FromScript(const ScriptData& data, Plain& value, const IDataBase&) {
-    const auto* given = data.As<Plain>();
-    if (given) value = *given;
-    return given;
-}
-
 bool FromScript(const ScriptData& data, Position& position, const IDataBase&) {
     return ParseLabelPositionEnum(data, position);
 }
 
+bool IsSwatch(const IDataBase& database, UID color) {
+    return dynamic_cast<const Swatch*>(database.Find(color)) != nullptr;
+}
+
+/// A colour that is no swatch of the document, 0 among them, is the default one, and reads as nothing.
+ScriptData ToScript(UID color, IDataBase& database) {
+    if (!IsSwatch(database, color)) return {};
+    return {IScript{kSwatchObject, UIDRef(&database, color)}};
+}
+
+/// Nothing asks for the default colour, which a colour that is no swatch already is. A swatch must be the document's.
 bool FromScript(const ScriptData& data, UID& color, const IDataBase& database) {
+    if (data == ScriptData()) {
+        if (IsSwatch(database, color)) color = kInvalidUID;
+        return true;
+    }
     const auto* swatch = data.As<IScript>();
-    if (!swatch || swatch->object.GetDataBase() != &database || !swatch->object.Find<Swatch>()) return false;
+    if (!swatch || swatch->object.GetDataBase() != &database || !IsSwatch(database, swatch->object.GetUID())) {
+        return false;
+    }
     color = swatch->object.GetUID();
     return true;
 }

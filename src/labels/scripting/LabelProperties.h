@@ -9,7 +9,8 @@ namespace corvane {
 
 bool IsLabelRecordProperty(ScriptID property);
 
-// `owner` holds the record. Colours are swatches of its document.
+// `owner` holds the record. Colours are swatches of its document; the default colour is nothing. A put of what a get
+// gave changes nothing.
 
 /// Answers a get.
 void AppendLabelRecordProperty(const UIDRef& owner, const CorvaneLabelRecord& record, ScriptID property,

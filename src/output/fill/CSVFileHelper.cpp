@@ -66,6 +66,8 @@ size_t CorvaneModelCSVFileHelper::ReadHeader(std::string_view& text) {
 
 bool CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns, size_t maxRows) {
     for (size_t rows = 0; rows < maxRows && !text.empty(); ++rows) {
+        // An empty line, such as the blank one that editors leave at the end, holds no row.
+        if (TakeLineEnd(text)) continue;
         const size_t rowStart = cells_.size();
         do {
             cells_.emplace_back(TakeCell(text));

@@ -32,6 +32,29 @@ TEST_F(ProductMaps, AProductAndItsFinishingComeBack) {
     EXPECT_THAT(read_.PostPressList, ElementsAre(product_.PostPressList[0], holes));
 }
 
+TEST_F(ProductMaps, TheThirdOptionOfAFinishingReadsBackAsTheCLibraryReadsNumbers) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* readFirst;
+        const char* readSecond;
+    } cases[] = {
+        {"1e2", "2.5E1", "100", "25"},
+        {"-7.9", "0x10", "-7", "0"},
+        {".5e1x", "1e", "5", "1"},
+        {"1e20", "-3e10", "2147483647", "-2147483648"},
+    };
+    K2Vector<PostPressMetaData> written, expected;
+    for (const auto& option : cases) {
+        written.push_back({.Name = option.first, .Option3First = option.first, .Option3Second = option.second});
+        expected.push_back(
+            {.Name = option.first, .Option3First = option.readFirst, .Option3Second = option.readSecond});
+    }
+    Facade().SetPostPressMetaData(document_, written);
+    ASSERT_EQ(Facade().GetProductMetaData(document_, read_), kSuccess);
+    EXPECT_EQ(read_.PostPressList, expected);
+}
+
 TEST_F(ProductMaps, AFormSetHasItsPaperForEachSheetAndLeavesNoTraceInAnotherProduct) {
     product_.NCRPaperUsed = "Y";
     product_.NCRPaperList = {{.Position = "lower", .Paper = "Pink"}, {.Position = "Top", .Paper = "Lost"}};

@@ -83,6 +83,19 @@ TEST_F(Orders, TheWholeRoadFromTheAccountToTheUploadedPdf) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("s3cret")));
 }
 
+TEST_F(Orders, AFinishingWhoseNameXMLRefusesReachesThePrinterUnderANameThatItHolds) {
+    ProductMetaData product = CardProduct();
+    product.PostPressList = {{.Code = "H02", .Name = "오시 가로", .Option1 = "2"}, {.Code = "H03", .Name = "3:1"}};
+    NewDocument(product);
+    ASSERT_EQ(Facade().SubmitOrder(order_, pdf_, reply_), kSuccess);
+    const Pdf uploaded = Uploaded("requestFile");
+    EXPECT_THAT(uploaded.XmpPacket(), AllOf(HasSubstr("<postpress:오시_가로 "), HasSubstr("<postpress:_3_1 ")));
+    // exiftool leaves the Korean letters out of its own names.
+    EXPECT_THAT(uploaded.Xmp(),
+                IsSupersetOf({Pair("postpress:Tag_Option1", "2"), Pair("postpress:Tag_3_1Code", "H03")}));
+    EXPECT_THAT(ReadLog(), HasSubstr(R"("오시 가로" is no XML name and is written as "오시_가로")"));
+}
+
 TEST_F(Orders, OnlyAnOrderThatReachedTheCartStaysInTheDocument) {
     NewDocument();
     reply_ = "an earlier error; ";

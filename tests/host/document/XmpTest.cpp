@@ -44,5 +44,24 @@ TEST(Xmp, TakesOnlyNamesThatKeepItWellFormed) {
     EXPECT_EQ(packet.Namespaces().at(kOther), "rdf2");
 }
 
+TEST(Xmp, MakesANameOfAnyText) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "_"},
+        {"1st", "_1st"},
+        {"two words", "two_words"},
+        {" a<b", "_a_b"},
+        {"rdf:about", "rdf_about"},
+        {"크기(mm)", "크기_mm_"},
+        {"-", "_-"},
+        {"용지_1", "용지_1"},
+    };
+    XmpPacket packet;
+    ASSERT_THAT(packet.RegisterNamespace(kOrder, "order"), Succeeds());
+    for (const auto& [text, name] : cases) {
+        EXPECT_EQ(ToXmlName(text), name);
+        EXPECT_THAT(packet.SetProperty(kOrder, ToXmlName(text), ""), Succeeds()) << text;
+    }
+}
+
 }  // namespace
 }  // namespace host

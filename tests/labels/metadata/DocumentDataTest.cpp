@@ -44,6 +44,25 @@ TEST_F(DocumentData, RefusesAMapThatClaimsMoreEntriesThanItHas) {
                 FailsWith("damaged"));
 }
 
+TEST_F(DocumentData, AFileWhoseMapDoesNotEndWithItsLastEntryDoesNotOpen) {
+    ASSERT_EQ(SetMetaDataMap<ICorvaneMetaDataSourceData>(document_, {{"a", "1"}}), kSuccess);
+    const std::string sound = Bytes();
+    const std::string stream = R"("0x1bf419": [1, "a", "1"])";
+    ASSERT_THAT(sound, HasSubstr(stream));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("0x1bf419": [1, "a", "1", "b", "2"])", "it holds more values than its class reads"},
+        {R"("0x1bf419": [2, "a", "1"])", "it lacks a value"},
+    };
+    for (const auto& [damaged, words] : cases) {
+        std::string text = sound;
+        text.replace(text.find(stream), stream.size(), damaged);
+        const auto opened = GetSession().GetDocuments().Open(WriteFile(home_ / "damaged.indd", text));
+        EXPECT_THAT(opened,
+                    FailsWith(std::string(R"(damaged.indd: data: plug-in data "0x1bf419" is damaged: )") + words));
+    }
+}
+
 TEST_F(DocumentData, LosesTheXMPOfOneKnownNamespaceOnly) {
     using namespace CorvaneXMPCommand;
     const PMString order = "http://corvane.example/order/";

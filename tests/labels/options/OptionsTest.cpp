@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "api/ICorvaneModelFacade.h"
 #include "api/ICorvaneOptionPrefFacade.h"
 #include "support/PlugInTest.h"
@@ -13,11 +15,18 @@ protected:
     static ICorvaneModelFacade& Labels() { return *UtilsBoss::QueryUtils<ICorvaneModelFacade>(); }
 };
 
-TEST_F(Options, AndThePrintPreferenceSurviveARestart) {
-    Facade().SetOrderOptions({"주문", "", "noskip"});
-    Facade().SetLabelOptions({"label"});
-    Facade().SetCalendarOptions({"calendar"});
-    ASSERT_EQ(Labels().SetLabelPrintFlag(&GetSession().GetWorkspace(), true), kSuccess);
+TEST_F(Options, ThePrintPreferenceAndTheLabelDefaultsOutliveAKilledHost) {
+    const UIDRef workspace = GetSession().GetWorkspace().GetUIDRef();
+    const CorvaneLabelRecord defaults{.name = "기본", .size = 9, .position = CorvaneLabelPosition::kLeft};
+    const auto changeAndDie = [&] {
+        Facade().SetOrderOptions({"주문", "", "noskip"});
+        Facade().SetLabelOptions({"label"});
+        Facade().SetCalendarOptions({"calendar"});
+        Labels().SetLabelPrintFlag(&GetSession().GetWorkspace(), true);
+        Labels().SetLabelDataOfItemOnly(workspace, defaults);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(changeAndDie(), testing::KilledBySignal(SIGKILL), "");
     Restart();
 
     const std::tuple<int32_t, const char*, bool, bool> orderOptions[] = {
@@ -35,6 +44,9 @@ TEST_F(Options, AndThePrintPreferenceSurviveARestart) {
     bool printLabels = false;
     EXPECT_EQ(Labels().GetLabelPrintFlag(&GetSession().GetWorkspace(), printLabels), kSuccess);
     EXPECT_TRUE(printLabels);
+    CorvaneLabelRecord read;
+    EXPECT_EQ(Labels().ReadLabelDataOfItem(GetSession().GetWorkspace().GetUIDRef(), read), kSuccess);
+    EXPECT_EQ(read, defaults);
 }
 
 TEST_F(Options, AreOverwrittenFromTheStartAndNeverCutShort) {

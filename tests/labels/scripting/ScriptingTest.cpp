@@ -1,5 +1,6 @@
 #include "api/DocumentData.h"
 #include "api/ICorvaneLabelData.h"
+#include "api/ICorvaneModelFacade.h"
 #include "api/ScriptIDs.h"
 #include "support/LabelTest.h"
 
@@ -26,6 +27,10 @@ protected:
     static CorvaneLabelRecord RecordOf(const IScript& object) {
         return Query<ICorvaneLabelData>(object.object)->GetLabelRecord();
     }
+    /// Puts back what a get gives.
+    static ErrorCode GetAndPutBack(const IScript& object, ScriptID property) {
+        return PutScriptProperty(object, property, Get(object, property));
+    }
     ScriptData SwatchObject(UID swatch) const { return {IScript{kSwatchObject, document_.Ref(swatch)}}; }
 
     Frame& frame_ = build_.GraphicFrame({10, 10, 50, 50});
@@ -43,8 +48,8 @@ TEST_F(Scripts, GetAndPutEveryFieldOfALabelAndOfTheDefaults) {
         {kLabelNameProperty, Text(""), Text("이름")},
         {kLabelSizeProperty, {5}, {9}},
         {kLabelVisibleProperty, {false}, {true}},
-        {kLabelColorProperty, SwatchObject(kBlackSwatch), SwatchObject(gold)},
-        {kLabelSecondColorProperty, SwatchObject(kBlackSwatch), SwatchObject(kPaperSwatch)},
+        {kLabelColorProperty, {}, SwatchObject(gold)},
+        {kLabelSecondColorProperty, {}, SwatchObject(kPaperSwatch)},
         {kLabelPositionProperty, {kLabelTopEnumerator}, {kLabelRightEnumerator}},
         {kLabelValueProperty, {1}, {7}},
     };
@@ -59,6 +64,49 @@ TEST_F(Scripts, GetAndPutEveryFieldOfALabelAndOfTheDefaults) {
     }
     EXPECT_TRUE(frame_.HasAdornment(kCorvaneLabelAdornmentBoss));
     EXPECT_EQ(Get(Child(application_, kLabelDefaultsProperty), kLabelSizeProperty), ScriptData{5});
+}
+
+TEST_F(Scripts, PutBackWhatTheyGotOfALabelWithoutChangingIt) {
+    const UID gold = build_.Spot("Gold", {}).swatch;
+    constexpr UID kNoSwatch{999};
+    const CorvaneLabelRecord records[] = {
+        {},
+        {"이름", 9, true, gold, CorvaneLabelPosition::kRight, 7, kPaperSwatch},
+        {"", -3, false, kNoSwatch, CorvaneLabelPosition::kMixed, INT32_MIN, kBlackSwatch},
+        {"x", 5, false, kBlackSwatch, CorvaneLabelPosition{7}, 1, kNoSwatch},
+    };
+    const ScriptID properties[] = {kLabelNameProperty,  kLabelSizeProperty,        kLabelVisibleProperty,
+                                   kLabelColorProperty, kLabelSecondColorProperty, kLabelPositionProperty,
+                                   kLabelValueProperty};
+    const IScript owners[] = {item_, Child(documentObject_, kLabelDefaultsProperty),
+                              Child(application_, kLabelDefaultsProperty)};
+    for (const IScript& owner : owners) {
+        for (const CorvaneLabelRecord& record : records) {
+            ASSERT_EQ(UtilsBoss::QueryUtils<ICorvaneModelFacade>()->SetLabelDataOfItemOnly(owner.object, record),
+                      kSuccess);
+            for (const ScriptID property : properties) {
+                EXPECT_EQ(GetAndPutBack(owner, property), kSuccess);
+                EXPECT_EQ(RecordOf(owner), record) << ToNumber(owner.object.GetUID()) << " " << record.name;
+            }
+        }
+    }
+}
+
+TEST_F(Scripts, PutBackWhatTheyGotOfThePreferencesAndMapsWithoutChangingThem) {
+    const IScript preferences = Child(application_, kLabelPrefsProperty);
+    const IScript maps = Child(documentObject_, kMetaDataProperty);
+    const ScriptData pairs = List({List({Text(""), Text("")}), List({Text("1_0_이름"), Text("오시 가로")})});
+    for (const bool printLabels : {true, false}) {
+        ASSERT_EQ(PutScriptProperty(preferences, kPrintLabelsProperty, {printLabels}), kSuccess);
+        EXPECT_EQ(GetAndPutBack(preferences, kPrintLabelsProperty), kSuccess);
+        EXPECT_EQ(Get(preferences, kPrintLabelsProperty), ScriptData{printLabels});
+    }
+    for (const ScriptID property :
+         {kProductMapProperty, kOrderMapProperty, kPostPressMapProperty, kShortURLMapProperty}) {
+        ASSERT_EQ(PutScriptProperty(maps, property, pairs), kSuccess);
+        EXPECT_EQ(GetAndPutBack(maps, property), kSuccess);
+        EXPECT_EQ(Get(maps, property), pairs);
+    }
 }
 
 TEST_F(Scripts, ChangeNothingWithAValueThatDoesNotFit) {

@@ -23,6 +23,10 @@ TEST(CSVFile, GivesEveryRowOneCellForEachName) {
         {"a,b\n\"x\ny\",z\n\"open\r1,2", {"xy", "z", "open", "####", "1", "2"}},
         {"a\n»\n¿", {"»", "¿"}},
         {"a,b", {}},
+        {"a,b\n\n1,2\n\n", {"1", "2"}},
+        {"a,b\r\n1,2\r\n\r\n\r\n", {"1", "2"}},
+        {"a,b\r\n\r\n", {}},
+        {"a,b\n,\n", {"", ""}},
     };
     const TemporaryFolder folder;
     for (const auto& [file, cells] : cases) {

@@ -207,7 +207,7 @@ TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
     const std::string calendar = CardWith([](IDocument& document) {
         SetDocDataSource(document, {}, {{Translated(kModelFormTypeStaticTextKey), "Calendar"}});
     });
-    const std::string entries = "Year,MONTH,d,Desc,Date,\n2021,3,14,Pi day,9,9\n2021,5\n";
+    const std::string entries = "Year,MONTH,d,Desc,Date,\n2021,3,14,Pi day,9,9\n\r\n2021,5\r\n\n";
     WriteFile(shop_ / "Work/kept/photo.jpg", Example("card/photo.jpg"));
     shop_.Drop(Shop::kWebOut, "a",
                CardJob(Card{.photo = "kept/photo.jpg"}.Json(), {{"card.indd", calendar}, {"a.csv", entries}}));
