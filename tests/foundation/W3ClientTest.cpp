@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "foundation/W3Client.h"
 #include "support/HostTest.h"
 #include "support/PrintService.h"
@@ -61,7 +63,7 @@ TEST_F(W3Client, AppendsEveryCompletedReplyButAcceptsOnly2xx) {
         service_.Answer("/api", std::string("접수\0cut", 10), code);
         answer_ = "kept ";
         const W3Result result = PostSubmitOnly(url_, answer_);
-        EXPECT_THAT(result, FieldsAre(kCompleted, code));
+        EXPECT_THAT(result, FieldsAre(kCompleted, code, ""));
         EXPECT_EQ(result.IsAccepted(), accepted) << code;
         EXPECT_EQ(answer_, "kept 접수");
     }
@@ -73,8 +75,25 @@ TEST_F(W3Client, AppendsNothingAfterAFailedTransfer) {
 
     service_.BreakOff("/api", "half");
     EXPECT_EQ(PostSubmitOnly(url_, answer_).status, kTransferFailed);
-    EXPECT_EQ(PostSubmitOnly(PrintService::UnreachableUrl(), answer_).status, kTransferFailed);
+    EXPECT_THAT(PostSubmitOnly(PrintService::UnreachableUrl(), answer_),
+                FieldsAre(kTransferFailed, 0, testing::StartsWith("Failed to connect to 127.0.0.1 port 1")));
     EXPECT_EQ(answer_, "");
+}
+
+TEST_F(W3Client, AStopEndsATransferAtOnceAndKeepsTheFile) {
+    const IDFile file = WriteFile(folder_ / "card.indd", "old");
+    service_.Hang("/api");
+    CurrentEnvironment().stopRequested = [&] { return !service_.Requests().empty(); };
+    for (const auto& transfer : std::vector<std::function<W3Result()>>{[&] { return PostSubmitOnly(url_, answer_); },
+                                                                       [&] { return DownloadFile(url_, file); }}) {
+        const auto started = std::chrono::steady_clock::now();
+        const W3Result result = transfer();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_THAT(result, FieldsAre(kTransferFailed, 0, "the host was asked to stop"));
+    }
+    CurrentEnvironment().stopRequested = Environment().stopRequested;
+    EXPECT_EQ(answer_, "");
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST_F(W3Client, UploadsALargeFileWithoutAskingFirst) {

@@ -1,6 +1,7 @@
 #include "support/PrintService.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -14,10 +15,12 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 
+enum class Delivery { kWhole, kBrokenOff, kHang, kTrickle };
+
 struct Script {
     std::string body = "404 Not Found";
     int status = 404;
-    bool breaksOff = false;
+    Delivery delivery = Delivery::kWhole;
 };
 
 std::string LoopbackUrl(int port, const std::string& path) {
@@ -40,13 +43,10 @@ std::vector<FormPart> ReadForm(const httplib::ContentReader& reader) {
     return form;
 }
 
-void Play(const Script& script, httplib::Response& response) {
-    response.status = script.status;
-    if (!script.breaksOff) return response.set_content(script.body, "text/plain");
-
-    response.set_content_provider(script.body.size() + 1, "text/plain",
-                                  [body = script.body](size_t, size_t, httplib::DataSink& sink) {
-                                      sink.write(body.data(), body.size());
+void SendBrokenOff(const std::string& startOfBody, httplib::Response& response) {
+    response.set_content_provider(startOfBody.size() + 1, "text/plain",
+                                  [startOfBody](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(startOfBody.data(), startOfBody.size());
                                       return false;
                                   });
 }
@@ -67,7 +67,14 @@ public:
         host::Assert(Eventually([this] { return http_.is_running(); }));
     }
 
-    ~Server() { http_.stop(); }
+    ~Server() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+        }
+        closingChanged_.notify_all();
+        http_.stop();
+    }
 
     int Port() const { return port_; }
 
@@ -83,15 +90,43 @@ public:
 
 private:
     void Serve(const httplib::Request& request, std::vector<FormPart> form, httplib::Response& response) {
-        const std::scoped_lock lock(mutex_);
-        requests_.push_back(
-            {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
-        Play(scripts_[request.path], response);
+        Script script;
+        {
+            const std::scoped_lock lock(mutex_);
+            requests_.push_back(
+                {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
+            script = scripts_[request.path];
+        }
+        Play(script, response);
+    }
+
+    void Play(const Script& script, httplib::Response& response) {
+        response.status = script.status;
+        switch (script.delivery) {
+            case Delivery::kWhole: return response.set_content(script.body, "text/plain");
+            case Delivery::kBrokenOff: return SendBrokenOff(script.body, response);
+            case Delivery::kHang: WaitUntilClosing(std::chrono::hours(1)); return;
+            case Delivery::kTrickle: return Trickle(response);
+        }
+    }
+
+    void Trickle(httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            return sink.write("..", 2) && !WaitUntilClosing(std::chrono::seconds(1));
+        });
+    }
+
+    /// True when the server is closing.
+    bool WaitUntilClosing(std::chrono::seconds longest) {
+        std::unique_lock lock(mutex_);
+        return closingChanged_.wait_for(lock, longest, [this] { return closing_; });
     }
 
     std::mutex mutex_;
     std::map<std::string, Script> scripts_;
     std::vector<ServiceRequest> requests_;
+    bool closing_ = false;
+    std::condition_variable closingChanged_;
     httplib::Server http_;
     int port_ = 0;
     std::jthread thread_;
@@ -125,7 +160,15 @@ void PrintService::Answer(const std::string& path, std::string body, int status)
 }
 
 void PrintService::BreakOff(const std::string& path, std::string startOfBody) {
-    server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .breaksOff = true});
+    server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .delivery = Delivery::kBrokenOff});
+}
+
+void PrintService::Hang(const std::string& path) {
+    server_->SetScript(path, {.status = 200, .delivery = Delivery::kHang});
+}
+
+void PrintService::Trickle(const std::string& path) {
+    server_->SetScript(path, {.status = 200, .delivery = Delivery::kTrickle});
 }
 
 std::vector<ServiceRequest> PrintService::Requests() const {
