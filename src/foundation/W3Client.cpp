@@ -29,7 +29,7 @@ struct FormPart {
     std::variant<PMString, IDFile> content;
 };
 
-enum class Reply { kRequired, kEchoed };
+enum class Reply { kRequired, kOptional, kEchoed };
 
 size_t Receive(char* bytes, size_t, size_t count, void* receiver) noexcept {
     try {
@@ -105,6 +105,16 @@ std::string ReasonFor(const FormPart& part, CURLcode error) {
     return file ? file->SystemPath() + " cannot be read" : curl_easy_strerror(error);
 }
 
+/// Keeps the start of the reply and drops the rest, so that a flood costs no memory and its HTTP code still counts.
+Receiver KeepStart(std::string& reply) {
+    return [&reply](std::string_view bytes) {
+        // One byte beyond the limit shows whether the limit cuts a character.
+        const size_t room = limits::kMaxAnswerBytes + 1 - std::min(reply.size(), limits::kMaxAnswerBytes + 1);
+        reply.append(bytes.substr(0, room));
+        return true;
+    };
+}
+
 W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::string& reply) {
     const Owned<CURL> transfer = NewTransfer();
     if (!transfer) return {.reason = "no transfer can be started"};
@@ -119,8 +129,9 @@ W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::
     const Owned<curl_slist> headers(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
 
-    return Perform(transfer.get(), url.GetUTF8String(),
-                   [&](std::string_view bytes) { return reply.append(bytes).size() <= limits::kMaxFileBytes; });
+    const W3Result result = Perform(transfer.get(), url.GetUTF8String(), KeepStart(reply));
+    reply.resize(CutUTF8(reply, limits::kMaxAnswerBytes).size());
+    return result;
 }
 
 W3Result Post(const PMString& url, std::vector<FormPart> parts, Reply kind, PMString& answer) {
@@ -186,7 +197,7 @@ W3Result PostShortUrlRequest(const PMString& url, const PMString& userName, cons
 }
 
 W3Result PostJobPdf(const PMString& url, const PMString& jobId, const IDFile& pdf, PMString& answer) {
-    return Post(url, {{"jobId", jobId}, {"type", "pdf"}, {"requestFile", pdf}}, Reply::kEchoed, answer);
+    return Post(url, {{"jobId", jobId}, {"type", "pdf"}, {"requestFile", pdf}}, Reply::kOptional, answer);
 }
 
 int32_t PostJson(const PMString& url, const PMString& json, PMString& answer) {

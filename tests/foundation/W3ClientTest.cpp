@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "foundation/W3Client.h"
+#include "host/core/Limits.h"
 #include "support/HostTest.h"
 #include "support/PrintService.h"
 
@@ -78,6 +79,35 @@ TEST_F(W3Client, AppendsNothingAfterAFailedTransfer) {
     EXPECT_THAT(PostSubmitOnly(PrintService::UnreachableUrl(), answer_),
                 FieldsAre(kTransferFailed, 0, testing::StartsWith("Failed to connect to 127.0.0.1 port 1")));
     EXPECT_EQ(answer_, "");
+}
+
+TEST_F(W3Client, KeepsTheStartOfAFloodAndOnlyTheNamedPostsEchoIt) {
+    const IDFile pdf = WriteFile(folder_ / "a.pdf", "%PDF");
+    const struct {
+        std::function<W3Result(PMString&)> post;
+        bool echoes;
+    } cases[] = {
+        {[&](PMString& answer) { return PostSubmitOnly(url_, answer); }, false},
+        {[&](PMString& answer) { return PostJobPdf(url_, "j", pdf, answer); }, false},
+        {[&](PMString& answer) { return PostSubmitOnlyPrint(url_, answer); }, true},
+        {[&](PMString& answer) { return PostField(url_, "kind", "paper", answer); }, true},
+        {[&](PMString& answer) { return PostOrderFile(url_, pdf, true, answer); }, true},
+        {[&](PMString& answer) { return PostShortUrlRequest(url_, "u", "9", pdf, answer); }, true},
+    };
+    // The limit cuts the last of them, which is then left out whole.
+    constexpr size_t kCharacters = limits::kMaxAnswerBytes / 3;
+    service_.Flood("/api", limits::kMaxAnswerBytes + 5'000'000);
+    for (const auto& [post, echoes] : cases) {
+        PMString answer;
+        testing::internal::CaptureStdout();
+        const W3Result result = post(answer);
+        const std::string echoed = testing::internal::GetCapturedStdout();
+
+        EXPECT_TRUE(result.IsAccepted());
+        EXPECT_EQ(answer.Length(), kCharacters);
+        EXPECT_EQ(answer.GetUTF8String().substr(answer.GetUTF8String().size() - 3), "한");
+        EXPECT_EQ(echoed.size(), echoes ? kCharacters * 3 + 1 : 0);
+    }
 }
 
 TEST_F(W3Client, AStopEndsATransferAtOnceAndKeepsTheFile) {

@@ -1,7 +1,8 @@
-// A print service that stalls costs the job its upload, and nothing more.
+// A print service that stalls, floods or goes elsewhere costs the job its upload, and nothing more.
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 
 #include "support/PlugInTest.h"
 #include "support/PrintService.h"
@@ -18,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 /// Far more than the host needs for a job, far less than an answer held whole.
 constexpr int64_t kMostMemory = 400'000'000;
+constexpr size_t kFlood = 1'000'000'000;
 
 class Uploads : public Test {
 protected:
@@ -97,5 +99,38 @@ TEST_P(Stop, EndsAHangingUploadAndLeavesTheLaterJobsForTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Signals, Stop, Values(SIGINT, SIGTERM), [](const TestParamInfo<int>& signal) {
     return signal.param == SIGINT ? "Interrupt" : "Terminate";
 });
+
+TEST_F(Uploads, AnAnswerCostsLittleMemoryAndOnlyItsHttpCodeCounts) {
+    enum Verdict { kUploaded, kKept };
+    constexpr char kFailed[] = "[ERROR] WebOut for json -> failed";
+    const struct {
+        std::function<void()> play;
+        Verdict verdict;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {[&] { service_.Flood("/uploadPdf", kFlood); }, kUploaded, {}},
+        {[&] { service_.Flood("/uploadPdf", kFlood, 500); },
+         kKept,
+         {"[ERROR] JOBID:a the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP 500", kFailed}},
+        {[&] { service_.Redirect("/uploadPdf", service_.Url("/elsewhere")); },
+         kKept,
+         {"[ERROR] JOBID:a the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP 302", kFailed}},
+    };
+    service_.Answer("/elsewhere", "ok");
+    for (const auto& [play, verdict, errors] : cases) {
+        play();
+        std::filesystem::remove_all((home_ / "Corvane/Log").SystemPath());
+        std::filesystem::remove_all((shop_ / "Output").SystemPath());
+        DropJobs({"a"});
+        const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
+
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_LT(outcome.peakMemoryBytes, kMostMemory);
+        EXPECT_THAT(shop_.Errors(), ElementsAreArray(errors));
+        EXPECT_EQ(shop_.List("Output").size(), verdict == kKept ? 1 : 0);
+    }
+    EXPECT_THAT(service_.Requests(), Each(Field(&ServiceRequest::path, "/uploadPdf")));
+}
 
 }  // namespace

@@ -15,12 +15,16 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 
-enum class Delivery { kWhole, kBrokenOff, kHang, kTrickle };
+enum class Delivery { kWhole, kBrokenOff, kFlood, kHang, kTrickle };
 
 struct Script {
     std::string body = "404 Not Found";
     int status = 404;
     Delivery delivery = Delivery::kWhole;
+    /// Of a flood.
+    size_t bytes = 0;
+    /// Of a redirection.
+    std::string location;
 };
 
 std::string LoopbackUrl(int port, const std::string& path) {
@@ -49,6 +53,18 @@ void SendBrokenOff(const std::string& startOfBody, httplib::Response& response) 
                                       sink.write(startOfBody.data(), startOfBody.size());
                                       return false;
                                   });
+}
+
+void SendFlood(size_t bytes, httplib::Response& response) {
+    response.set_content_provider(bytes, "text/plain", [](size_t, size_t length, httplib::DataSink& sink) {
+        // Whole characters of three bytes, so that only a limit can cut one.
+        static const std::string kPiece = [] {
+            std::string piece;
+            while (piece.size() < 1 << 20) piece += "한";
+            return piece;
+        }();
+        return sink.write(kPiece.data(), std::min(length, kPiece.size()));
+    });
 }
 
 }  // namespace
@@ -102,9 +118,11 @@ private:
 
     void Play(const Script& script, httplib::Response& response) {
         response.status = script.status;
+        if (!script.location.empty()) response.set_header("Location", script.location);
         switch (script.delivery) {
             case Delivery::kWhole: return response.set_content(script.body, "text/plain");
             case Delivery::kBrokenOff: return SendBrokenOff(script.body, response);
+            case Delivery::kFlood: return SendFlood(script.bytes, response);
             case Delivery::kHang: WaitUntilClosing(std::chrono::hours(1)); return;
             case Delivery::kTrickle: return Trickle(response);
         }
@@ -161,6 +179,14 @@ void PrintService::Answer(const std::string& path, std::string body, int status)
 
 void PrintService::BreakOff(const std::string& path, std::string startOfBody) {
     server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .delivery = Delivery::kBrokenOff});
+}
+
+void PrintService::Flood(const std::string& path, size_t bytes, int status) {
+    server_->SetScript(path, {.status = status, .delivery = Delivery::kFlood, .bytes = bytes});
+}
+
+void PrintService::Redirect(const std::string& path, const std::string& url) {
+    server_->SetScript(path, {.body = "", .status = 302, .location = url});
 }
 
 void PrintService::Hang(const std::string& path) {

@@ -72,5 +72,8 @@ constexpr int32_t kMinTransferBytesPerSecond = 1024;
 constexpr int32_t kMaxStallSeconds = 30;
 /// However fast it moves. At 1 MB/s that carries a PDF of 600 MB.
 constexpr int32_t kMaxTransferSeconds = 600;
+/// What is kept of an answer, and so the most that is echoed. The rest is read and dropped, so that the HTTP code of a
+/// flood still counts.
+constexpr size_t kMaxAnswerBytes = 16 << 20;
 
 }  // namespace host::limits
