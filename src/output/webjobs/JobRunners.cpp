@@ -163,6 +163,7 @@ ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, JobTemplate& jo
 
     const bool attended = Global::Instance().uiFlags != kSuppressUI;
     if (attended && produced == kSuccess) {
+        job.LogError("the PDF is not uploaded, because UiFlags asks for a user interface; the document stays open");
         GetExecutionContextSession().GetDocuments().OpenLayoutWindow(*document.release());
         return Conclude(lines, kFailure);
     }
