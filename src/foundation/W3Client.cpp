@@ -129,7 +129,7 @@ W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::
     const Owned<curl_slist> headers(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
 
-    const W3Result result = Perform(transfer.get(), url.GetUTF8String(), KeepStart(reply));
+    W3Result result = Perform(transfer.get(), url.GetUTF8String(), KeepStart(reply));
     reply.resize(CutUTF8(reply, limits::kMaxAnswerBytes).size());
     return result;
 }
@@ -216,7 +216,7 @@ W3Result DownloadFile(const PMString& url, const IDFile& file) {
     if (!stream.IsGood()) return {.reason = file.SystemPath() + " cannot be written"};
 
     const std::string address(CutUTF8(url.GetUTF8String(), kMaxDownloadUrlBytes));
-    const W3Result result = Perform(transfer.get(), address, [&](std::string_view bytes) {
+    W3Result result = Perform(transfer.get(), address, [&](std::string_view bytes) {
         stream.Write(bytes);
         return stream.IsGood();
     });

@@ -41,6 +41,21 @@ protected:
         return ids;
     }
 
+    /// In a shop that has nothing else to show, neither in the log nor in Output.
+    Outcome RunOneJob() const {
+        std::filesystem::remove_all((home_ / "Corvane/Log").SystemPath());
+        std::filesystem::remove_all((shop_ / "Output").SystemPath());
+        DropJobs({"a"});
+        return support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
+    }
+
+    /// Whatever the service does, the host ends well, at little cost and without a word on standard output.
+    static void ExpectBounded(const Outcome& outcome) {
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_LT(outcome.peakMemoryBytes, kMostMemory);
+    }
+
     std::string Failure(const std::string& id, const std::string& reason) const {
         return "[ERROR] JOBID:" + id + " CorvaneW3Client connection failed: " + service_.Url("/uploadPdf") + ": " +
                reason;
@@ -57,11 +72,8 @@ TEST_F(Uploads, AStalledUploadFailsAfterHalfAMinuteAndTheNextJobIsUploaded) {
     const auto started = Clock::now();
     Process host(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
     AnswerLaterUploads();
-    const Outcome outcome = host.Wait();
-
-    EXPECT_EQ(outcome.exitCode, 0);
+    ExpectBounded(host.Wait());
     EXPECT_LT(Clock::now() - started, 90s);
-    EXPECT_LT(outcome.peakMemoryBytes, kMostMemory);
     EXPECT_THAT(
         shop_.Errors(),
         ElementsAre(Failure("a", "Operation too slow. Less than 1024 bytes/sec transferred the last 30 seconds"),
@@ -101,34 +113,24 @@ INSTANTIATE_TEST_SUITE_P(Signals, Stop, Values(SIGINT, SIGTERM), [](const TestPa
 });
 
 TEST_F(Uploads, AnAnswerCostsLittleMemoryAndOnlyItsHttpCodeCounts) {
-    enum Verdict { kUploaded, kKept };
+    const std::string refused =
+        "[ERROR] JOBID:a the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP ";
     constexpr char kFailed[] = "[ERROR] WebOut for json -> failed";
     const struct {
         std::function<void()> play;
-        Verdict verdict;
         std::vector<std::string> errors;
+        std::vector<std::string> kept;
     } cases[] = {
-        {[&] { service_.Flood("/uploadPdf", kFlood); }, kUploaded, {}},
-        {[&] { service_.Flood("/uploadPdf", kFlood, 500); },
-         kKept,
-         {"[ERROR] JOBID:a the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP 500", kFailed}},
-        {[&] { service_.Redirect("/uploadPdf", service_.Url("/elsewhere")); },
-         kKept,
-         {"[ERROR] JOBID:a the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP 302", kFailed}},
+        {[&] { service_.Flood("/uploadPdf", kFlood); }, {}, {}},
+        {[&] { service_.Flood("/uploadPdf", kFlood, 500); }, {refused + "500", kFailed}, {"a.pdf"}},
+        {[&] { service_.Redirect("/uploadPdf", service_.Url("/elsewhere")); }, {refused + "302", kFailed}, {"a.pdf"}},
     };
     service_.Answer("/elsewhere", "ok");
-    for (const auto& [play, verdict, errors] : cases) {
+    for (const auto& [play, errors, kept] : cases) {
         play();
-        std::filesystem::remove_all((home_ / "Corvane/Log").SystemPath());
-        std::filesystem::remove_all((shop_ / "Output").SystemPath());
-        DropJobs({"a"});
-        const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
-
-        EXPECT_EQ(outcome.exitCode, 0);
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_LT(outcome.peakMemoryBytes, kMostMemory);
+        ExpectBounded(RunOneJob());
         EXPECT_THAT(shop_.Errors(), ElementsAreArray(errors));
-        EXPECT_EQ(shop_.List("Output").size(), verdict == kKept ? 1 : 0);
+        EXPECT_THAT(shop_.List("Output"), ElementsAreArray(kept));
     }
     EXPECT_THAT(service_.Requests(), Each(Field(&ServiceRequest::path, "/uploadPdf")));
 }
