@@ -34,10 +34,16 @@ void ForEachJobTask(Visitor visit) {
 void CorvaneStartupShutdown::Startup() {
     Guarded(__func__, [] {
         Global::Instance().ReadConfiguration();
-        ForEachJobTask([](IIdleTask& task, const char* logTag) {
+        bool installed = false;
+        ForEachJobTask([&installed](IIdleTask& task, const char* logTag) {
             task.InstallTask(0);
             Log("%s Startup", logTag);
+            installed = true;
         });
+        if (installed && !Global::Instance().loggedIn) {
+            Log("No login is configured in %s: jobs wait until there is one and the host starts again",
+                Global::GetConfigFile().SystemPath().c_str());
+        }
     });
 }
 

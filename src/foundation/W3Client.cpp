@@ -7,14 +7,14 @@
 
 #include <curl/curl.h>
 
+#include "foundation/Helpers.h"
+#include "host/core/Environment.h"
 #include "host/core/FileStream.h"
 #include "host/core/Limits.h"
 
 namespace corvane::CorvaneW3Client {
 namespace {
 
-constexpr long kConnectSeconds = 10;
-constexpr long kStallSeconds = 60;
 constexpr size_t kMaxDownloadUrlBytes = 255;
 constexpr int32_t kHttpOk = 200;
 
@@ -29,7 +29,7 @@ struct FormPart {
     std::variant<PMString, IDFile> content;
 };
 
-enum class Reply { kRequired, kEchoed };
+enum class Reply { kRequired, kOptional, kEchoed };
 
 size_t Receive(char* bytes, size_t, size_t count, void* receiver) noexcept {
     try {
@@ -40,27 +40,49 @@ size_t Receive(char* bytes, size_t, size_t count, void* receiver) noexcept {
     }
 }
 
+/// Called about once a second while nothing moves, and more often while something does.
+int EndOnStop(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) noexcept {
+    try {
+        return IsStopRequested() ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
 Owned<CURL> NewTransfer() {
     static const CURLcode initialized = curl_global_init(CURL_GLOBAL_ALL);
     return {initialized == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup};
 }
 
-W3Result Failed(CURLcode error) {
+W3Result Failed(CURLcode error, std::string reason) {
     std::fprintf(stderr, "curl_easy_perform() failed: %s\n", curl_easy_strerror(error));
-    return {W3RequestStatus::kTransferFailed};
+    return {W3RequestStatus::kTransferFailed, 0, std::move(reason)};
+}
+
+/// Ends one that stalls, one that takes too long, and one under way when the host is asked to stop.
+void LimitTransfer(CURL* transfer) {
+    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, long{limits::kMaxConnectSeconds});
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, long{limits::kMinTransferBytesPerSecond});
+    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, long{limits::kMaxStallSeconds});
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, long{limits::kMaxTransferSeconds});
+    curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, EndOnStop);
+    curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
 }
 
 W3Result Perform(CURL* transfer, const std::string& url, Receiver receiver) {
+    char details[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(transfer, CURLOPT_ERRORBUFFER, details);
     curl_easy_setopt(transfer, CURLOPT_URL, url.c_str());
     // Addresses come from the service's replies too, and must not reach local files or other protocols.
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer, CURLOPT_USERAGENT, "corvanemodel");
-    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    LimitTransfer(transfer);
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &receiver);
-    if (const CURLcode error = curl_easy_perform(transfer); error != CURLE_OK) return Failed(error);
+    if (const CURLcode error = curl_easy_perform(transfer); error != CURLE_OK) {
+        if (error == CURLE_ABORTED_BY_CALLBACK) return Failed(error, "the host was asked to stop");
+        return Failed(error, *details != '\0' ? details : curl_easy_strerror(error));
+    }
 
     long httpCode = 0;
     curl_easy_getinfo(transfer, CURLINFO_RESPONSE_CODE, &httpCode);
@@ -78,13 +100,28 @@ CURLcode AddPart(curl_mime* form, const FormPart& part) {
     return FileUtils::CanOpen(file) ? curl_mime_filedata(added, file.SystemPath().c_str()) : CURLE_READ_ERROR;
 }
 
+std::string ReasonFor(const FormPart& part, CURLcode error) {
+    const auto* file = std::get_if<IDFile>(&part.content);
+    return file ? file->SystemPath() + " cannot be read" : curl_easy_strerror(error);
+}
+
+/// Keeps the start of the reply and drops the rest, so that a flood costs no memory and its HTTP code still counts.
+Receiver KeepStart(std::string& reply) {
+    return [&reply](std::string_view bytes) {
+        // One byte beyond the limit shows whether the limit cuts a character.
+        const size_t room = limits::kMaxAnswerBytes + 1 - std::min(reply.size(), limits::kMaxAnswerBytes + 1);
+        reply.append(bytes.substr(0, room));
+        return true;
+    };
+}
+
 W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::string& reply) {
     const Owned<CURL> transfer = NewTransfer();
-    if (!transfer) return {};
+    if (!transfer) return {.reason = "no transfer can be started"};
 
     const Owned<curl_mime> form(curl_mime_init(transfer.get()), curl_mime_free);
     for (const FormPart& part : parts) {
-        if (const CURLcode error = AddPart(form.get(), part)) return Failed(error);
+        if (const CURLcode error = AddPart(form.get(), part)) return Failed(error, ReasonFor(part, error));
     }
     curl_easy_setopt(transfer.get(), CURLOPT_MIMEPOST, form.get());
 
@@ -92,8 +129,9 @@ W3Result SendForm(const PMString& url, const std::vector<FormPart>& parts, std::
     const Owned<curl_slist> headers(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all);
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
 
-    return Perform(transfer.get(), url.GetUTF8String(),
-                   [&](std::string_view bytes) { return reply.append(bytes).size() <= limits::kMaxFileBytes; });
+    W3Result result = Perform(transfer.get(), url.GetUTF8String(), KeepStart(reply));
+    reply.resize(CutUTF8(reply, limits::kMaxAnswerBytes).size());
+    return result;
 }
 
 W3Result Post(const PMString& url, std::vector<FormPart> parts, Reply kind, PMString& answer) {
@@ -159,7 +197,7 @@ W3Result PostShortUrlRequest(const PMString& url, const PMString& userName, cons
 }
 
 W3Result PostJobPdf(const PMString& url, const PMString& jobId, const IDFile& pdf, PMString& answer) {
-    return Post(url, {{"jobId", jobId}, {"type", "pdf"}, {"requestFile", pdf}}, Reply::kEchoed, answer);
+    return Post(url, {{"jobId", jobId}, {"type", "pdf"}, {"requestFile", pdf}}, Reply::kOptional, answer);
 }
 
 int32_t PostJson(const PMString& url, const PMString& json, PMString& answer) {
@@ -174,14 +212,22 @@ int32_t PostJson(const PMString& url, const PMString& json, PMString& answer) {
 W3Result DownloadFile(const PMString& url, const IDFile& file) {
     const Owned<CURL> transfer = NewTransfer();
     FileStream stream(file);
-    if (!transfer || !stream.IsGood()) return {};
+    if (!transfer) return {.reason = "no transfer can be started"};
+    if (!stream.IsGood()) return {.reason = file.SystemPath() + " cannot be written"};
 
     const std::string address(CutUTF8(url.GetUTF8String(), kMaxDownloadUrlBytes));
     W3Result result = Perform(transfer.get(), address, [&](std::string_view bytes) {
         stream.Write(bytes);
         return stream.IsGood();
     });
-    if (!result.IsAccepted() || !stream.Close()) result.status = W3RequestStatus::kTransferFailed;
+    if (!result.IsCompleted()) return result;
+
+    // Only now may the file be replaced.
+    if (!result.HasGoodHttpCode())
+        return {W3RequestStatus::kTransferFailed, result.httpCode, Format("HTTP %d", result.httpCode)};
+    if (const Status closed = stream.Close(); !closed) {
+        return {W3RequestStatus::kTransferFailed, result.httpCode, closed.GetError().message};
+    }
     return result;
 }
 

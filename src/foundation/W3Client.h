@@ -16,6 +16,8 @@ struct W3Result {
     W3RequestStatus status = W3RequestStatus::kNotStarted;
     /// 0 when no answer came.
     int32_t httpCode = 0;
+    /// Why the transfer failed or did not start, for the log.
+    std::string reason;
 
     /// A completed request may still have been refused, with 404 or 500.
     bool IsCompleted() const { return status == W3RequestStatus::kCompleted; }
@@ -24,8 +26,9 @@ struct W3Result {
     bool IsAccepted() const { return IsCompleted() && HasGoodHttpCode(); }
 };
 
-/// The requests to the print service. Each blocks until it ends, and follows no redirection. A post sends a multipart
-/// form and, once the transfer has completed, appends the reply to `answer`, whatever its HTTP code.
+/// The requests to the print service. Each blocks until it ends, and follows no redirection. A transfer that stalls or
+/// takes too long fails, and so does one that is under way when the host is asked to stop. A post sends a multipart
+/// form and, once the transfer has completed, appends the start of the reply to `answer`, whatever its HTTP code.
 namespace CorvaneW3Client {
 
 // These need a reply.
@@ -45,6 +48,8 @@ W3Result PostField(const PMString& url, const PMString& fieldName, const PMStrin
 W3Result PostOrderFile(const PMString& url, const IDFile& file, bool cart, PMString& answer);
 W3Result PostShortUrlRequest(const PMString& url, const PMString& userName, const PMString& goodId, const IDFile& file,
                              PMString& answer);
+
+/// Needs no reply and echoes none.
 W3Result PostJobPdf(const PMString& url, const PMString& jobId, const IDFile& pdf, PMString& answer);
 
 /// Returns 0 for HTTP 200, any other HTTP code itself, and -1 without one. Where a failed transfer or an empty reply

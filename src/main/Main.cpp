@@ -19,7 +19,8 @@ struct Options {
     bool once = false;
 };
 
-/// Holds SIGINT and SIGTERM back for the rest of the process, so that they are seen between tasks and never within one.
+/// Holds SIGINT and SIGTERM back for the rest of the process, so that they never cut a task short. A task asks whether
+/// one has come, and ends its work early where that loses nothing.
 class StopSignals {
 public:
     StopSignals() {
@@ -34,6 +35,13 @@ public:
         const auto seconds = std::chrono::floor<std::chrono::seconds>(duration);
         const timespec timeout{.tv_sec = seconds.count(), .tv_nsec = (duration - seconds).count()};
         return sigtimedwait(&signals_, nullptr, &timeout) > 0;
+    }
+
+    /// Whether one has come and waits to be taken by Await.
+    bool ArePending() const {
+        sigset_t pending;
+        sigpending(&pending);
+        return sigismember(&pending, SIGINT) == 1 || sigismember(&pending, SIGTERM) == 1;
     }
 
 private:
@@ -60,6 +68,7 @@ Status Run(const Options& options) {
 
     Environment environment;
     environment.home = home.SystemPath();
+    environment.stopRequested = [&stop] { return stop.ArePending(); };
     Session session(std::move(environment), {&*plugIn, 1});
 
     IdleLoop& loop = session.GetIdleLoop();

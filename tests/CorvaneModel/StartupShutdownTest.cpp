@@ -54,5 +54,21 @@ TEST_F(StartupService, InstallsWebOutOnlyAfterWebSave) {
     }
 }
 
+TEST_F(StartupService, WithoutALoginSaysThatJobsWait) {
+    SamplePlugIn plugIn([&](ObjectModel& model) {
+        AddImplementation<CorvaneStartupShutdown>(model, kCorvaneStartupShutdownBoss);
+        AddImplementation<SampleTask>(model, kSessionBoss, IID_ICORVANEWEBSAVEIDLETASK);
+    });
+    plugIns_ = {&plugIn};
+    WriteConfiguration(home_.Folder(), {}, "");
+    Global::Reset();
+    Restart();
+
+    EXPECT_FALSE(Global::Instance().loggedIn);
+    EXPECT_THAT(ReadLog(home_.Folder()),
+                testing::HasSubstr("No login is configured in " + (home_ / "Corvane/config.pref").SystemPath() +
+                                   ": jobs wait until there is one and the host starts again\r\n"));
+}
+
 }  // namespace
 }  // namespace corvane

@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "foundation/W3Client.h"
+#include "host/core/Limits.h"
 #include "support/HostTest.h"
 #include "support/PrintService.h"
 
@@ -61,7 +64,7 @@ TEST_F(W3Client, AppendsEveryCompletedReplyButAcceptsOnly2xx) {
         service_.Answer("/api", std::string("접수\0cut", 10), code);
         answer_ = "kept ";
         const W3Result result = PostSubmitOnly(url_, answer_);
-        EXPECT_THAT(result, FieldsAre(kCompleted, code));
+        EXPECT_THAT(result, FieldsAre(kCompleted, code, ""));
         EXPECT_EQ(result.IsAccepted(), accepted) << code;
         EXPECT_EQ(answer_, "kept 접수");
     }
@@ -73,8 +76,54 @@ TEST_F(W3Client, AppendsNothingAfterAFailedTransfer) {
 
     service_.BreakOff("/api", "half");
     EXPECT_EQ(PostSubmitOnly(url_, answer_).status, kTransferFailed);
-    EXPECT_EQ(PostSubmitOnly(PrintService::UnreachableUrl(), answer_).status, kTransferFailed);
+    EXPECT_THAT(PostSubmitOnly(PrintService::UnreachableUrl(), answer_),
+                FieldsAre(kTransferFailed, 0, testing::StartsWith("Failed to connect to 127.0.0.1 port 1")));
     EXPECT_EQ(answer_, "");
+}
+
+TEST_F(W3Client, KeepsTheStartOfAFloodAndOnlyTheNamedPostsEchoIt) {
+    const IDFile pdf = WriteFile(folder_ / "a.pdf", "%PDF");
+    const struct {
+        std::function<W3Result(PMString&)> post;
+        bool echoes;
+    } cases[] = {
+        {[&](PMString& answer) { return PostSubmitOnly(url_, answer); }, false},
+        {[&](PMString& answer) { return PostJobPdf(url_, "j", pdf, answer); }, false},
+        {[&](PMString& answer) { return PostSubmitOnlyPrint(url_, answer); }, true},
+        {[&](PMString& answer) { return PostField(url_, "kind", "paper", answer); }, true},
+        {[&](PMString& answer) { return PostOrderFile(url_, pdf, true, answer); }, true},
+        {[&](PMString& answer) { return PostShortUrlRequest(url_, "u", "9", pdf, answer); }, true},
+    };
+    // The limit cuts the last of them, which is then left out whole.
+    constexpr size_t kCharacters = limits::kMaxAnswerBytes / 3;
+    service_.Flood("/api", limits::kMaxAnswerBytes + 5'000'000);
+    for (const auto& [post, echoes] : cases) {
+        PMString answer;
+        testing::internal::CaptureStdout();
+        const W3Result result = post(answer);
+        const std::string echoed = testing::internal::GetCapturedStdout();
+
+        EXPECT_TRUE(result.IsAccepted());
+        EXPECT_EQ(answer.Length(), kCharacters);
+        EXPECT_EQ(answer.GetUTF8String().substr(answer.GetUTF8String().size() - 3), "한");
+        EXPECT_EQ(echoed.size(), echoes ? kCharacters * 3 + 1 : 0);
+    }
+}
+
+TEST_F(W3Client, AStopEndsATransferAtOnceAndKeepsTheFile) {
+    const IDFile file = WriteFile(folder_ / "card.indd", "old");
+    service_.Hang("/api");
+    CurrentEnvironment().stopRequested = [&] { return !service_.Requests().empty(); };
+    for (const auto& transfer : std::vector<std::function<W3Result()>>{[&] { return PostSubmitOnly(url_, answer_); },
+                                                                       [&] { return DownloadFile(url_, file); }}) {
+        const auto started = std::chrono::steady_clock::now();
+        const W3Result result = transfer();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_THAT(result, FieldsAre(kTransferFailed, 0, "the host was asked to stop"));
+    }
+    CurrentEnvironment().stopRequested = Environment().stopRequested;
+    EXPECT_EQ(answer_, "");
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST_F(W3Client, UploadsALargeFileWithoutAskingFirst) {

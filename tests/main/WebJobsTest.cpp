@@ -167,8 +167,12 @@ TEST_F(WebJobs, APdfThatTheServiceDidNotAcceptIsKept) {
     EXPECT_THAT(shop_.List("Output"), ElementsAre("refused.pdf", "team.pdf"));
     EXPECT_THAT(
         shop_.Errors(),
-        ElementsAre("[ERROR] JOBID:refused the upload was refused with HTTP 500", "[ERROR] WebOut for json -> failed",
-                    "[ERROR] JOBID:team CorvaneW3Client connection failed", "[ERROR] WebOut for csv json -> failed"));
+        ElementsAre(
+            "[ERROR] JOBID:refused the upload to " + service_.Url("/uploadPdf") + " was refused with HTTP 500",
+            "[ERROR] WebOut for json -> failed",
+            "[ERROR] JOBID:team CorvaneW3Client connection failed: " + PrintService::UnreachableUrl("/uploadPdf") +
+                ": Failed to connect to 127.0.0.1 port 1 after N ms: Couldn't connect to server",
+            "[ERROR] WebOut for csv json -> failed"));
 }
 
 TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {

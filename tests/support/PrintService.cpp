@@ -1,6 +1,7 @@
 #include "support/PrintService.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -14,10 +15,16 @@ namespace {
 
 constexpr char kLoopback[] = "127.0.0.1";
 
+enum class Delivery { kWhole, kBrokenOff, kFlood, kHang, kTrickle };
+
 struct Script {
     std::string body = "404 Not Found";
     int status = 404;
-    bool breaksOff = false;
+    Delivery delivery = Delivery::kWhole;
+    /// Of a flood.
+    size_t bytes = 0;
+    /// Of a redirection.
+    std::string location;
 };
 
 std::string LoopbackUrl(int port, const std::string& path) {
@@ -40,15 +47,24 @@ std::vector<FormPart> ReadForm(const httplib::ContentReader& reader) {
     return form;
 }
 
-void Play(const Script& script, httplib::Response& response) {
-    response.status = script.status;
-    if (!script.breaksOff) return response.set_content(script.body, "text/plain");
-
-    response.set_content_provider(script.body.size() + 1, "text/plain",
-                                  [body = script.body](size_t, size_t, httplib::DataSink& sink) {
-                                      sink.write(body.data(), body.size());
+void SendBrokenOff(const std::string& startOfBody, httplib::Response& response) {
+    response.set_content_provider(startOfBody.size() + 1, "text/plain",
+                                  [startOfBody](size_t, size_t, httplib::DataSink& sink) {
+                                      sink.write(startOfBody.data(), startOfBody.size());
                                       return false;
                                   });
+}
+
+void SendFlood(size_t bytes, httplib::Response& response) {
+    response.set_content_provider(bytes, "text/plain", [](size_t, size_t length, httplib::DataSink& sink) {
+        // Whole characters of three bytes, so that only a limit can cut one.
+        static const std::string kPiece = [] {
+            std::string piece;
+            while (piece.size() < 1 << 20) piece += "한";
+            return piece;
+        }();
+        return sink.write(kPiece.data(), std::min(length, kPiece.size()));
+    });
 }
 
 }  // namespace
@@ -67,7 +83,14 @@ public:
         host::Assert(Eventually([this] { return http_.is_running(); }));
     }
 
-    ~Server() { http_.stop(); }
+    ~Server() {
+        {
+            const std::scoped_lock lock(mutex_);
+            closing_ = true;
+        }
+        closingChanged_.notify_all();
+        http_.stop();
+    }
 
     int Port() const { return port_; }
 
@@ -83,15 +106,45 @@ public:
 
 private:
     void Serve(const httplib::Request& request, std::vector<FormPart> form, httplib::Response& response) {
-        const std::scoped_lock lock(mutex_);
-        requests_.push_back(
-            {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
-        Play(scripts_[request.path], response);
+        Script script;
+        {
+            const std::scoped_lock lock(mutex_);
+            requests_.push_back(
+                {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
+            script = scripts_[request.path];
+        }
+        Play(script, response);
+    }
+
+    void Play(const Script& script, httplib::Response& response) {
+        response.status = script.status;
+        if (!script.location.empty()) response.set_header("Location", script.location);
+        switch (script.delivery) {
+            case Delivery::kWhole: return response.set_content(script.body, "text/plain");
+            case Delivery::kBrokenOff: return SendBrokenOff(script.body, response);
+            case Delivery::kFlood: return SendFlood(script.bytes, response);
+            case Delivery::kHang: WaitUntilClosing(std::chrono::hours(1)); return;
+            case Delivery::kTrickle: return Trickle(response);
+        }
+    }
+
+    void Trickle(httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+            return sink.write("..", 2) && !WaitUntilClosing(std::chrono::seconds(1));
+        });
+    }
+
+    /// True when the server is closing.
+    bool WaitUntilClosing(std::chrono::seconds longest) {
+        std::unique_lock lock(mutex_);
+        return closingChanged_.wait_for(lock, longest, [this] { return closing_; });
     }
 
     std::mutex mutex_;
     std::map<std::string, Script> scripts_;
     std::vector<ServiceRequest> requests_;
+    bool closing_ = false;
+    std::condition_variable closingChanged_;
     httplib::Server http_;
     int port_ = 0;
     std::jthread thread_;
@@ -125,7 +178,23 @@ void PrintService::Answer(const std::string& path, std::string body, int status)
 }
 
 void PrintService::BreakOff(const std::string& path, std::string startOfBody) {
-    server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .breaksOff = true});
+    server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .delivery = Delivery::kBrokenOff});
+}
+
+void PrintService::Flood(const std::string& path, size_t bytes, int status) {
+    server_->SetScript(path, {.status = status, .delivery = Delivery::kFlood, .bytes = bytes});
+}
+
+void PrintService::Redirect(const std::string& path, const std::string& url) {
+    server_->SetScript(path, {.body = "", .status = 302, .location = url});
+}
+
+void PrintService::Hang(const std::string& path) {
+    server_->SetScript(path, {.status = 200, .delivery = Delivery::kHang});
+}
+
+void PrintService::Trickle(const std::string& path) {
+    server_->SetScript(path, {.status = 200, .delivery = Delivery::kTrickle});
 }
 
 std::vector<ServiceRequest> PrintService::Requests() const {

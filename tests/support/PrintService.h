@@ -43,6 +43,14 @@ public:
     void Answer(const std::string& path, std::string body, int status = 200);
     /// The same with HTTP 200, but the connection breaks before the body is complete.
     void BreakOff(const std::string& path, std::string startOfBody);
+    /// Sends that many bytes of "한한한…", made as they go.
+    void Flood(const std::string& path, size_t bytes, int status = 200);
+    /// Answers with HTTP 302 and the address.
+    void Redirect(const std::string& path, const std::string& url);
+    /// Reads the request and answers nothing.
+    void Hang(const std::string& path);
+    /// Answers HTTP 200 and then two bytes a second, without end.
+    void Trickle(const std::string& path);
 
     /// What has arrived so far, oldest first.
     std::vector<ServiceRequest> Requests() const;

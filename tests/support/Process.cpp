@@ -12,7 +12,11 @@
 
 namespace support {
 
-Process::Process(CommandLine command) {
+Process::Process(CommandLine command, Measure measure) : measure_(measure) {
+    if (measure == Measure::kPeakMemory) {
+        command.insert(command.begin(),
+                       {"/usr/bin/time", "--quiet", "--format=%M", "--output=" + (output_ / "peak").SystemPath()});
+    }
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
     arguments.push_back(nullptr);
@@ -39,18 +43,25 @@ Process::~Process() {
 }
 
 void Process::Signal(int signal) const {
+    // It would reach the measuring program.
+    host::Assert(measure_ == Measure::kNothing);
     host::Assert(id_ != 0 && kill(id_, signal) == 0);
 }
 
 Outcome Process::Wait() {
     int status = 0;
     host::Assert(id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(output_ / "out"),
-            ReadFile(output_ / "err")};
+    Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(output_ / "out"),
+                    ReadFile(output_ / "err")};
+    if (measure_ == Measure::kPeakMemory) {
+        constexpr int64_t kBytesPerKilobyte = 1024;
+        outcome.peakMemoryBytes = std::stoll(ReadFile(output_ / "peak")) * kBytesPerKilobyte;
+    }
+    return outcome;
 }
 
-Outcome Run(CommandLine command) {
-    return Process(std::move(command)).Wait();
+Outcome Run(CommandLine command, Measure measure) {
+    return Process(std::move(command), measure).Wait();
 }
 
 std::string OutputOf(const CommandLine& command) {

@@ -17,12 +17,17 @@ struct Outcome {
     int exitCode = 0;
     std::string out;
     std::string err;
+    /// With Measure::kPeakMemory, the most memory that the program held at one time.
+    int64_t peakMemoryBytes = 0;
 };
+
+/// The count that the kernel keeps for a child of ours includes our own memory, so /usr/bin/time runs the program.
+enum class Measure { kNothing, kPeakMemory };
 
 /// A running program, found on the PATH. One that is not waited for is killed.
 class Process {
 public:
-    explicit Process(CommandLine command);
+    explicit Process(CommandLine command, Measure measure = Measure::kNothing);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
@@ -33,11 +38,12 @@ public:
 
 private:
     TemporaryFolder output_;
+    Measure measure_;
     pid_t id_ = 0;
 };
 
 /// Runs a program to its end. Within a test, write `support::Run`: GoogleTest's fixtures have a Run of their own.
-Outcome Run(CommandLine command);
+Outcome Run(CommandLine command, Measure measure = Measure::kNothing);
 /// The standard output of a program that must succeed.
 std::string OutputOf(const CommandLine& command);
 

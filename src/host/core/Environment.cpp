@@ -44,11 +44,16 @@ Environment::Environment()
       clock([] { return std::time(nullptr); }),
       alert([](const std::string& message) { std::fprintf(stderr, "alert: %s\n", message.c_str()); }),
       warn([](const std::string& message) { std::fprintf(stderr, "warning: %s\n", message.c_str()); }),
-      progress(ShowOnTerminal) {}
+      progress(ShowOnTerminal),
+      stopRequested([] { return false; }) {}
 
 Environment& CurrentEnvironment() {
     static Environment environment;
     return environment;
+}
+
+bool IsStopRequested() {
+    return CurrentEnvironment().stopRequested();
 }
 
 void Warn(const std::string& message) {

@@ -37,9 +37,15 @@ struct Environment {
     std::function<void(const std::string& message)> alert;
     std::function<void(const std::string& message)> warn;
     std::function<ProgressReply(const Progress&)> progress;
+    /// Whether the operator has asked the host to stop. By default nobody ever does.
+    std::function<bool()> stopRequested;
 };
 
 Environment& CurrentEnvironment();
+
+/// Work that can take long looks at this and ends early: a transfer at once, a scan of an inbox after its job. The
+/// owner of the idle loop then calls no further task.
+bool IsStopRequested();
 
 /// Tells the operator of something that went wrong but stops nothing.
 void Warn(const std::string& message);

@@ -64,4 +64,16 @@ constexpr int32_t kMaxJpegScans = 100;
 /// A CSV file's rows times the bytes of its header. However short a row is, it gets a cell and a name for each column.
 constexpr size_t kMaxCsvRowsTimesHeader = 2'000'000;
 
+// Transfers. The host waits for each, and an upload holds up every job behind it, so every one must end.
+
+constexpr int32_t kMaxConnectSeconds = 10;
+/// A transfer that moves less than this for that long has stalled.
+constexpr int32_t kMinTransferBytesPerSecond = 1024;
+constexpr int32_t kMaxStallSeconds = 30;
+/// However fast it moves. At 1 MB/s that carries a PDF of 600 MB.
+constexpr int32_t kMaxTransferSeconds = 600;
+/// What is kept of an answer, and so the most that is echoed. The rest is read and dropped, so that the HTTP code of a
+/// flood still counts.
+constexpr size_t kMaxAnswerBytes = 16 << 20;
+
 }  // namespace host::limits

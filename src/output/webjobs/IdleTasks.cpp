@@ -96,6 +96,8 @@ uint32_t JobTask::RunTask(uint32_t appFlags) {
 void JobTask::ScanInbox() const {
     if (!Global::Instance().loggedIn || Global::Instance().pollingPaused) return;
     for (const IDFile& file : FileUtils::ListFiles(inbox_)) {
+        // The tickets left wait for the next start.
+        if (IsStopRequested()) return;
         if (!IsTicketFileRejected(file)) TakeTicket(file);
     }
 }

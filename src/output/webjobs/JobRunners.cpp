@@ -112,19 +112,28 @@ ErrorCode MakePreview(const WebJob& job, IDocument& document) {
     return Checked(job, ExportJPEGPreview(document, job.Output(".jpg")), "ExportJPEGPreview jpeg create failed");
 }
 
+/// Says where the PDF was to go, and why it did not: a customer's order waits until somebody sends it.
+void LogUploadFailure(const WebJob& job, const PMString& url, const W3Result& result) {
+    const std::string address = url.GetUTF8String();
+    if (result.IsCompleted()) {
+        return job.LogError(Format("the upload to %s was refused with HTTP %d", address.c_str(), result.httpCode));
+    }
+    job.LogError(Format("CorvaneW3Client connection failed: %s: %s", address.c_str(), result.reason.c_str()));
+}
+
 ErrorCode Upload(const WebJob& job) {
     const Global& global = Global::Instance();
     const PMString site =
         global.IsDevelopmentAccount() ? global.GetGlobalDevCorvaneUrl() : global.GetGlobalCorvaneUrl();
+    const PMString url = site + global.GetUploadRequestAPI();
     const IDFile pdf = job.Output(".pdf");
     PMString answer;
-    const W3Result result = CorvaneW3Client::PostJobPdf(site + global.GetUploadRequestAPI(), job.id, pdf, answer);
+    const W3Result result = CorvaneW3Client::PostJobPdf(url, job.id, pdf, answer);
     if (result.IsAccepted()) {
         FileUtils::DeleteFile(pdf);
         return kSuccess;
     }
-    job.LogError(result.IsCompleted() ? Format("the upload was refused with HTTP %d", result.httpCode)
-                                      : "CorvaneW3Client connection failed");
+    LogUploadFailure(job, url, result);
     return kFailure;
 }
 
@@ -154,6 +163,7 @@ ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, JobTemplate& jo
 
     const bool attended = Global::Instance().uiFlags != kSuppressUI;
     if (attended && produced == kSuccess) {
+        job.LogError("the PDF is not uploaded, because UiFlags asks for a user interface; the document stays open");
         GetExecutionContextSession().GetDocuments().OpenLayoutWindow(*document.release());
         return Conclude(lines, kFailure);
     }

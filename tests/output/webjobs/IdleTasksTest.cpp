@@ -200,7 +200,9 @@ TEST_F(JobTasks, WithAUserInterfaceWebOutShowsTheDocumentAndUploadsNothing) {
     EXPECT_NE(GetFrontDocument(), nullptr);
     EXPECT_THAT(service_.Requests(), IsEmpty());
     EXPECT_THAT(shop_.List("Output"), ElementsAre("a.pdf"));
-    EXPECT_THAT(shop_.Errors(), ElementsAre("[ERROR] WebOut for json -> failed"));
+    EXPECT_THAT(shop_.Errors(), ElementsAre("[ERROR] JOBID:a the PDF is not uploaded, because UiFlags asks for a user "
+                                            "interface; the document stays open",
+                                            "[ERROR] WebOut for json -> failed"));
 }
 
 TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
