@@ -81,16 +81,23 @@ public:
         return requests_;
     }
 
+    void WhenAsked(std::function<void(const ServiceRequest&)> react) {
+        const std::scoped_lock lock(mutex_);
+        react_ = std::move(react);
+    }
+
 private:
     void Serve(const httplib::Request& request, std::vector<FormPart> form, httplib::Response& response) {
         const std::scoped_lock lock(mutex_);
         requests_.push_back(
             {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
+        if (react_) react_(requests_.back());
         Play(scripts_[request.path], response);
     }
 
     std::mutex mutex_;
     std::map<std::string, Script> scripts_;
+    std::function<void(const ServiceRequest&)> react_;
     std::vector<ServiceRequest> requests_;
     httplib::Server http_;
     int port_ = 0;
@@ -126,6 +133,10 @@ void PrintService::Answer(const std::string& path, std::string body, int status)
 
 void PrintService::BreakOff(const std::string& path, std::string startOfBody) {
     server_->SetScript(path, {.body = std::move(startOfBody), .status = 200, .breaksOff = true});
+}
+
+void PrintService::WhenAsked(std::function<void(const ServiceRequest&)> react) {
+    server_->WhenAsked(std::move(react));
 }
 
 std::vector<ServiceRequest> PrintService::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -43,6 +44,9 @@ public:
     void Answer(const std::string& path, std::string body, int status = 200);
     /// The same with HTTP 200, but the connection breaks before the body is complete.
     void BreakOff(const std::string& path, std::string startOfBody);
+
+    /// From now on called with each request, before it is answered, on the server's thread.
+    void WhenAsked(std::function<void(const ServiceRequest&)> react);
 
     /// What has arrived so far, oldest first.
     std::vector<ServiceRequest> Requests() const;

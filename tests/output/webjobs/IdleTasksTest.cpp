@@ -219,6 +219,12 @@ TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
     EXPECT_THAT(Pdf(WriteFile(home_ / "a.pdf", service_.Requests().at(0).Part("requestFile").content)).Images(),
                 SizeIs(1));
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+
+    // Entries that another job left are not this one's.
+    WriteFile(shop_ / "Work/b.csv", entries);
+    shop_.Drop(Shop::kWebOut, "b", {{"job.txt", Card().Json()}});
+    RunTasks();
+    EXPECT_THAT(UtilsBoss::QueryUtils<Calendar>()->events, SizeIs(2));
 }
 
 TEST_F(JobTasks, ABugCostsOneJobAndLeavesNoDocumentOpen) {
