@@ -45,16 +45,16 @@ PMPoint Square(int32_t index) {
 }
 
 /// The example card with a graphic in each square: `link` is a path or the UID of one of `links`.
-std::string CardShowing(const std::vector<nlohmann::json>& graphics, nlohmann::json links = nlohmann::json::array(),
-                        nlohmann::json pictures = nlohmann::json::array()) {
+std::string CardShowing(const std::vector<nlohmann::json>& graphics, const nlohmann::json& links = {},
+                        const nlohmann::json& pictures = {}) {
     nlohmann::json card = nlohmann::json::parse(Example("card/card.indd"));
     for (size_t index = 0; index < graphics.size(); ++index) {
         const size_t left = 40 + 7 * index;
         const nlohmann::json bounds = {std::to_string(left) + "mm", "2mm", std::to_string(left + 5) + "mm", "7mm"};
         card["spreads"][0]["items"].push_back({{"bounds", bounds}, {"graphic", graphics[index]}});
     }
-    if (!links.empty()) card["links"] = links;
-    if (!pictures.empty()) card["pictures"] = pictures;
+    if (!links.is_null()) card["links"] = links;
+    if (!pictures.is_null()) card["pictures"] = pictures;
     return card.dump(2);
 }
 

@@ -106,16 +106,18 @@ void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder) {
 }
 
 void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries) {
+    // What stays is named once.
+    bool named = false;
     for (const FolderEntry& entry : entries) {
         if (entry.kind == EntryKind::kFolder) {
             job.LogRefusal(entry.file, "is a folder, which no job reads, and stays");
+            named = true;
         } else if (!FileUtils::DeleteFile(entry.file)) {
-            job.LogRefusal(entry.file, SystemError(entry.file, "stays in the job folder").message);
+            job.LogError(SystemError(entry.file, "stays in the job folder").message);
+            named = true;
         }
     }
-    if (!FileUtils::DeleteFolder(folder) && !FileUtils::ListEntries(folder).empty()) {
-        job.LogError("the job folder stays, with what came after the job began");
-    }
+    if (!FileUtils::DeleteFolder(folder) && !named) job.LogError("the job folder stays: files came while the job ran");
 }
 
 }  // namespace corvane

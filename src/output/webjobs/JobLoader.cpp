@@ -76,7 +76,7 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& js
     JobFile file = ReadCsvFormatJson(json);
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
-    const auto jobTemplate =
+    auto jobTemplate =
         RunWithTemplate(job, file, [&](const IDFile& found) { return run(job, found, std::move(file.records)); });
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;

@@ -116,12 +116,15 @@ TEST_F(JobTasks, AFileThatCannotBeMovedFailsTheJobAndGoesWithIt) {
     WriteFile(shop_ / "Work/card.indd/in the way", "");
     shop_.Drop(Shop::kWebSave, "a");
     WriteFile(IDFile::FromSystemPath((shop_ / "WebSave/a").SystemPath() + R"(/..\escape.jpg)"), "");
+    WriteFile(shop_ / "WebSave/a/below/photo.jpg", "");
     RunTasks();
 
-    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("a"));
+    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre("below"));
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
     EXPECT_THAT(shop_.List("Done"), IsEmpty());
-    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved")));
+    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved"),
+                                            R"([ERROR] JOBID:a "below" is a folder, which no job reads, and stays)"));
 }
 
 TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
