@@ -1,5 +1,7 @@
 // The input is the file of a WebSave job. It may name the example card or "labels.indd", and their pictures.
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "Harness.h"
@@ -21,12 +23,16 @@ void RequireWholeOutputs(const WebJob& job) {
 void fuzz::Try(std::string_view input) {
     const IDFile templates[] = {PutSourceFile("examples/card/card.indd"),
                                 PutSourceFile("fuzz/cases/document/labels.indd")};
-    PutSourceFile("examples/card/photo.jpg");
-    PutSourceFile("fuzz/cases/picture/alpha.png");
     const WebJob job{JobKind::kWebSave, "order", Scratch(), Scratch().Child("Order")};
     FileUtils::CreateFolderIfNeeded(job.outFolder);
+    FileUtils::CreateFolderIfNeeded(job.OwnFolder());
+    for (const char* picture : {"examples/card/photo.jpg", "fuzz/cases/picture/alpha.png"}) {
+        const IDFile file = PutSourceFile(picture);
+        Require(FileUtils::MoveFile(file, job.OwnFolder().Child(FileUtils::GetFileName(file))));
+    }
 
-    Assert(LoadJobJson(job, Put("job.txt", input)) == kSuccess);
+    std::set<IDFile> used;
+    Assert(LoadJobJson(job, Put("job.txt", input), used) == kSuccess);
 
     Assert(Documents().GetCount() == 0);
     Assert(std::ranges::all_of(templates, FileUtils::DoesFileExist));

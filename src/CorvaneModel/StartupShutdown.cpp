@@ -5,6 +5,7 @@
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/app/Session.h"
+#include "output/export/Links.h"
 
 namespace corvane {
 namespace {
@@ -34,6 +35,8 @@ void ForEachJobTask(Visitor visit) {
 void CorvaneStartupShutdown::Startup() {
     Guarded(__func__, [] {
         Global::Instance().ReadConfiguration();
+        // A host that was killed during an export left the linked files under their proxy names.
+        RestoreLinksFromProxy();
         bool installed = false;
         ForEachJobTask([&installed](IIdleTask& task, const char* logTag) {
             task.InstallTask(0);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <random>
 
+#include "main/FaultyDisk.h"
 #include "support/Pdf.h"
 #include "support/PlugInTest.h"
 #include "support/Shop.h"
@@ -75,11 +76,7 @@ protected:
     }
 
     Outcome RunHost(const std::string& kind, int32_t at, const IDFile& folder, const CommandLine& arguments) const {
-        CommandLine command = HostCommand(home_.Folder(), arguments);
-        command.insert(command.begin(), {"env", "LD_PRELOAD=" FAULTY_DISK, "ASAN_OPTIONS=verify_asan_link_order=0",
-                                         "FAULT_KIND=" + kind, "FAULT_AT=" + std::to_string(at),
-                                         "FAULT_FOLDER=" + std::filesystem::canonical(folder.SystemPath()).string()});
-        return support::Run(command);
+        return support::Run(OnFaultyDisk(HostCommand(home_.Folder(), arguments), kind, at, folder));
     }
 
     /// Calls `check(outcome)` after each run that met its fault.

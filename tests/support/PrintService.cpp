@@ -104,6 +104,11 @@ public:
         return requests_;
     }
 
+    void WhenAsked(std::function<void(const ServiceRequest&)> react) {
+        const std::scoped_lock lock(mutex_);
+        react_ = std::move(react);
+    }
+
 private:
     void Serve(const httplib::Request& request, std::vector<FormPart> form, httplib::Response& response) {
         Script script;
@@ -111,6 +116,7 @@ private:
             const std::scoped_lock lock(mutex_);
             requests_.push_back(
                 {request.method, request.path, {request.headers.begin(), request.headers.end()}, std::move(form)});
+            if (react_) react_(requests_.back());
             script = scripts_[request.path];
         }
         Play(script, response);
@@ -142,6 +148,7 @@ private:
 
     std::mutex mutex_;
     std::map<std::string, Script> scripts_;
+    std::function<void(const ServiceRequest&)> react_;
     std::vector<ServiceRequest> requests_;
     bool closing_ = false;
     std::condition_variable closingChanged_;
@@ -195,6 +202,10 @@ void PrintService::Hang(const std::string& path) {
 
 void PrintService::Trickle(const std::string& path) {
     server_->SetScript(path, {.status = 200, .delivery = Delivery::kTrickle});
+}
+
+void PrintService::WhenAsked(std::function<void(const ServiceRequest&)> react) {
+    server_->WhenAsked(std::move(react));
 }
 
 std::vector<ServiceRequest> PrintService::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,6 +52,9 @@ public:
     void Hang(const std::string& path);
     /// Answers HTTP 200 and then two bytes a second, without end.
     void Trickle(const std::string& path);
+
+    /// From now on called with each request, before it is answered, on the server's thread.
+    void WhenAsked(std::function<void(const ServiceRequest&)> react);
 
     /// What has arrived so far, oldest first.
     std::vector<ServiceRequest> Requests() const;

@@ -47,8 +47,7 @@ ErrorCode ExportWebPdfOfPreviews(IDocument& document, const IDFile& file) {
 /// Everything after the save. It spoils the document, which loses what customers will fill in.
 ErrorCode CompletePackage(IDocument& document, const FormInfoRecord& form, const PackageKind& kind,
                           const PMString& stem) {
-    const IDFile jobsCopy(kind.jobsFolder + document.Name());
-    if (const ErrorCode error = ErrorUtils::Report(FileUtils::CopyFile(document.File(), jobsCopy))) return error;
+    if (const ErrorCode error = SaveACopy(document, IDFile(kind.jobsFolder + document.Name()))) return error;
     if (const ErrorCode error = ExportJson(document, IDFile(stem + "\\json.txt"), JsonLayout::kCompact)) return error;
 
     ClearTextLabelStroke(document);

@@ -48,6 +48,10 @@ ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file) {
     return ErrorUtils::Report(OpenDocuments().SaveAs(document, file));
 }
 
+ErrorCode SaveACopy(const IDocument& document, const IDFile& file) {
+    return ErrorUtils::Report(OpenDocuments().SaveACopy(document, file));
+}
+
 void CloseDocumentFile(IDocument& document) {
     OpenDocuments().Close(document);
 }

@@ -18,6 +18,8 @@ ErrorCode OpenDocumentInWindow(const IDFile& file);
 /// Fails for a document that has no file yet.
 ErrorCode SaveDocument(IDocument& document);
 ErrorCode SaveDocumentAs(IDocument& document, const IDFile& file);
+/// The document stays with its own file.
+ErrorCode SaveACopy(const IDocument& document, const IDFile& file);
 /// Without saving.
 void CloseDocumentFile(IDocument& document);
 

@@ -7,6 +7,7 @@
 #include "host/document/Link.h"
 #include "host/document/Walk.h"
 #include "host/document/file/DocumentFile.h"
+#include "host/document/pictures/PictureCache.h"
 
 namespace host {
 namespace {
@@ -26,11 +27,18 @@ bool FindBeside(const IDocument& document, Link& link) {
 }
 
 void SeeToMissingLinks(const IDocument& document, const LinkPreferences& preferences) {
+    const IDFile& folder = document.Pictures().Folder();
     for (const UIDRef& reference : LinksInUse(document)) {
         auto& link = reference.Get<Link>();
         if (link.State() != LinkState::kMissing) continue;
         if (preferences.findMissingLinks && FindBeside(document, link)) continue;
-        if (preferences.checkLinks) Warn(document.File().SystemPath() + ": missing link " + link.File().SystemPath());
+        const std::string missing = document.File().SystemPath() + ": missing link " + link.File().SystemPath();
+        if (!folder.empty() && !FileUtils::IsReachedWithoutLinks(link.File(), folder)) {
+            // Refused, not lost: whoever placed it should hear of it.
+            Warn(missing + ", which lies outside " + folder.SystemPath() + " or behind a symbolic link");
+        } else if (preferences.checkLinks) {
+            Warn(missing);
+        }
     }
 }
 
@@ -69,9 +77,9 @@ Result<IDocument*> Documents::New(const PageSetup& setup, int32_t pageCount, int
     return &document;
 }
 
-Result<IDocument*> Documents::Open(const IDFile& file) {
+Result<IDocument*> Documents::Open(const IDFile& file, const IDFile& linkFolder) {
     Signal(DocumentSignal::kBeforeOpen, nullptr, file);
-    auto database = ReadDocumentFile(file);
+    auto database = ReadDocumentFile(file, linkFolder);
     if (!database) {
         Signal(DocumentSignal::kOpenFailed, nullptr, file);
         return database.GetError();
@@ -89,6 +97,10 @@ Status Documents::Save(IDocument& document) {
 
 Status Documents::SaveAs(IDocument& document, const IDFile& file) {
     return Write(document, file, FileUtils::GetFileName(file));
+}
+
+Status Documents::SaveACopy(const IDocument& document, const IDFile& file) const {
+    return WriteDocumentFile(document, file);
 }
 
 void Documents::Close(IDocument& document) {

@@ -55,12 +55,16 @@ public:
 
     /// With one layer, and named "Untitled-1", "Untitled-2" and so on.
     Result<IDocument*> New(const PageSetup& setup, int32_t pageCount, int32_t pagesPerSpread);
-    /// Always reads the file, even if a document that came from it is open.
-    Result<IDocument*> Open(const IDFile& file);
+    /// Always reads the file, even if a document that came from it is open. Links that lead outside `linkFolder`, if
+    /// one is given, or through a symbolic link, count as missing, with a warning.
+    Result<IDocument*> Open(const IDFile& file, const IDFile& linkFolder = {});
     /// Writes to the document's own file, which it must have.
     Status Save(IDocument& document);
     /// The document takes the file and its name, unless the save fails.
     Status SaveAs(IDocument& document, const IDFile& file);
+    /// Writes the document as it is to another file, which it does not take. Its links lead where they lead now, from
+    /// wherever the copy lies: a copy of the file would hold them relative to the original's folder.
+    Status SaveACopy(const IDocument& document, const IDFile& file) const;
     /// Without saving.
     void Close(IDocument& document);
     void CloseAll();

@@ -37,6 +37,16 @@ std::optional<struct stat> Stat(const IDFile& file) {
     return status;
 }
 
+EntryKind KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return EntryKind::kLink;
+    if (S_ISREG(mode)) return EntryKind::kFile;
+    return S_ISDIR(mode) ? EntryKind::kFolder : EntryKind::kOther;
+}
+
+bool HasControlCharacter(std::string_view utf8) {
+    return std::ranges::any_of(utf8, [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; });
+}
+
 }  // namespace
 
 IDFile::IDFile(const WideString& path) {
@@ -117,14 +127,47 @@ std::optional<FileIdentity> GetIdentity(const IDFile& file) {
 
 std::vector<IDFile> ListFiles(const IDFile& folder) {
     std::vector<IDFile> files;
+    for (FolderEntry& entry : ListEntries(folder)) {
+        if (DoesFileExist(entry.file)) files.push_back(std::move(entry.file));
+    }
+    return files;
+}
+
+std::optional<EntryKind> GetEntryKind(const IDFile& file) {
+    struct stat status {};
+    if (file.empty() || lstat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
+    return KindOf(status.st_mode);
+}
+
+std::vector<FolderEntry> ListEntries(const IDFile& folder) {
+    std::vector<FolderEntry> entries;
     std::error_code error;
     for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
          entry.increment(error)) {
         IDFile file = IDFile::FromSystemPath(entry->path().string());
-        if (DoesFileExist(file)) files.push_back(std::move(file));
+        if (const auto kind = GetEntryKind(file)) entries.push_back({std::move(file), *kind});
     }
-    std::ranges::sort(files);
-    return files;
+    std::ranges::sort(entries, {}, &FolderEntry::file);
+    return entries;
+}
+
+bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder) {
+    if (!file.IsInside(folder)) return false;
+    for (IDFile step = file; step != folder; step = step.Parent()) {
+        if (GetEntryKind(step) == EntryKind::kLink) return false;
+    }
+    return true;
+}
+
+Status CheckFileName(const IDFile& file) {
+    const std::string& path = file.SystemPath();
+    const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
+    if (WideString(name).GetUTF8String() != name) return Error{"the name is no UTF-8"};
+    if (HasControlCharacter(name)) return Error{"the name holds a control character"};
+    if (name.size() > limits::kMaxFileNameBytes || path.size() > limits::kMaxPathBytes) {
+        return Error{"the name is too long for the file system"};
+    }
+    return {};
 }
 
 Result<std::string> ReadFile(const IDFile& file) {

@@ -45,6 +45,14 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
+/// What a name in a folder stands for, as it stands there: a symbolic link is not followed.
+enum class EntryKind { kFile, kFolder, kLink, kOther };
+
+struct FolderEntry {
+    IDFile file;
+    EntryKind kind;
+};
+
 namespace FileUtils {
 
 /// The path as text that IDFile turns back into the same file.
@@ -63,6 +71,17 @@ std::optional<FileIdentity> GetIdentity(const IDFile& file);
 
 /// The regular files directly in the folder, by name; none when it cannot be read.
 std::vector<IDFile> ListFiles(const IDFile& folder);
+
+// For what comes from outside, where a symbolic link could lead anywhere. They look at links and never through them.
+
+/// Nothing when there is no such entry.
+std::optional<EntryKind> GetEntryKind(const IDFile& file);
+/// Everything directly in the folder, by name.
+std::vector<FolderEntry> ListEntries(const IDFile& folder);
+/// Whether the file lies below the folder and no step on the way down from it, the file included, is a link.
+bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder);
+/// Refuses a name that is no UTF-8, holds a control character or is too long for the file system, as is a path.
+Status CheckFileName(const IDFile& file);
 
 Result<std::string> ReadFile(const IDFile& file);
 /// Writes through a FileStream: the file appears whole or not at all.

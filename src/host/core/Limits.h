@@ -6,6 +6,10 @@
 /// Every bound on the work that input can cause. Each lies far beyond any real print job.
 namespace host::limits {
 
+/// A file's name in bytes, and a whole path, as the file system takes them.
+constexpr size_t kMaxFileNameBytes = 255;
+constexpr size_t kMaxPathBytes = 4095;
+
 /// A file that is read whole. Strings count their length in 32 bits.
 constexpr size_t kMaxFileBytes = INT32_MAX;
 

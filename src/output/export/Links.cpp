@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "host/core/Environment.h"
 #include "host/document/Link.h"
@@ -44,6 +45,36 @@ Status MoveIfPresent(const IDFile& from, const IDFile& to) {
     if (!FileUtils::DoesFileExist(from)) return {};
     if (FileUtils::DoesFileExist(to)) return Error{to.SystemPath() + ": is in the way of " + from.SystemPath()};
     return FileUtils::MoveFile(from, to);
+}
+
+struct Stashed {
+    IDFile file;
+    IDFile proxy;
+};
+
+/// Each file and its proxy, as NUL-terminated paths.
+IDFile StashNote() {
+    return IDFile(Global::Instance().GetInDesignRecoveryFolder() + "stashed links");
+}
+
+Status WriteStashNote(const std::vector<Stashed>& stashed) {
+    std::string note;
+    for (const auto& [file, proxy] : stashed) note += file.SystemPath() + '\0' + proxy.SystemPath() + '\0';
+    return FileUtils::WriteFile(StashNote(), note);
+}
+
+std::vector<Stashed> ReadStashNote() {
+    const auto note = FileUtils::ReadFile(StashNote());
+    if (!note) return {};
+    std::vector<std::string> paths;
+    for (size_t start = 0, end = 0; (end = note->find('\0', start)) != std::string::npos; start = end + 1) {
+        paths.push_back(note->substr(start, end - start));
+    }
+    std::vector<Stashed> stashed;
+    for (size_t at = 0; at + 1 < paths.size(); at += 2) {
+        stashed.push_back({IDFile::FromSystemPath(paths[at]), IDFile::FromSystemPath(paths[at + 1])});
+    }
+    return stashed;
 }
 
 /// Where in the folder each linked file goes. No place is given twice, nor one where another of them lies now.
@@ -94,14 +125,30 @@ ErrorCode CopyFolderFiles(const PMString& sourceFolder, const PMString& targetFo
 }
 
 ErrorCode StashLinksAsProxy(IDocument& document) {
-    return TryEach(FileLinks(document), [](Link* link) { return MoveIfPresent(link->File(), ProxyOf(link->File())); });
+    std::vector<Stashed> stashed;
+    std::set<IDFile> planned;
+    for (const Link* link : FileLinks(document)) {
+        if (link->State() == LinkState::kNormal && planned.insert(link->File()).second) {
+            stashed.push_back({link->File(), ProxyOf(link->File())});
+        }
+    }
+    if (stashed.empty()) return kSuccess;
+    // First, or a kill could leave files away that nobody knows of.
+    if (const ErrorCode error = ErrorUtils::Report(WriteStashNote(stashed))) return error;
+    return TryEach(stashed, [](const Stashed& files) { return MoveIfPresent(files.file, files.proxy); });
 }
 
-ErrorCode RestoreLinksFromProxy(IDocument& document) {
+ErrorCode RestoreLinksFromProxy() {
     // Backwards, since one file's proxy name may be the name of another that was stashed before it.
-    std::vector<Link*> links = FileLinks(document);
-    std::ranges::reverse(links);
-    return TryEach(links, [](Link* link) { return MoveIfPresent(ProxyOf(link->File()), link->File()); });
+    std::vector<Stashed> stashed = ReadStashNote();
+    std::ranges::reverse(stashed);
+    const ErrorCode result = TryEach(stashed, [](const Stashed& files) {
+        // Then it was in the way of its proxy, and stayed.
+        if (FileUtils::DoesFileExist(files.file)) return Status();
+        return MoveIfPresent(files.proxy, files.file);
+    });
+    if (result == kSuccess) FileUtils::DeleteFile(StashNote());
+    return result;
 }
 
 ErrorCode UpldateAllResourceState(IDocument& document) {
@@ -118,7 +165,7 @@ ErrorCode WithLinksAsProxies(IDocument& document, const std::function<ErrorCode(
         const WarningListener deaf(nullptr);
         return exportStep();
     });
-    RestoreLinksFromProxy(document);
+    RestoreLinksFromProxy();
     return result;
 }
 

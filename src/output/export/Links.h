@@ -18,9 +18,12 @@ ErrorCode CopyAndRelinkAllLinks(IDocument& document, const PMString& folder);
 ErrorCode CopyFolderFiles(const PMString& sourceFolder, const PMString& targetFolder);
 
 // Between these two, "photo.jpg" is "photo_proxy.jpg", so that an export shows only its preview. Neither overwrites.
+// A note of what is away outlives a kill, and the next start-up brings it back.
 
+/// Only the files that the document shows now: one that it may not read, or that is already gone, is left alone.
 ErrorCode StashLinksAsProxy(IDocument& document);
-ErrorCode RestoreLinksFromProxy(IDocument& document);
+/// Brings back what was stashed, whichever document it was.
+ErrorCode RestoreLinksFromProxy();
 /// Makes the host look at the files again.
 ErrorCode UpldateAllResourceState(IDocument& document);
 /// The three around an export, whose result it returns. The files come back however that ends. Listeners hear no

@@ -57,6 +57,18 @@ void WriteJobAliveSleep() {
     WriteJobAlive("sleep");
 }
 
+/// A link is looked at only to be refused.
+bool IsTicketOrLinkToOne(const FolderEntry& entry) {
+    if (entry.kind == EntryKind::kLink) return FileUtils::GetExtension(entry.file).EqualsIgnoringCase("txt");
+    return entry.kind == EntryKind::kFile && !IsTicketFileRejected(entry.file);
+}
+
+/// With the ticket's name as it stands, which may be no text.
+void LogRefusal(const IDFile& ticket, const std::string& why) {
+    const std::string name = EntryName(ticket);
+    Log("[ERROR] JOBID:%s %s\n", name.substr(0, name.rfind('.')).c_str(), why.c_str());
+}
+
 /// False when the ticket names none, perhaps because it is still being written.
 bool AdoptShopOf(const IDFile& ticket) {
     const PMString shop = ReadFirstLine(ticket);
@@ -73,7 +85,10 @@ JobTask::JobTask(Boss& boss, JobKind kind)
       kind_(kind),
       inbox_(PrepareFolder(TraitsOf(kind).inbox)),
       workFolder_(PrepareFolder(&Facade::GetServerWorkFolder)),
-      outFolder_(PrepareFolder(TraitsOf(kind).outFolder)) {}
+      outFolder_(PrepareFolder(TraitsOf(kind).outFolder)) {
+    // A job that a kill cut short leaves nothing that a later one could take for its own.
+    ClearOwnFolder(workFolder_);
+}
 
 const char* JobTask::TaskName() const {
     return TraitsOf(kind_).nameKey;
@@ -93,23 +108,42 @@ uint32_t JobTask::RunTask(uint32_t appFlags) {
     return kPollMilliseconds;
 }
 
-void JobTask::ScanInbox() const {
+void JobTask::ScanInbox() {
     if (!Global::Instance().loggedIn || Global::Instance().pollingPaused) return;
-    for (const IDFile& file : FileUtils::ListFiles(inbox_)) {
+    std::set<IDFile> stillRefused;
+    for (const FolderEntry& entry : FileUtils::ListEntries(inbox_)) {
         // The tickets left wait for the next start.
-        if (IsStopRequested()) return;
-        if (!IsTicketFileRejected(file)) TakeTicket(file);
+        if (IsStopRequested()) break;
+        if (!IsTicketOrLinkToOne(entry)) continue;
+        if (const auto refusal = Refusal(entry)) {
+            if (!refused_.contains(entry.file)) LogRefusal(entry.file, *refusal);
+            stillRefused.insert(entry.file);
+        } else {
+            TakeTicket(entry.file);
+        }
     }
+    refused_ = std::move(stillRefused);
+}
+
+std::optional<std::string> JobTask::Refusal(const FolderEntry& ticket) const {
+    if (ticket.kind == EntryKind::kLink) return "the ticket is a symbolic link, and is refused";
+    if (const Status name = FileUtils::CheckFileName(ticket.file); !name) return name.GetError().message + ", refused";
+    const PMString id = FileUtils::GetBaseFileName(ticket.file);
+    if (!IsPlainFileName(id)) return "the ticket's name is not that of a job folder";
+    // The longest of the job's outputs.
+    if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
+        return name.GetError().message + " for the job's outputs, refused";
+    }
+    if (FileUtils::GetEntryKind(inbox_.Child(id)) == EntryKind::kLink) {
+        return "the job folder is a symbolic link, and is refused";
+    }
+    return std::nullopt;
 }
 
 void JobTask::TakeTicket(const IDFile& ticket) const {
     const WebJob job{kind_, FileUtils::GetBaseFileName(ticket), workFolder_, outFolder_};
-    if (!IsPlainFileName(job.id)) {
-        job.LogError("the ticket's name is not that of a job folder");
-        FileUtils::DeleteFile(ticket);
-        return;
-    }
     if (kind_ == JobKind::kWebOut && !AdoptShopOf(ticket)) return Log("[WEB_OUT] DBName is Empty\n");
+    const auto identity = FileUtils::GetIdentity(ticket);
 
     const char* tag = TraitsOf(kind_).logTag;
     const std::string name = job.id.GetUTF8String();
@@ -117,9 +151,15 @@ void JobTask::TakeTicket(const IDFile& ticket) const {
     const Stopwatch stopwatch;
 
     const IDFile jobFolder = inbox_.Child(job.id);
-    Guarded(("JOBID:" + name).c_str(), [&] { ProcessJob(job, jobFolder); });
-    FileUtils::DeleteFile(ticket);
-    DeleteJobFolder(jobFolder);
+    const std::vector<FolderEntry> entries = FileUtils::ListEntries(jobFolder);
+    Guarded(("JOBID:" + name).c_str(), [&] { ProcessJob(job, entries); });
+    if (FileUtils::GetIdentity(ticket) == identity) {
+        FileUtils::DeleteFile(ticket);
+        ClearJobFolder(job, jobFolder, entries);
+    } else {
+        // The web site has dropped the job again meanwhile, and the folder holds the new drop.
+        job.LogError("the ticket was written again while the job ran, and its job runs again");
+    }
     Log("%s %s end ElapsedTime: %d ms \n\n", tag, name.c_str(), stopwatch.ElapsedMilliseconds());
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <set>
+
 #include "host/app/IdleLoop.h"
 #include "output/webjobs/WebJob.h"
 
@@ -14,14 +17,18 @@ public:
     const char* TaskName() const final;
 
 private:
-    void ScanInbox() const;
+    void ScanInbox();
     void TakeTicket(const IDFile& ticket) const;
+    /// Why the ticket is not taken, if it is not: so that its job touches nothing that is not its own.
+    std::optional<std::string> Refusal(const FolderEntry& ticket) const;
 
     JobKind kind_;
     IDFile inbox_;
     IDFile workFolder_;
     IDFile outFolder_;
     bool busy_ = false;
+    /// Refused tickets that are still there. Each is logged once, and then left alone.
+    std::set<IDFile> refused_;
 };
 
 class CorvaneIdleWebSaveTask final : public JobTask {

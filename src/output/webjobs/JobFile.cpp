@@ -113,7 +113,7 @@ void ReadFields(const Members& item, const char* idKey, std::span<const ItemFiel
     }
 }
 
-void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& record, JobFile& job) {
+void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& record) {
     const bool isText = IsOfKind(item, kTextId, form);
     const bool isImage = IsOfKind(item, kImageId, form) && !(isText && form == Form::kSingle);
     if (!isText && !isImage && !item.FirstKey().empty()) item.Complain(item.FirstKey(), "starts an item, not its ID");
@@ -123,8 +123,7 @@ void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& r
     if (isText) ReadFields(item, kTextId, kTextFields, values);
     if (isImage) ReadFields(item, kImageId, kImageFields, values);
 
-    const auto [entry, isFirst] = record.LabelObjects.try_emplace(values.ItemId, std::move(values));
-    if (isImage && isFirst) job.imageValues.emplace(entry->first, entry->second.Value);
+    record.LabelObjects.try_emplace(values.ItemId, std::move(values));
 }
 
 CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
@@ -134,7 +133,7 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
     CorvaneLabelCSV record{job.document, pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
     members.ForEachObject("Pages", [&](const Members& page) {
         const int32_t pageId = page.Text("Page_Self").GetAsNumber();
-        page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, form, record, job); });
+        page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, form, record); });
     });
     return record;
 }

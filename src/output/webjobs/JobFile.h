@@ -2,8 +2,6 @@
 
 // Reads a job's JSON. Whatever is cut or left out on the way draws a warning.
 
-#include <set>
-
 #include "labels/data/LabelValues.h"
 
 namespace corvane {
@@ -15,8 +13,6 @@ struct JobFile {
     PMString color;
     /// The single form has one, if it names a template and has an array of pages. The array form has those with items.
     LabelCSVList records;
-    /// The ID and Value of each image item: a picture's name or, as only the template can tell, a QR code's text.
-    std::set<std::pair<int32_t, PMString>> imageValues;
 };
 
 /// Refuses a text that is empty, breaks off or goes on behind its end: half a job must not be taken for the whole.

@@ -6,19 +6,48 @@
 namespace corvane {
 namespace {
 
-/// Returns the job files, as they lie in the Work folder. Fails at a file that stays behind: the job would be printed
-/// without it, or with an older one of its name, which may be another customer's.
-Result<std::vector<IDFile>> MoveJobFilesToWork(const WebJob& job, const IDFile& jobFolder) {
+bool IsDocument(const IDFile& file) {
+    return FileUtils::GetExtension(file).EqualsIgnoringCase("indd");
+}
+
+/// Deletes a file or a link, or else empties a folder and deletes it. What a link leads to stays as it is.
+void DeleteEntry(const IDFile& entry) {
+    if (FileUtils::GetEntryKind(entry) != EntryKind::kFolder) {
+        FileUtils::DeleteFile(entry);
+        return;
+    }
+    for (const FolderEntry& inside : FileUtils::ListEntries(entry)) DeleteEntry(inside.file);
+    FileUtils::DeleteFolder(entry);
+}
+
+/// Why the entry is not taken into the job, if it is not.
+std::optional<std::string> Refusal(const FolderEntry& entry) {
+    if (entry.kind == EntryKind::kLink) return "is a symbolic link, and is refused";
+    if (entry.kind != EntryKind::kFile) return std::nullopt;
+    if (!IsPlainFileName(FileUtils::GetFileName(entry.file))) return "is no plain file name, refused";
+    if (const Status name = FileUtils::CheckFileName(entry.file); !name) return name.GetError().message + ", refused";
+    return std::nullopt;
+}
+
+/// Documents are templates, which are kept for later jobs, so they go straight into the Work folder.
+IDFile PlaceInWork(const WebJob& job, const IDFile& file) {
+    const PMString name = FileUtils::GetFileName(file);
+    return IsDocument(file) ? job.workFolder.Child(name) : job.OwnFolder().Child(name);
+}
+
+/// Returns the job files, as they lie in the job's own folder. Fails at a file that stays behind: the job would be
+/// printed without it.
+Result<std::vector<IDFile>> MoveJobFilesToWork(const WebJob& job, const std::vector<FolderEntry>& entries) {
     std::vector<IDFile> jobFiles;
-    for (const IDFile& file : FileUtils::ListFiles(jobFolder)) {
-        const PMString name = FileUtils::GetFileName(file);
-        if (!IsPlainFileName(name)) {
-            job.LogError("\"" + name + "\" is no plain file name, and stays where it is");
+    for (const FolderEntry& entry : entries) {
+        if (const auto refusal = Refusal(entry)) {
+            job.LogRefusal(entry.file, *refusal);
             continue;
         }
-        const IDFile target = job.workFolder.Child(name);
-        if (!IsJobFileRejected(file)) jobFiles.push_back(target);
-        if (const Status moved = FileUtils::MoveFile(file, target); !moved) return moved.GetError();
+        if (entry.kind != EntryKind::kFile) continue;
+        const IDFile target = PlaceInWork(job, entry.file);
+        if (!IsJobFileRejected(entry.file)) jobFiles.push_back(target);
+        if (const Status moved = FileUtils::MoveFile(entry.file, target); !moved) return moved.GetError();
     }
     return jobFiles;
 }
@@ -29,9 +58,18 @@ void DeleteRemainsOfKilledRun(const WebJob& job) {
     if (job.kind == JobKind::kWebSave) FileStream::DeleteRemains(job.DoneCopy());
 }
 
-void RunJobFile(const WebJob& job, const IDFile& jobFile) {
+void RunJobFile(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
     if (!FileUtils::DoesFileExist(jobFile)) return job.LogError("JSON file not exist");
-    LoadJobJson(job, jobFile);
+    LoadJobJson(job, jobFile, templates);
+}
+
+/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it.
+void KeepTemplates(const WebJob& job, const std::set<IDFile>& templates) {
+    for (const IDFile& file : templates) {
+        if (!file.IsInside(job.OwnFolder())) continue;
+        const Status moved = FileUtils::MoveFile(file, job.workFolder.Child(FileUtils::GetFileName(file)));
+        if (!moved) job.LogError("the template is not kept: " + moved.GetError().message);
+    }
 }
 
 }  // namespace
@@ -47,12 +85,39 @@ PMString ReadFirstLine(const IDFile& file) {
     return line;
 }
 
-void ProcessJob(const WebJob& job, const IDFile& jobFolder) {
+void ClearOwnFolder(const IDFile& workFolder) {
+    DeleteEntry(WebJob::OwnFolderOf(workFolder));
+}
+
+void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder) {
+    ClearOwnFolder(job.workFolder);
     DeleteRemainsOfKilledRun(job);
-    const auto jobFiles = MoveJobFilesToWork(job, jobFolder);
-    if (!jobFiles) return job.LogError(jobFiles.GetError().message);
-    if (jobFiles->empty()) job.LogError("the job folder has no job file that can be read");
-    for (const IDFile& jobFile : *jobFiles) RunJobFile(job, jobFile);
+    std::set<IDFile> templates;
+    if (!FileUtils::CreateFolderIfNeeded(job.OwnFolder())) {
+        job.LogError(SystemError(job.OwnFolder(), "cannot be made").message);
+    } else if (const auto jobFiles = MoveJobFilesToWork(job, jobFolder); !jobFiles) {
+        job.LogError(jobFiles.GetError().message);
+    } else {
+        if (jobFiles->empty()) job.LogError("the job folder has no job file that can be read");
+        for (const IDFile& jobFile : *jobFiles) RunJobFile(job, jobFile, templates);
+    }
+    KeepTemplates(job, templates);
+    ClearOwnFolder(job.workFolder);
+}
+
+void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries) {
+    // What stays is named once.
+    bool named = false;
+    for (const FolderEntry& entry : entries) {
+        if (entry.kind == EntryKind::kFolder) {
+            job.LogRefusal(entry.file, "is a folder, which no job reads, and stays");
+            named = true;
+        } else if (!FileUtils::DeleteFile(entry.file)) {
+            job.LogError(SystemError(entry.file, "stays in the job folder").message);
+            named = true;
+        }
+    }
+    if (!FileUtils::DeleteFolder(folder) && !named) job.LogError("the job folder stays: files came while the job ran");
 }
 
 }  // namespace corvane

@@ -1,6 +1,10 @@
 #pragma once
 
-// The way of a job's files, from its folder in the inbox to the Work folder.
+// The way of a job's files: from its folder in the inbox into a folder of its own inside the Work folder, and out.
+// A job sees no file but those it brought and the templates kept in the Work folder, so that nothing one job brings
+// changes what another prints.
+
+#include <set>
 
 #include "output/webjobs/WebJob.h"
 
@@ -13,9 +17,15 @@ inline constexpr auto& IsJobFileRejected = IsTicketFileRejected;
 /// Without white space at its ends; empty when the file cannot be read.
 PMString ReadFirstLine(const IDFile& file);
 
-/// Moves the folder's files to the Work folder, over older ones of their names, and runs each job file among them.
-void ProcessJob(const WebJob& job, const IDFile& jobFolder);
-/// Only an empty folder goes: what is still in it could not be moved, and may be the only copy.
-inline constexpr auto& DeleteJobFolder = FileUtils::DeleteFolder;
+/// Deletes whatever a job that was cut short left in its own folder.
+void ClearOwnFolder(const IDFile& workFolder);
+
+/// Moves the job folder's files, as they were listed, into the Work folder and runs each job file among them. The
+/// documents go over older ones of their names, to stay for later jobs, and so does a template of another extension
+/// once it has run; everything else goes into the job's own folder, and is deleted with it.
+void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder);
+
+/// Deletes what the job folder held when the job began, and then the folder. What stays is named in the log.
+void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries);
 
 }  // namespace corvane

@@ -9,13 +9,21 @@
 namespace corvane {
 namespace {
 
-/// Directly in the Work folder, or as a package has it: in a folder of its own name.
-Result<IDFile> FindTemplate(const IDFile& workFolder, const PMString& name) {
-    const IDFile direct = workFolder.Child(name);
-    for (const IDFile& file : {direct, workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
-        if (direct.IsInside(workFolder) && file.IsInside(workFolder) && FileUtils::DoesFileExist(file)) return file;
+/// One that the job brought, else the one kept directly in the Work folder, or as a package has it: in a folder of its
+/// own name. Never one that lies outside the Work folder or behind a link.
+Result<IDFile> FindTemplate(const WebJob& job, const PMString& name) {
+    const Error missing{"the Work folder has no template \"" + name.GetUTF8String() + '"'};
+    const IDFile direct = job.workFolder.Child(name);
+    if (!direct.IsInside(job.workFolder)) return missing;
+
+    const IDFile brought = IsPlainFileName(name) ? job.OwnFolder().Child(name) : IDFile();
+    for (const IDFile& file : {brought, direct, job.workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
+        if (FileUtils::IsReachedWithoutLinks(file, job.workFolder) && FileUtils::DoesFileExist(file)) return file;
+        if (FileUtils::GetEntryKind(file) == EntryKind::kLink) {
+            return Error{file.SystemPath() + ": the template is a symbolic link, and is refused"};
+        }
     }
-    return Error{"the Work folder has no template \"" + name.GetUTF8String() + '"'};
+    return missing;
 }
 
 void DeleteOldOutputs(const WebJob& job) {
@@ -31,64 +39,52 @@ void CopyToDoneFolder(const WebJob& job) {
     ErrorUtils::Report(FileUtils::CopyFile(job.Output(".txt"), job.DoneCopy()));
 }
 
-/// The Work folder is shared, and templates stay there for later jobs. No text of a customer's may delete one of them,
-/// nor, as that of a QR code, any other file.
-void DeletePictures(const WebJob& job, const JobFile& file, const JobTemplate& jobTemplate) {
-    for (const auto& [id, name] : file.imageValues) {
-        const IDFile picture = job.workFolder.Child(name);
-        const bool isTemplate =
-            picture == jobTemplate.file || FileUtils::GetExtension(picture).EqualsIgnoringCase("indd");
-        if (IsPlainFileName(name) && !isTemplate && !jobTemplate.qrCodeLabels.contains(id)) {
-            FileUtils::DeleteFile(picture);
-        }
-    }
-}
-
-/// The steps around `run(jobTemplate)`, which both forms share.
+/// The steps around `run(template)`, which both forms share. Returns the template.
 template <class Runner>
-void RunWithTemplate(const WebJob& job, const JobFile& file, Runner run) {
-    JobTemplate jobTemplate;
-    if (const auto found = FindTemplate(job.workFolder, file.document)) {
-        jobTemplate.file = *found;
-        DeleteOldOutputs(job);
-        if (run(jobTemplate) == kSuccess && job.kind == JobKind::kWebSave) CopyToDoneFolder(job);
-    } else {
+std::optional<IDFile> RunWithTemplate(const WebJob& job, const JobFile& file, Runner run) {
+    const auto found = FindTemplate(job, file.document);
+    if (!found) {
         job.LogError(found.GetError().message);
+        return std::nullopt;
     }
-    DeletePictures(job, file, jobTemplate);
+    DeleteOldOutputs(job);
+    if (run(*found) == kSuccess && job.kind == JobKind::kWebSave) CopyToDoneFolder(job);
+    return *found;
 }
 
-void LoadSingleFormatJson(const WebJob& job, const std::string& json) {
+std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string& json) {
     Log("Load single(not csv) format Json start\n");
     const Stopwatch stopwatch;
     const JobFile file = ReadSingleFormatJson(json);
     if (file.document.empty() || (!file.records.empty() && file.records.front().PageCount == 0)) {
         Log("Loaded single Json file Empty Or Document Name Empty!! Warning!!!!!\n");
-        return job.LogError("the job file names no template, or has no page");
+        job.LogError("the job file names no template, or has no page");
+        return std::nullopt;
     }
-    if (file.records.empty()) return;
+    if (file.records.empty()) return std::nullopt;
     Log("Load single Json Loading ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForJson : WebOutForJson;
-    RunWithTemplate(job, file, [&](JobTemplate& jobTemplate) {
+    return RunWithTemplate(job, file, [&](const IDFile& jobTemplate) {
         return run(job, jobTemplate, file.color, file.records.front().LabelObjects);
     });
 }
 
-void LoadCsvFormatJson(const WebJob& job, const std::string& json) {
+std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& json) {
     Log("Load csv format Json start\n");
     const Stopwatch stopwatch;
     JobFile file = ReadCsvFormatJson(json);
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
-    RunWithTemplate(job, file,
-                    [&](JobTemplate& jobTemplate) { return run(job, jobTemplate, std::move(file.records)); });
+    auto jobTemplate =
+        RunWithTemplate(job, file, [&](const IDFile& found) { return run(job, found, std::move(file.records)); });
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
+    return jobTemplate;
 }
 
 }  // namespace
 
-ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile) {
+ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
     // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
     // ordered.
     const WarningListener listener([&](const std::string& message) { job.LogError(message); });
@@ -98,7 +94,9 @@ ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile) {
 
     if (ErrorUtils::Report(CheckJobJson(*json)) == kSuccess) {
         const auto load = IsCsvFormatJson(*json) ? LoadCsvFormatJson : LoadSingleFormatJson;
-        Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { load(job, *json); });
+        Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
+            if (const auto jobTemplate = load(job, *json)) templates.insert(*jobTemplate);
+        });
     }
     FileUtils::DeleteFile(jobFile);
     return kSuccess;

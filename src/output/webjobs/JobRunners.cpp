@@ -51,22 +51,19 @@ ErrorCode Checked(const WebJob& job, ErrorCode result, const char* failure) {
 
 // Filling
 
-OpenDocument OpenTemplate(const WebJob& job, JobTemplate& jobTemplate) {
-    const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate.file);
+OpenDocument OpenTemplate(const WebJob& job, const IDFile& jobTemplate) {
+    const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate, job.workFolder);
     if (!opened) {
         Checked(job, ErrorUtils::Report(opened.GetError()), "document open failed");
         return nullptr;
     }
     OpenDocument document(*opened);
     StampOrgSelfUIDs(*document);
-    ForEachLabelledItem(*document, [&](const UIDRef& item) {
-        if (IsQRCodeLabel(item)) jobTemplate.qrCodeLabels.insert(UIDToNumber(item.GetUID()));
-    });
     return document;
 }
 
 void FillRecord(const WebJob& job, IDocument& document, const PMString& color, const LabelObjectMap& labels) {
-    ReArrangeLabel(job.workFolder, document, labels);
+    ReArrangeLabel(job.OwnFolder(), document, labels);
     if (!color.empty() && SpotToWantColor(document, color) != kSuccess) {
         job.LogError("\"Color\" is not four numbers: " + color);
     }
@@ -86,7 +83,7 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList recor
     int32_t page = 0;
     for (CorvaneLabelCSV& record : records) {
         const LabelObjectMap labels = std::move(record.LabelObjects);
-        ReArrangeLabelCSV(job.workFolder, document, page, page + Count(templatePages) - 1, labels);
+        ReArrangeLabelCSV(job.OwnFolder(), document, page, page + Count(templatePages) - 1, labels);
         page += Count(templatePages);
     }
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
@@ -94,8 +91,9 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList recor
     return kSuccess;
 }
 
+/// Only from the file that the job brought.
 void TakeCalendarEntries(const WebJob& job, IDocument& document) {
-    const IDFile entries = job.workFolder.Child(job.id + ".csv");
+    const IDFile entries = job.OwnFolder().Child(job.id + ".csv");
     if (!FileUtils::DoesFileExist(entries)) return;
     Checked(job, AddCalendarEvents(document, entries), "the calendar's CSV file cannot be read");
     FileUtils::DeleteFile(entries);
@@ -144,7 +142,8 @@ ErrorCode Conclude(const RunnerLines& lines, ErrorCode result) {
     return result;
 }
 
-ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, JobTemplate& jobTemplate, const Production& produce) {
+ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, const IDFile& jobTemplate,
+                     const Production& produce) {
     Log("%s -> %s\n", lines.name, lines.start);
     OpenDocument document = OpenTemplate(job, jobTemplate);
     if (!document) return Conclude(lines, kFailure);
@@ -156,7 +155,7 @@ ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, JobTemplate& j
     return Conclude(lines, saved != kSuccess ? saved : produced);
 }
 
-ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, JobTemplate& jobTemplate, const Production& produce) {
+ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const IDFile& jobTemplate, const Production& produce) {
     Log("%s -> %s\n", lines.name, lines.start);
     OpenDocument document = OpenTemplate(job, jobTemplate);
     const ErrorCode produced = document ? produce(*document) : kFailure;
@@ -174,7 +173,7 @@ ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, JobTemplate& jo
 
 }  // namespace
 
-ErrorCode WebSaveForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
+ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
                          const LabelObjectMap& labels) {
     return RunWebSave(kWebSave, job, jobTemplate, [&](IDocument& document) {
         FillRecord(job, document, color, labels);
@@ -186,7 +185,7 @@ ErrorCode WebSaveForJson(const WebJob& job, JobTemplate& jobTemplate, const PMSt
     });
 }
 
-ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records) {
+ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records) {
     return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
         if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
         EmbedAllLinks(document);
@@ -197,7 +196,7 @@ ErrorCode WebSaveForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCS
     });
 }
 
-ErrorCode WebOutForJson(const WebJob& job, JobTemplate& jobTemplate, const PMString& color,
+ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
                         const LabelObjectMap& labels) {
     return RunWebOut(kWebOut, job, jobTemplate, [&](IDocument& document) {
         const bool isCalendar = IsCalendarForm(document);
@@ -208,7 +207,7 @@ ErrorCode WebOutForJson(const WebJob& job, JobTemplate& jobTemplate, const PMStr
     });
 }
 
-ErrorCode WebOutForCSVJson(const WebJob& job, JobTemplate& jobTemplate, LabelCSVList records) {
+ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records) {
     return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
         if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
         return MakePdf(job, document);

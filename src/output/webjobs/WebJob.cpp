@@ -11,10 +11,16 @@ IDFile WebJob::DoneCopy() const {
 }
 
 void WebJob::LogError(const PMString& what) const {
-    PMString line = id + " " + what;
-    RemoveLineBreaks(line);
-    RemoveAllChar(line, U'\0');
-    Log("[ERROR] JOBID:%s\n", line.GetUTF8String().c_str());
+    Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.GetUTF8String().c_str());
+}
+
+void WebJob::LogRefusal(const IDFile& entry, const std::string& why) const {
+    Log("[ERROR] JOBID:%s \"%s\" %s\n", id.GetUTF8String().c_str(), EntryName(entry).c_str(), why.c_str());
+}
+
+std::string EntryName(const IDFile& entry) {
+    const std::string& path = entry.SystemPath();
+    return path.substr(path.rfind('/') + 1);
 }
 
 bool IsPlainFileName(const PMString& name) {

@@ -20,9 +20,18 @@ struct WebJob {
     IDFile Output(const char* extension) const { return outFolder.Child(id + extension); }
     /// The copy of the description that tells the web site that an order is ready.
     IDFile DoneCopy() const;
-    /// Logs "[ERROR] JOBID:<id> <what>", on one line whatever a customer has put into it.
+    /// Logs "[ERROR] JOBID:<id> <what>".
     void LogError(const PMString& what) const;
+    /// Logs "[ERROR] JOBID:<id> "<name>" <why>", with the entry's name as it stands, whatever bytes it holds.
+    void LogRefusal(const IDFile& entry, const std::string& why) const;
+
+    /// Where the files that the job brought lie while it runs, inside the Work folder. Nothing else is put there.
+    IDFile OwnFolder() const { return OwnFolderOf(workFolder); }
+    static IDFile OwnFolderOf(const IDFile& workFolder) { return workFolder.Child(".job"); }
 };
+
+/// The last part of the path, as it stands.
+std::string EntryName(const IDFile& entry);
 
 /// Whether the name, put after a folder's, names something directly in that folder.
 bool IsPlainFileName(const PMString& name);

@@ -1,4 +1,6 @@
 #include "foundation/documents/Documents.h"
+#include "host/document/Link.h"
+#include "host/document/Walk.h"
 #include "labels/data/LabelTags.h"
 #include "support/FacadeTest.h"
 #include "support/Shop.h"
@@ -117,6 +119,10 @@ TEST_F(Packages, ACalendarsPicturesComeBackAlsoWhenItsPdfFails) {
     OpenCard();
     ASSERT_EQ(build(), kSuccess);
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+    // Jobs open the copy in Work, so its links must lead from there to the pictures.
+    IDocument& jobsCopy = **GetSession().GetDocuments().Open(shop_ / "Work/card.indd");
+    EXPECT_EQ(LinksInUse(jobsCopy).at(0).Get<Link>().File(), shop_ / "Job/card/photo.jpg");
+    GetSession().GetDocuments().Close(jobsCopy);
 
     // Every step reads the clock for its log line, which is the chance to put a folder in the PDF's way.
     CurrentEnvironment().clock = [&, clock = CurrentEnvironment().clock] {

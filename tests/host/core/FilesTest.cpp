@@ -1,4 +1,5 @@
 #include <csignal>
+#include <filesystem>
 
 #include <sys/resource.h>
 
@@ -44,6 +45,47 @@ TEST_F(Files, KnowTheirNamesAndWhatTheyLieIn) {
     for (const auto& [name, base, extension] : {std::tuple("a.b.indd", "a.b", "indd"), {"v1.0/plain", "plain", ""}}) {
         EXPECT_EQ(FileUtils::GetBaseFileName(work.Child(name)), base);
         EXPECT_EQ(FileUtils::GetExtension(work.Child(name)), extension);
+    }
+}
+
+TEST_F(Files, ThatComeFromOutsideAreLookedAtWithoutFollowingLinks) {
+    const IDFile work = home_ / "Work";
+    WriteFile(work.Child("a.png"), "");
+    WriteFile(home_ / "elsewhere/b.png", "");
+    std::filesystem::create_symlink((home_ / "elsewhere").SystemPath(), (work.Child("shared")).SystemPath());
+    std::filesystem::create_symlink((home_ / "elsewhere/b.png").SystemPath(), (work.Child("b.png")).SystemPath());
+    const struct {
+        const char* path;
+        std::optional<EntryKind> kind;
+        bool reached;
+    } cases[] = {
+        {"Work/a.png", EntryKind::kFile, true},       {"Work/b.png", EntryKind::kLink, false},
+        {"Work/shared", EntryKind::kLink, false},     {"Work/shared/b.png", EntryKind::kFile, false},
+        {"elsewhere/b.png", EntryKind::kFile, false}, {"Work/gone.png", std::nullopt, true},
+    };
+    for (const auto& [path, kind, reached] : cases) {
+        EXPECT_EQ(FileUtils::GetEntryKind(home_ / path), kind) << path;
+        EXPECT_EQ(FileUtils::IsReachedWithoutLinks(home_ / path, work), reached) << path;
+    }
+    EXPECT_THAT(FileUtils::ListFiles(work), ElementsAre(work.Child("a.png"), work.Child("b.png")));
+    EXPECT_EQ(FileUtils::ListEntries(work).size(), 3);
+}
+
+TEST_F(Files, RefuseNamesThatAreNoTextOrTooLong) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"명함 card.indd", nullptr},         {"ab\xFF", "no UTF-8"},
+        {"\xED\xA0\x80", "no UTF-8"},        {"line\nfeed", "control character"},
+        {"delete\x7F", "control character"}, {std::string(255, 'n'), nullptr},
+        {std::string(256, 'n'), "too long"},
+    };
+    for (const auto& [name, words] : cases) {
+        const Status checked =
+            FileUtils::CheckFileName(IDFile::FromSystemPath(home_.Folder().SystemPath() + '/' + name));
+        if (words) {
+            EXPECT_THAT(checked, FailsWith(words)) << name;
+        } else {
+            EXPECT_THAT(checked, Succeeds()) << name;
+        }
     }
 }
 

@@ -105,21 +105,26 @@ TEST_F(JobTasks, ATicketWithoutAProperNameTouchesNoFolder) {
         WriteFile(IDFile::FromSystemPath((shop_ / "WebSave").SystemPath() + '/' + name), "");
     }
     RunTasks();
+    RunTasks();
 
     EXPECT_THAT(shop_.Errors(), AllOf(SizeIs(4), Each(HasSubstr("ticket's name"))));
-    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("bystander.jpg"));
+    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("...txt", R"(..\Done.txt)", "..txt", ".txt", "bystander.jpg"));
     EXPECT_THAT(shop_.List("Work"), IsEmpty());
 }
 
-TEST_F(JobTasks, AFileThatCannotBeMovedIsKept) {
-    WriteFile(shop_ / "Work/job.txt/in the way", "");
+TEST_F(JobTasks, AFileThatCannotBeMovedFailsTheJobAndGoesWithIt) {
+    WriteFile(shop_ / "Work/card.indd/in the way", "");
     shop_.Drop(Shop::kWebSave, "a");
     WriteFile(IDFile::FromSystemPath((shop_ / "WebSave/a").SystemPath() + R"(/..\escape.jpg)"), "");
+    WriteFile(shop_ / "WebSave/a/below/photo.jpg", "");
     RunTasks();
 
     EXPECT_THAT(shop_.List("WebSave"), ElementsAre("a"));
-    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre(R"(..\escape.jpg)", "job.txt", "photo.jpg"));
-    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved")));
+    EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre("below"));
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+    EXPECT_THAT(shop_.List("Done"), IsEmpty());
+    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved"),
+                                            R"([ERROR] JOBID:a "below" is a folder, which no job reads, and stays)"));
 }
 
 TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
@@ -133,7 +138,7 @@ TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
     shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.document = "packaged.indd"}.Json()));
     RunTasks();
 
-    EXPECT_THAT(shop_.List("Work"), ElementsAre("card", "card.INDD", "card.indd", "code.png", "name.png", "packaged"));
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card", "card.INDD", "card.indd", "packaged"));
     EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt", "b.txt"));
 }
 
@@ -210,18 +215,21 @@ TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
         SetDocDataSource(document, {}, {{Translated(kModelFormTypeStaticTextKey), "Calendar"}});
     });
     const std::string entries = "Year,MONTH,d,Desc,Date,\n2021,3,14,Pi day,9,9\n\r\n2021,5\r\n\n";
-    WriteFile(shop_ / "Work/kept/photo.jpg", Example("card/photo.jpg"));
-    shop_.Drop(Shop::kWebOut, "a",
-               CardJob(Card{.photo = "kept/photo.jpg"}.Json(), {{"card.indd", calendar}, {"a.csv", entries}}));
+    shop_.Drop(Shop::kWebOut, "a", CardJob(Card().Json(), {{"card.indd", calendar}, {"a.csv", entries}}));
     RunTasks();
 
     EXPECT_THAT(UtilsBoss::QueryUtils<Calendar>()->events, ElementsAre("2021-3-14 Pi day", "2021-5-0 ####"));
-    EXPECT_THAT(warnings_, ElementsAre(HasSubstr("kept/photo.jpg")));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr(".job/photo.jpg is missing")));
     EXPECT_THAT(shop_.Errors(), IsEmpty());
     EXPECT_THAT(Pdf(WriteFile(home_ / "a.pdf", service_.Requests().at(0).Part("requestFile").content)).Images(),
                 SizeIs(1));
-    EXPECT_THAT(shop_.List("Work/kept"), ElementsAre("photo.jpg"));
-    EXPECT_THAT(shop_.List("Work"), Not(Contains("a.csv")));
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+
+    // Entries that another job left are not this one's.
+    WriteFile(shop_ / "Work/b.csv", entries);
+    shop_.Drop(Shop::kWebOut, "b", {{"job.txt", Card().Json()}});
+    RunTasks();
+    EXPECT_THAT(UtilsBoss::QueryUtils<Calendar>()->events, SizeIs(2));
 }
 
 TEST_F(JobTasks, ABugCostsOneJobAndLeavesNoDocumentOpen) {

@@ -1,6 +1,7 @@
 #include "host/document/file/DocumentFile.h"
 #include "host/document/file/Fields.h"
 #include "host/document/file/ItemReader.h"
+#include "host/document/pictures/PictureCache.h"
 
 namespace host::file {
 namespace {
@@ -124,7 +125,7 @@ private:
     std::vector<AppliedMaster> masters_;
 };
 
-void ReadDocument(const Json& tree, const IDFile& file, IDataBase& database) {
+void ReadDocument(const Json& tree, const IDFile& file, const IDFile& linkFolder, IDataBase& database) {
     Record root(tree);
     if (const Json& version = root.Get("version"); version != kVersion) {
         Refuse(version, "only version " + std::to_string(kVersion) + " can be read");
@@ -133,6 +134,7 @@ void ReadDocument(const Json& tree, const IDFile& file, IDataBase& database) {
     IDocument& document = IDocument::CreateIn(database, ReadFields<PageSetup>(root, kPageSetupFields));
     document.SetFile(file);
     document.SetName(FileUtils::GetFileName(file));
+    document.Pictures().KeepWithin(linkFolder);
     DocumentReader(document, root).Read();
 }
 
@@ -141,13 +143,13 @@ void ReadDocument(const Json& tree, const IDFile& file, IDataBase& database) {
 
 namespace host {
 
-Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file) {
+Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file, const IDFile& linkFolder) {
     auto text = FileUtils::ReadFile(file);
     if (!text) return text.GetError();
 
     auto database = std::make_unique<IDataBase>();
-    const Status read =
-        file::ReadJson(std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, *database); });
+    const Status read = file::ReadJson(
+        std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, linkFolder, *database); });
     if (!read) return Error{file.SystemPath() + ": " + read.GetError().message};
     return database;
 }

@@ -18,6 +18,9 @@ bool HasSettled(const FileIdentity& identity) {
 }  // namespace
 
 Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
+    if (!folder_.empty() && !FileUtils::IsReachedWithoutLinks(file, folder_)) {
+        return Error{file.SystemPath() + ": lies outside " + folder_.SystemPath() + " or behind a symbolic link"};
+    }
     KnownFile& known = files_[file];
     auto identity = FileUtils::GetIdentity(file);
     if (auto picture = known.picture.lock(); picture && identity && identity == known.identity) return picture;

@@ -14,6 +14,10 @@ class PictureCache {
 public:
     /// What the file holds now. While the file stays the same, this costs one look at its attributes.
     Result<std::shared_ptr<const Picture>> Read(const IDFile& file);
+    /// From now on only files below the folder, reached through no symbolic link, are read; others cannot be.
+    void KeepWithin(const IDFile& folder) { folder_ = folder; }
+    /// Empty while any file may be read.
+    const IDFile& Folder() const { return folder_; }
     /// Equal bytes give the same picture, wherever they come from.
     Result<std::shared_ptr<const Picture>> FromBytes(std::string bytes);
 
@@ -29,6 +33,7 @@ private:
 
     void DropUnusedPictures();
 
+    IDFile folder_;
     std::map<IDFile, KnownFile> files_;
     std::unordered_map<std::string_view, std::shared_ptr<const Picture>> byContent_;
     size_t bytesSinceDropping_ = 0;
