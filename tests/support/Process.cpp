@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,9 +45,11 @@ void Process::Signal(int signal) const {
 
 Outcome Process::Wait() {
     int status = 0;
-    host::Assert(id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0);
+    rusage usage{};
+    host::Assert(id_ != 0 && wait4(std::exchange(id_, 0), &status, 0, &usage) > 0);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(output_ / "out"),
-            ReadFile(output_ / "err")};
+            ReadFile(output_ / "err"), usage.ru_maxrss, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 Outcome Run(CommandLine command) {

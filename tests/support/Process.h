@@ -9,6 +9,14 @@
 
 namespace support {
 
+#ifdef __SANITIZE_ADDRESS__
+/// Whether the programs run under the address sanitizer, which holds freed memory back, and looks for leaks itself
+/// when a program ends.
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// A program and its arguments. No shell reads them.
 using CommandLine = std::vector<std::string>;
 
@@ -17,6 +25,9 @@ struct Outcome {
     int exitCode = 0;
     std::string out;
     std::string err;
+    /// Of the program and all its threads.
+    int64_t peakResidentKiB = 0;
+    double cpuSeconds = 0;
 };
 
 /// A running program, found on the PATH. One that is not waited for is killed.
