@@ -59,6 +59,16 @@ const Hostile kHostiles[] = {
          return CardJob(CardsJson(std::vector(19, Card{.document = "big.indd"})), {{"big.indd", Template(spreads)}});
      },
      "the document would take about", false, 512},
+    {"CalendarRowOfFortyEightMegabytesOfCommas", Shop::kWebOut,
+     [] {
+         return CardJob(Card().Json(), {{"hostile.csv", "year,month,day\r\n" + std::string(48'000'000, ',')}});
+     },
+     "", true, 512},
+    {"CalendarHeaderOfFortyEightMegabytesOfCommas", Shop::kWebOut,
+     [] {
+         return CardJob(Card().Json(), {{"hostile.csv", std::string(48'000'000, ',')}});
+     },
+     "the calendar's CSV file cannot be read", true, 512},
     {"TableOfAMillionCells", Shop::kWebSave,
      [] {
          const std::string table =

@@ -76,5 +76,7 @@ constexpr int32_t kMaxJpegScans = 100;
 
 /// A CSV file's rows times the bytes of its header. However short a row is, it gets a cell and a name for each column.
 constexpr size_t kMaxCsvRowsTimesHeader = 2'000'000;
+/// A calendar's file has four.
+constexpr size_t kMaxCsvColumns = 1'000;
 
 }  // namespace host::limits
