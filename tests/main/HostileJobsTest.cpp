@@ -92,6 +92,11 @@ const Hostile kHostiles[] = {
          EXPECT_EQ(width, height);
          EXPECT_THAT(width * height, AllOf(Le(limits::kMaxPixels), Gt(limits::kMaxPixels * 99 / 100)));
      }},
+    {"PictureOfOneByAMillionPixels", Shop::kWebSave,
+     [] {
+         return CardJob(Card{.photo = "tall.png"}.Json(), {{"tall.png", Png(SolidBitmap({0, 0, 0}, 1, 1'000'000))}});
+     },
+     R"(the picture "tall.png" could not be placed)", true, 512},
 };
 
 class HostileJobs : public TestWithParam<Hostile> {
