@@ -97,6 +97,17 @@ const Hostile kHostiles[] = {
          return CardJob(Card{.photo = "tall.png"}.Json(), {{"tall.png", Png(SolidBitmap({0, 0, 0}, 1, 1'000'000))}});
      },
      R"(the picture "tall.png" could not be placed)", true, 512},
+    {"HundredThousandOversetFrames", Shop::kWebSave,
+     [] {
+         const std::string items = Repeated(R"({"bounds": [0, 0, 1, 1], "text": "overset"})", 100'000);
+         return CardJob(Card{.document = "items.indd"}.Json(),
+                        {{"items.indd", Template(R"({"items": [)" + items + "]}")}});
+     },
+     "and 99990 more like this: ", true, 512,
+     [](const Shop& shop, const Outcome& outcome) {
+         EXPECT_LT(outcome.err.size(), 8192U);
+         EXPECT_THAT(shop.Errors(), Contains(HasSubstr("is overset")).Times(limits::kMaxWarningsOfAKind + 1));
+     }},
 };
 
 class HostileJobs : public TestWithParam<Hostile> {

@@ -79,4 +79,7 @@ constexpr size_t kMaxCsvRowsTimesHeader = 2'000'000;
 /// A calendar's file has four.
 constexpr size_t kMaxCsvColumns = 1'000;
 
+/// Told in one job, or whatever else a WarningListener hears; the rest are counted.
+constexpr int64_t kMaxWarningsOfAKind = 10;
+
 }  // namespace host::limits
