@@ -50,7 +50,7 @@ LabelledItemMap LabelledItemsOn(const UIDList& masters) {
 /// A page shows its master's page whole, bleed included, so it needs no neighbour.
 ErrorCode InsertSinglePages(IDocument& document, int32_t recordCount) {
     const int64_t count = int64_t{recordCount} * Count(document.Pages());
-    if (const ErrorCode error = ErrorUtils::Report(CheckRoomFor(document, Footprint{count, count}))) return error;
+    if (const ErrorCode error = ErrorUtils::Report(document.CheckRoomFor(count))) return error;
     return InsertPages(document, static_cast<int32_t>(count), 1);
 }
 
