@@ -372,7 +372,8 @@ void Facade::ClearOrderMetaData(const UIDRef& document) {
 // Post-press
 
 ErrorCode Facade::CreateMissingPostPressLayers(const K2Vector<PostPressMetaData>& requests) {
-    return OnFrontDocument(__func__, [&](IDocument& front) { corvane::CreateMissingPostPressLayers(front, requests); });
+    return OnFrontDocument(__func__,
+                           [&](IDocument& front) { return corvane::CreateMissingPostPressLayers(front, requests); });
 }
 
 ErrorCode Facade::FindMissingPostPress(const K2Vector<PostPressMetaData>& requests, K2Vector<PMString>& missing) {

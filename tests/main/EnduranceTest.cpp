@@ -18,13 +18,6 @@ using namespace support;
 using namespace testing;
 using corvane::Format;
 
-#ifdef __SANITIZE_ADDRESS__
-// It holds freed memory back, and looks for leaks itself when the host ends.
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-
 constexpr int32_t kJobs = kSanitized ? 400 : 2000;
 constexpr int32_t kWarmUpJobs = kJobs / 5;
 /// Odd and no multiple of 5, so that the sample holds every kind of job.

@@ -46,7 +46,7 @@ protected:
         std::filesystem::remove_all((home_ / "Corvane/Log").SystemPath());
         std::filesystem::remove_all((shop_ / "Output").SystemPath());
         DropJobs({"a"});
-        return support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
+        return support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
     }
 
     /// Whatever the service does, the host ends well, at little cost and without a word on standard output.
@@ -70,7 +70,7 @@ TEST_F(Uploads, AStalledUploadFailsAfterHalfAMinuteAndTheNextJobIsUploaded) {
     service_.Trickle("/uploadPdf");
     DropJobs({"a", "b"});
     const auto started = Clock::now();
-    Process host(HostCommand(home_.Folder(), {"--once"}), Measure::kPeakMemory);
+    Process host(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
     AnswerLaterUploads();
     ExpectBounded(host.Wait());
     EXPECT_LT(Clock::now() - started, 90s);

@@ -2,20 +2,22 @@
 
 #include <chrono>
 #include <csignal>
+#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace support {
 
 Process::Process(CommandLine command, Measure measure) : measure_(measure) {
-    if (measure == Measure::kPeakMemory) {
-        command.insert(command.begin(),
-                       {"/usr/bin/time", "--quiet", "--format=%M", "--output=" + (output_ / "peak").SystemPath()});
+    if (measure == Measure::kResources) {
+        command.insert(command.begin(), {"/usr/bin/time", "--quiet", "--format=%M %U %S",
+                                         "--output=" + (output_ / "resources").SystemPath()});
     }
     std::vector<char*> arguments;
     for (std::string& argument : command) arguments.push_back(argument.data());
@@ -53,9 +55,14 @@ Outcome Process::Wait() {
     host::Assert(id_ != 0 && waitpid(std::exchange(id_, 0), &status, 0) > 0);
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadFile(output_ / "out"),
                     ReadFile(output_ / "err")};
-    if (measure_ == Measure::kPeakMemory) {
+    if (measure_ == Measure::kResources) {
         constexpr int64_t kBytesPerKilobyte = 1024;
-        outcome.peakMemoryBytes = std::stoll(ReadFile(output_ / "peak")) * kBytesPerKilobyte;
+        std::istringstream resources(ReadFile(output_ / "resources"));
+        double userSeconds = 0;
+        double systemSeconds = 0;
+        resources >> outcome.peakMemoryBytes >> userSeconds >> systemSeconds;
+        outcome.peakMemoryBytes *= kBytesPerKilobyte;
+        outcome.cpuSeconds = userSeconds + systemSeconds;
     }
     return outcome;
 }

@@ -9,6 +9,14 @@
 
 namespace support {
 
+#ifdef __SANITIZE_ADDRESS__
+/// Whether the programs run under the address sanitizer, which holds freed memory back, and looks for leaks itself
+/// when a program ends.
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 /// A program and its arguments. No shell reads them.
 using CommandLine = std::vector<std::string>;
 
@@ -17,12 +25,14 @@ struct Outcome {
     int exitCode = 0;
     std::string out;
     std::string err;
-    /// With Measure::kPeakMemory, the most memory that the program held at one time.
+    /// With Measure::kResources: the most memory that the program held at one time, and the processor time of all
+    /// its threads.
     int64_t peakMemoryBytes = 0;
+    double cpuSeconds = 0;
 };
 
 /// The count that the kernel keeps for a child of ours includes our own memory, so /usr/bin/time runs the program.
-enum class Measure { kNothing, kPeakMemory };
+enum class Measure { kNothing, kResources };
 
 /// A running program, found on the PATH. One that is not waited for is killed.
 class Process {

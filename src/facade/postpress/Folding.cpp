@@ -93,21 +93,24 @@ void AddGuideText(Frame& frame, const PMString& text) {
 }
 
 template <const FoldStyle& kStyle>
-void CreateFoldLayers(IDocument& document, const PostPressMetaData& request) {
+Status CreateFoldLayers(IDocument& document, const PostPressMetaData& request) {
     if (document.Pages().size() == 1) DuplicateSpreads(document, document.Pages());
 
-    MarkPages(document, kCorvanePostPressLayerForFoldingStringKey, request, [](const MarkedPage& page) {
+    Status lines = MarkPages(document, kCorvanePostPressLayerForFoldingStringKey, request, [](const MarkedPage& page) {
         for (const PMReal x : FoldLines(kStyle, page.Bounds(), page.SpreadIndex())) {
             page.AddVerticalLine(x, StrokeType::kSolid);
         }
     });
-    MarkPages(document, kCorvanePostPressLayerForFoldingGuideStringKey, request, [](const MarkedPage& page) {
-        for (int32_t panel = 0; panel < kStyle.panelCount; ++panel) {
-            AddGuideText(page.AddTextFrame(GuideBounds(kStyle, page.Bounds(), panel)),
-                         GuideText(kStyle, page.SpreadIndex(), panel));
-        }
-    });
+    if (!lines) return lines;
+    Status guides =
+        MarkPages(document, kCorvanePostPressLayerForFoldingGuideStringKey, request, [](const MarkedPage& page) {
+            for (int32_t panel = 0; panel < kStyle.panelCount; ++panel) {
+                AddGuideText(page.AddTextFrame(GuideBounds(kStyle, page.Bounds(), panel)),
+                             GuideText(kStyle, page.SpreadIndex(), panel));
+            }
+        });
     SetLayersPrintableByName(document, Translated(kCorvanePostPressLayerForFoldingGuideStringKey), false);
+    return guides;
 }
 
 constexpr Builder CreateHalfFoldLayer = CreateFoldLayers<kHalfFold>;
@@ -133,13 +136,14 @@ constexpr std::pair<const char*, Builder> kAccordionFolds[] = {
 
 }  // namespace
 
-void CreateFoldingLayer(IDocument& document, const PostPressMetaData& request) {
+Status CreateFoldingLayer(IDocument& document, const PostPressMetaData& request) {
     for (const auto& [word, build] : kFolds) {
         if (request.Option1.Contains(word)) return build(document, request);
     }
     for (const auto& [word, build] : kAccordionFolds) {
         if (request.Option1 == word) return build(document, request);
     }
+    return {};
 }
 
 }  // namespace corvane::CorvanePostPressCommand

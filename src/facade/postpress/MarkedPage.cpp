@@ -1,13 +1,16 @@
 #include "facade/postpress/MarkedPage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/documents/Layers.h"
+#include "host/document/Footprint.h"
 #include "labels/data/LabelTags.h"
 
 namespace corvane {
 
 std::vector<PMReal> DividingLines(PMReal start, PMReal length, int64_t count) {
+    count = std::min(count, static_cast<int64_t>(std::floor(length / kMarkLineWeight)));
     std::vector<PMReal> lines(std::max<int64_t>(count, 1));
     const PMReal space = (length - static_cast<PMReal>(count) * kMarkLineWeight) / (Count(lines) + 1.0);
     for (int32_t line = 0; line < Count(lines); ++line) {
@@ -62,17 +65,24 @@ void MarkedPage::Tag(const Frame& mark) const {
     SetPostpressLabel(mark.GetUIDRef(), ink_->Name());
 }
 
-void MarkPages(IDocument& document, const char* layerKey, const PostPressMetaData& request,
-               const std::function<void(const MarkedPage&)>& draw) {
+Status MarkPages(IDocument& document, const char* layerKey, const PostPressMetaData& request,
+                 const std::function<void(const MarkedPage&)>& draw) {
     const PMString layerName = Translated(layerKey);
     const Layer& layer = CreateLayerIfMissing(document, layerName);
     const Swatch* ink = document.FindSwatch(request.Name);
+    const IDataBase& database = document.GetDataBase();
     for (int32_t spread = 0; spread < Count(document.Spreads()); ++spread) {
         for (const UIDRef& page : document.Spreads()[spread].Get<Spread>().Pages()) {
+            const int64_t before = database.ObjectCount();
             draw(MarkedPage(page.Get<Page>(), spread, layer, ink));
+            if (page != document.Pages().front()) continue;
+
+            const Footprint marks{.objects = database.ObjectCount() - before};
+            if (Status room = CheckRoomFor(document, marks * (Count(document.Pages()) - 1)); !room) return room;
         }
     }
     SetLayersLockedByName(document, layerName, true);
+    return {};
 }
 
 }  // namespace corvane

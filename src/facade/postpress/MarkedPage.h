@@ -11,12 +11,14 @@
 
 namespace corvane {
 
-using Builder = void (*)(IDocument& document, const PostPressMetaData& request);
+/// Fails, changing nothing, where the document has no room for the marks.
+using Builder = Status (*)(IDocument& document, const PostPressMetaData& request);
 
 /// In points; about 0.2 mm.
 constexpr PMReal kMarkLineWeight = 0.566;
 
-/// The middles of `count` lines of that weight that leave equal spaces in the stretch. There is at least one.
+/// The middles of `count` lines of that weight that leave equal spaces in the stretch. There is at least one, and at
+/// most as many as the stretch holds side by side.
 std::vector<PMReal> DividingLines(PMReal start, PMReal length, int64_t count);
 
 /// A page that takes a request's marks, in its spread's coordinates. They get the swatch that is named like the
@@ -53,8 +55,9 @@ private:
     const Swatch* ink_;
 };
 
-/// Finds or creates the layer that the key names, lets `draw` put marks on it on every page, and locks it.
-void MarkPages(IDocument& document, const char* layerKey, const PostPressMetaData& request,
-               const std::function<void(const MarkedPage& page)>& draw);
+/// Finds or creates the layer that the key names, lets `draw` put marks on it on every page, and locks it. What the
+/// first page's marks take must fit into the document for every page, or the rest are not drawn.
+Status MarkPages(IDocument& document, const char* layerKey, const PostPressMetaData& request,
+                 const std::function<void(const MarkedPage& page)>& draw);
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "facade/postpress/Folding.h"
 #include "facade/postpress/MarkedPage.h"
 #include "facade/postpress/Marks.h"
+#include "foundation/AllOrNothing.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/Layers.h"
 #include "foundation/documents/PageItems.h"
@@ -35,11 +36,11 @@ UIDList MarksNamed(const IDocument& document, const PMString& name) {
 
 }  // namespace
 
-void CreatePostPressLayer(IDocument& document, const PostPressMetaData& request) {
+Status CreatePostPressLayer(IDocument& document, const PostPressMetaData& request) {
     for (const auto& [word, build] : kKinds) {
         if (request.Name.Contains(word)) return build(document, request);
     }
-    if (request.Code == kNumberingCode) CreateNumberingLayer(document, request);
+    return request.Code == kNumberingCode ? CreateNumberingLayer(document, request) : Status();
 }
 
 bool HasPostPressItems(const IDocument& document, const PostPressMetaData& request) {
@@ -53,11 +54,17 @@ void RemovePostPressItems(IDocument& document, const PMString& name) {
 
 }  // namespace CorvanePostPressCommand
 
-void CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostPressMetaData>& requests) {
+ErrorCode CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostPressMetaData>& requests) {
     using namespace CorvanePostPressCommand;
-    for (const PostPressMetaData& request : requests) {
-        if (!HasPostPressItems(document, request)) CreatePostPressLayer(document, request);
-    }
+    return AllOrNothing([&] {
+        for (const PostPressMetaData& request : requests) {
+            if (HasPostPressItems(document, request)) continue;
+            if (const Status built = CreatePostPressLayer(document, request); !built) {
+                return ErrorUtils::Report(Error{request.Name.GetUTF8String() + ": " + built.GetError().message});
+            }
+        }
+        return kSuccess;
+    });
 }
 
 void FindMissingPostPress(const IDocument& document, const K2Vector<PostPressMetaData>& requests,

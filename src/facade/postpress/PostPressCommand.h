@@ -10,14 +10,15 @@ namespace corvane {
 namespace CorvanePostPressCommand {
 
 /// Draws the marks of the kind that the request's name holds, whether there are some already or not.
-void CreatePostPressLayer(IDocument& document, const PostPressMetaData& request);
+Status CreatePostPressLayer(IDocument& document, const PostPressMetaData& request);
 bool HasPostPressItems(const IDocument& document, const PostPressMetaData& request);
 /// Also deletes the empty layers whose names contain the name.
 void RemovePostPressItems(IDocument& document, const PMString& name);
 
 }  // namespace CorvanePostPressCommand
 
-void CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostPressMetaData>& requests);
+/// All or nothing: where one request cannot be drawn, the document stays as it was.
+ErrorCode CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostPressMetaData>& requests);
 /// Appends the names of the requests that have no marks.
 void FindMissingPostPress(const IDocument& document, const K2Vector<PostPressMetaData>& requests,
                           K2Vector<PMString>& missing);

@@ -2,6 +2,7 @@
 
 #include "host/app/Session.h"
 #include "host/document/Copying.h"
+#include "host/document/Footprint.h"
 
 namespace corvane {
 namespace {
@@ -86,12 +87,8 @@ ErrorCode DuplicatePageItems(IDocument& document, const UIDList& pagesOrSpreads,
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): the list may be the document's own, which grows meanwhile
 ErrorCode RepeatSpreads(IDocument& document, UIDList pagesOrSpreads, int32_t times) {
-    int64_t pageCount = 0;
-    for (const UIDRef& source : pagesOrSpreads) {
-        const auto* spread = source.Find<Spread>();
-        pageCount += spread ? Count(spread->Pages()) : 1;
-    }
-    ErrorCode result = ErrorUtils::Report(document.CheckRoomFor(pageCount * times));
+    if (times <= 0) return kSuccess;
+    ErrorCode result = ErrorUtils::Report(CheckRoomFor(document, FootprintOf(pagesOrSpreads) * times));
     for (int32_t copy = 0; copy < times && result == kSuccess; ++copy) {
         result = DuplicateSpreads(document, pagesOrSpreads);
     }

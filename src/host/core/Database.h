@@ -104,6 +104,7 @@ public:
     void Delete(UID uid);
 
     DatabaseObject* Find(UID uid) const;
+    int64_t ObjectCount() const { return static_cast<int64_t>(objects_.size()); }
     UIDRef GetRoot() { return {this, kRootUID}; }
 
     /// Grows with every change to the database's objects, and with every change undone, so that whoever keeps a copy

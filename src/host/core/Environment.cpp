@@ -7,10 +7,29 @@
 
 #include <unistd.h>
 
+#include "host/core/Limits.h"
+
 namespace host {
 namespace {
 
-WarningListener::Hear listener;
+WarningListener* listener = nullptr;
+
+/// The message without its numbers and without what it quotes.
+std::string ShapeOf(const std::string& message) {
+    std::string shape;
+    bool quoted = false;
+    for (const char character : message) {
+        if (character == '"') quoted = !quoted;
+        const bool isDigit = character >= '0' && character <= '9';
+        if (quoted && character != '"') continue;
+        if (!isDigit) {
+            shape += character;
+        } else if (shape.empty() || shape.back() != '#') {
+            shape += '#';
+        }
+    }
+    return shape;
+}
 
 Language LanguageOfUser() {
     const char* locale = std::getenv("LANG");
@@ -57,14 +76,35 @@ bool IsStopRequested() {
 }
 
 void Warn(const std::string& message) {
+    if (listener && !listener->Admits(message)) return;
     CurrentEnvironment().warn(message);
-    if (listener) listener(message);
+    if (listener) listener->Tell(message);
 }
 
-WarningListener::WarningListener(Hear hear) : previous_(std::exchange(listener, std::move(hear))) {}
+WarningListener::WarningListener(Hear hear) : hear_(std::move(hear)), previous_(std::exchange(listener, this)) {}
 
 WarningListener::~WarningListener() {
-    listener = std::move(previous_);
+    try {
+        for (const auto& [shape, kind] : kinds_) {
+            if (const int64_t left = kind.count - limits::kMaxWarningsOfAKind; left > 0) {
+                const std::string summary = "and " + std::to_string(left) + " more like this: " + kind.first;
+                CurrentEnvironment().warn(summary);
+                Tell(summary);
+            }
+        }
+    } catch (...) {  // NOLINT(bugprone-empty-catch): only the count is lost
+    }
+    listener = previous_;
+}
+
+bool WarningListener::Admits(const std::string& message) {
+    Kind& kind = kinds_[ShapeOf(message)];
+    if (kind.first.empty()) kind.first = message;
+    return ++kind.count <= limits::kMaxWarningsOfAKind;
+}
+
+void WarningListener::Tell(const std::string& message) const {
+    if (hear_) hear_(message);
 }
 
 }  // namespace host

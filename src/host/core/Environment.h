@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,9 @@ bool IsStopRequested();
 /// Tells the operator of something that went wrong but stops nothing.
 void Warn(const std::string& message);
 
-/// While it lives, and no newer one does, it hears every warning too.
+/// While it lives, and no newer one does, it hears every warning too, and a kind of warning that keeps coming is told
+/// only limits::kMaxWarningsOfAKind times. When it ends, it tells how many of each kind were left out. Warnings of one
+/// kind differ only in their numbers and in what they quote.
 class [[nodiscard]] WarningListener {
 public:
     using Hear = std::function<void(const std::string& message)>;
@@ -61,7 +64,20 @@ public:
     ~WarningListener();
 
 private:
-    Hear previous_;
+    friend void Warn(const std::string& message);
+
+    struct Kind {
+        std::string first;
+        int64_t count = 0;
+    };
+
+    /// Counts the warning, and says whether it is to be told.
+    bool Admits(const std::string& message);
+    void Tell(const std::string& message) const;
+
+    Hear hear_;
+    std::map<std::string, Kind> kinds_;
+    WarningListener* previous_;
 };
 
 }  // namespace host

@@ -26,6 +26,19 @@ constexpr double kMaxPageSide = 14'400;
 constexpr int32_t kMaxPages = 1'000'000;
 constexpr int32_t kMaxPagesPerSpread = 10;
 
+/// What one document may take in memory while a job fills, exports and saves it, as its pages, objects and characters
+/// cost together below. With the host's own share and a snapshot it keeps the process under 4 GB; a job of 100,000
+/// example cards takes 2.8 GB of it by this count, and 2.6 GB in fact.
+constexpr int64_t kMaxDocumentBytes = 3'500'000'000;
+/// Measured on jobs, with their PDF, description and saved document: a page costs this beside its objects.
+constexpr int64_t kBytesPerPage = 6'000;
+/// Items, stories, tables, cells and all the others.
+constexpr int64_t kBytesPerObject = 1'000;
+constexpr int64_t kBytesPerCharacter = 4;
+
+/// In one table. A month is 42 cells; a price list of a thousand rows of ten still fits.
+constexpr int32_t kMaxTableCells = 10'000;
+
 constexpr int32_t kMaxLayers = 10'000;
 
 /// In a file. Three times as many are then left to give out.
@@ -58,8 +71,8 @@ constexpr unsigned kMaxFacesPerFile = 256;
 /// Around one frame; beyond that the dashes grow. A frame as large as the largest page stays below it.
 constexpr int32_t kMaxDashes = 30'000;
 
-/// A picture or a snapshot.
-constexpr int64_t kMaxPixels = 250'000'000;
+/// A picture, or a snapshot, which takes 7 bytes a pixel while it is encoded. A1 at 300 ppi has 70 million.
+constexpr int64_t kMaxPixels = 100'000'000;
 /// A PNG is always unpacked whole, and a few kilobytes can ask for gigabytes. This is A1 at 300 ppi, with transparency.
 constexpr int64_t kMaxUnpackedPngBytes = 300'000'000;
 /// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.
@@ -67,6 +80,11 @@ constexpr int32_t kMaxJpegScans = 100;
 
 /// A CSV file's rows times the bytes of its header. However short a row is, it gets a cell and a name for each column.
 constexpr size_t kMaxCsvRowsTimesHeader = 2'000'000;
+/// A calendar's file has four.
+constexpr size_t kMaxCsvColumns = 1'000;
+
+/// Told in one job, or whatever else a WarningListener hears; the rest are counted.
+constexpr int64_t kMaxWarningsOfAKind = 10;
 
 // Transfers. The host waits for each, and an upload holds up every job behind it, so every one must end.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/Limits.h"
+#include "host/document/Footprint.h"
 #include "host/document/PageItem.h"
 #include "host/document/Walk.h"
 #include "host/document/pictures/PictureCache.h"
@@ -86,7 +87,8 @@ Status IDocument::AppendPages(int32_t count, int32_t pagesPerSpread) {
     if (pagesPerSpread < 1 || pagesPerSpread > limits::kMaxPagesPerSpread) {
         return Error{"a spread holds 1 to " + std::to_string(limits::kMaxPagesPerSpread) + " pages"};
     }
-    if (Status room = CheckRoomFor(count); !room) return room;
+    const int64_t spreads = (count + pagesPerSpread - 1) / pagesPerSpread;
+    if (Status room = host::CheckRoomFor(*this, {.pages = count, .objects = count + spreads}); !room) return room;
 
     for (int32_t left = count; left > 0; left -= pagesPerSpread) {
         auto& spread = GetDataBase().New<Spread>();

@@ -54,9 +54,10 @@ public:
     /// Each takes a new spread that has all its pages.
     void AppendSpread(const Spread& spread);
     void AppendMasterSpread(const Spread& spread);
-    /// Adds empty pages at the end, in new spreads; the last of these may be short.
+    /// Adds empty pages at the end, in new spreads; the last of these may be short. Refuses what memory cannot hold.
     Status AppendPages(int32_t count, int32_t pagesPerSpread);
-    /// Whether that many more pages would stay within the limit.
+    /// Whether that many more pages would stay within the limit of their number. CheckRoomFor of a Footprint also
+    /// weighs what they hold.
     Status CheckRoomFor(int64_t morePages) const;
 
     /// From back to front.

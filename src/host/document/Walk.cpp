@@ -51,6 +51,10 @@ void ForEachItem(const IDocument& document, const ItemVisitor& visit) {
     });
 }
 
+void ForEachItemWithin(PageItem& item, const ItemVisitor& visit) {
+    VisitItem(item, visit);
+}
+
 UIDList LinksInUse(const IDocument& document) {
     std::set<UIDRef> links;
     ForEachItem(document, [&](const PageItem& item) {

@@ -1,5 +1,7 @@
 #include "host/render/Snapshot.h"
 
+#include <cmath>
+
 #include "host/core/Limits.h"
 #include "host/document/Spread.h"
 #include "host/render/Painter.h"
@@ -10,14 +12,26 @@ namespace {
 
 constexpr int32_t kJpegQuality = 90;
 
-Result<PixelSize> SizeFor(const PMRect& area, const SnapshotOptions& options) {
+struct Raster {
+    PixelSize size;
+    double pixelsPerInch;
+};
+
+/// At the resolution asked for, or at the highest one below it that stays within limits::kMaxPixels.
+Result<Raster> RasterFor(const PMRect& area, const SnapshotOptions& options) {
     if (!(options.scale > 0 && options.pixelsPerInch > 0)) return Error{"a snapshot needs a scale and a resolution"};
 
-    const double pixelsPerPoint = options.scale * options.pixelsPerInch / kPointsPerInch;
-    const double width = std::fmax(std::round(area.Width() * pixelsPerPoint), 1);
-    const double height = std::fmax(std::round(area.Height() * pixelsPerPoint), 1);
-    if (width * height > limits::kMaxPixels) return Error{"the snapshot would have too many pixels"};
-    return PixelSize{static_cast<int32_t>(width), static_cast<int32_t>(height)};
+    const double points = area.Width() * area.Height() * options.scale * options.scale;
+    const double highest = kPointsPerInch * std::sqrt(static_cast<double>(limits::kMaxPixels) / points);
+    const bool lowered = highest < options.pixelsPerInch;
+    const double pixelsPerInch = lowered ? highest : options.pixelsPerInch;
+    const double pixelsPerPoint = options.scale * pixelsPerInch / kPointsPerInch;
+    // Rounding up could pass the limit.
+    const auto pixels = [&](PMReal length) {
+        const double exact = length * pixelsPerPoint;
+        return static_cast<int32_t>(std::fmax(lowered ? std::floor(exact) : std::round(exact), 1));
+    };
+    return Raster{{pixels(area.Width()), pixels(area.Height())}, pixelsPerInch};
 }
 
 Status WriteEncoded(const IDFile& file, const Result<std::string>& bytes) {
@@ -29,11 +43,11 @@ Status WriteEncoded(const IDFile& file, const Result<std::string>& bytes) {
 
 Result<Snapshot> Snapshot::Draw(Spread& spread, const SnapshotOptions& options) {
     const PMRect area = spread.Bounds();
-    const Result<PixelSize> size = SizeFor(area, options);
-    if (!size) return size.GetError();
+    const Result<Raster> raster = RasterFor(area, options);
+    if (!raster) return raster.GetError();
 
-    PixelPort port(*size);
-    const PMRect canvas = PMRect::At({}, size->width, size->height);
+    PixelPort port(raster->size);
+    const PMRect canvas = PMRect::At({}, raster->size.width, raster->size.height);
     const bool onPaper = options.background == Background::kPaper;
     if (onPaper) port.Fill(Path::Rectangle(canvas), {Color::RGB(1, 1, 1)});
     port.Transform(PMMatrix::Mapping(area, canvas));
@@ -41,7 +55,7 @@ Result<Snapshot> Snapshot::Draw(Spread& spread, const SnapshotOptions& options) 
 
     Result<Bitmap> pixels = port.Pixels(onPaper ? PixelFormat::kRGB : PixelFormat::kRGBA);
     if (!pixels) return pixels.GetError();
-    return Snapshot(std::move(*pixels), options.pixelsPerInch);
+    return Snapshot(std::move(*pixels), raster->pixelsPerInch);
 }
 
 Status Snapshot::ExportImageToJPEG(const IDFile& file) const {

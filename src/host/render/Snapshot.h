@@ -17,7 +17,8 @@ struct SnapshotOptions {
     DrawMode mode = DrawMode::kPrint;
 };
 
-/// A spread's trimmed pages as pixels, from the painter that also paints the PDF.
+/// A spread's trimmed pages as pixels, from the painter that also paints the PDF. Where the resolution asked for would
+/// give more than limits::kMaxPixels, a lower one takes its place.
 class Snapshot {
 public:
     static Result<Snapshot> Draw(Spread& spread, const SnapshotOptions& options);

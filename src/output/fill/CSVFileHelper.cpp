@@ -44,6 +44,7 @@ ErrorCode CorvaneModelCSVFileHelper::ReadFile(const IDFile& file) {
     std::string_view text = *bytes;
     Take(text, kByteOrderMark);
     const size_t columns = ReadHeader(text);
+    if (columns > limits::kMaxCsvColumns) return kCorvaneCSVReadError;
     const size_t headerBytes = std::max<size_t>(bytes->size() - text.size(), 1);
     if (!ReadRows(text, columns, limits::kMaxCsvRowsTimesHeader / headerBytes)) return kCorvaneCSVReadError;
     SetFileName(file);
@@ -52,6 +53,7 @@ ErrorCode CorvaneModelCSVFileHelper::ReadFile(const IDFile& file) {
 
 size_t CorvaneModelCSVFileHelper::ReadHeader(std::string_view& text) {
     for (size_t columns = 0;; ++columns) {
+        if (columns > limits::kMaxCsvColumns) return columns;
         const size_t end = text.find_first_of(",\r\n");
         if (end == std::string_view::npos) {
             text = {};
@@ -69,8 +71,10 @@ bool CorvaneModelCSVFileHelper::ReadRows(std::string_view text, size_t columns, 
         // An empty line, such as the blank one that editors leave at the end, holds no row.
         if (TakeLineEnd(text)) continue;
         const size_t rowStart = cells_.size();
+        size_t column = 0;
         do {
-            cells_.emplace_back(TakeCell(text));
+            std::string cell = TakeCell(text);
+            if (column++ < columns) cells_.emplace_back(std::move(cell));
         } while (Take(text, ","));
         TakeLineEnd(text);
 

@@ -13,7 +13,7 @@ public:
     /// Stands in for the cells that a row lacks.
     static constexpr char kMissingCell[] = "####";
 
-    /// Appends to the lists. Fails with kCorvaneCSVReadError, also for more rows than the limits allow.
+    /// Appends to the lists. Fails with kCorvaneCSVReadError, also for more rows or columns than the limits allow.
     ErrorCode ReadFile(const IDFile& file);
 
     const K2Vector<WideString>& HeaderNames() const { return headerNames_; }
@@ -25,7 +25,7 @@ public:
     const WideString& FilePrefix() const { return filePrefix_; }
 
 private:
-    /// Takes the header off the text, and returns the number of columns.
+    /// Takes the header off the text, and returns the number of columns. Beyond limits::kMaxCsvColumns it stops.
     size_t ReadHeader(std::string_view& text);
     /// False when there are more than `maxRows`.
     bool ReadRows(std::string_view text, size_t columns, size_t maxRows);

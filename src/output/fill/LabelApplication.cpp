@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "foundation/AllOrNothing.h"
 #include "foundation/Helpers.h"
 #include "foundation/Log.h"
 #include "foundation/documents/ItemWalk.h"
@@ -59,12 +60,15 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
         return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
     }
 
-    UIDRef picture;
     const PMReal scale = values.Scale.GetAsDouble() / 100;
-    const bool placed = PlaceFileIntoFrame(frame, file, picture) == kSuccess &&
-                        PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y),
-                                            FromMillimetres(width), FromMillimetres(height), scale, scale) == kSuccess;
-    return placed ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
+    // A picture that cannot be used leaves the frame as the template has it.
+    const ErrorCode placed = AllOrNothing([&] {
+        UIDRef picture;
+        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
+        return PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y), FromMillimetres(width),
+                                   FromMillimetres(height), scale, scale);
+    });
+    return placed == kSuccess ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
 }
 
 Status FillInlineText(const UIDRef& label, const PMString& text) {

@@ -4,6 +4,7 @@
 #include "foundation/documents/Documents.h"
 #include "foundation/documents/PageItems.h"
 #include "host/core/Commands.h"
+#include "host/document/Footprint.h"
 #include "labels/items/LabelledItems.h"
 #include "labels/items/Passes.h"
 #include "output/export/PdfExport.h"
@@ -54,6 +55,8 @@ ErrorCode InsertSinglePages(IDocument& document, int32_t recordCount) {
 }
 
 ErrorCode RepeatEmptiedSpreads(IDocument& document, int32_t recordCount) {
+    const Footprint emptied{Count(document.Pages()), Count(document.Spreads()) + Count(document.Pages())};
+    if (const ErrorCode error = ErrorUtils::Report(CheckRoomFor(document, emptied * recordCount))) return error;
     UIDList copies;
     if (const ErrorCode error = DuplicatePageItems(document, document.Spreads(), copies)) return error;
     // Whatever stayed, even a plain shape, would lie in front of the master and hide the record.

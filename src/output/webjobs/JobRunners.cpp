@@ -75,8 +75,8 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
 ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList records) {
     const UIDList templatePages = document.Pages();
     const int32_t copies = std::max(Count(records) - 1, 0);
-    if (const ErrorCode error = RepeatSpreads(document, templatePages, copies))
-        return Checked(job, error, "page copy failed");
+    // The host has said why.
+    if (const ErrorCode error = RepeatSpreads(document, templatePages, copies)) return error;
 
     Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
     const Stopwatch stopwatch;

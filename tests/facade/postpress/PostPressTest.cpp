@@ -217,6 +217,37 @@ TEST_F(PostPress, MarksAreFoundAndRemovedByAPartOfTheirName) {
     EXPECT_THAT(Missing({across}), ElementsAre("오시 가로"));
 }
 
+TEST_F(PostPress, NoMoreMarksAreDrawnThanThePageHolds) {
+    const struct {
+        PostPressMetaData request;
+        size_t marks;
+    } cases[] = {
+        // From the margin at 30 to the edge at 842, a hole every 21.2598 points and a line every 0.566.
+        {{.Name = "타공", .Option1 = "2147483647", .Option2 = "5"}, 39},
+        {{.Name = "타공", .Option1 = "3", .Option2 = "0"}, 1},
+        {{.Name = "오시", .Option1 = "2147483647"}, 1487},
+        // From the margin at 20 to the edge at 595, a box every 12.755925 points.
+        {{.Name = "넘버링", .Option2 = "2000000000"}, 46},
+    };
+    for (const auto& [request, marks] : cases) {
+        SCOPED_TRACE(request.Name + " " + request.Option1 + " " + request.Option2);
+        EXPECT_EQ(Marked(request, 2).GetPage(1).Items().size(), marks);
+    }
+}
+
+TEST_F(PostPress, ARequestThatTheDocumentCannotHoldLeavesItAsItWasWithItsLayerLocked) {
+    IDocument& document = NewFrontDocument({.size = {14'400, 14'400}}, 100);
+    DocumentBuilder(document).Spot("오시", Color::CMYK(0, 1, 0, 0));
+    ASSERT_EQ(facade_.CreateMissingPostPressLayers({{.Name = "오시", .Option1 = "1"}}), kSuccess);
+
+    // Fifty thousand lines on each page.
+    const PostPressMetaData flood{.Name = "오시 가로", .Option1 = "2147483647십자"};
+    EXPECT_EQ(facade_.CreateMissingPostPressLayers({{.Name = "넘버링", .Option2 = "1"}, flood}), kFailure);
+    EXPECT_THAT(warnings_, ElementsAre(StartsWith("오시 가로: the document would take about")));
+    EXPECT_THAT(AddedLayers(document), ElementsAre("오시 (Scoring)"));
+    for (const UIDRef& page : document.Pages()) ASSERT_EQ(page.Get<Page>().Items().size(), 1U);
+}
+
 TEST_F(PostPress, TheRequestsAndInksAreNotedWithoutTheExcludedOne) {
     const K2Vector<PostPressMetaData> requests{
         {.Code = "A1", .Name = "Gold"}, {.Code = "B2", .Name = "Varnish"}, {.Code = "C3", .Name = "Silver"}};

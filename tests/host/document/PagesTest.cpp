@@ -39,6 +39,8 @@ TEST_F(Pages, ItemsKeepTheirPlaceOnTheirPageWhenItsSizeChanges) {
 TEST_F(Pages, AreAppendedInSpreadsWithinTheLimits) {
     ASSERT_THAT(document_.AppendPages(5, 3), Succeeds());
     EXPECT_THAT(document_.AppendPages(limits::kMaxPages, 1), FailsWith("at most"));
+    const int32_t beyondMemory = limits::kMaxDocumentBytes / (limits::kBytesPerPage + limits::kBytesPerObject);
+    EXPECT_THAT(document_.AppendPages(beyondMemory, 10), FailsWith("would take about"));
     EXPECT_EQ(document_.Pages().size(), 7U);
     EXPECT_EQ(document_.Spreads().back().Get<Spread>().Pages().size(), 2U);
 }

@@ -123,12 +123,12 @@ TEST(Pictures, ThatAreDamagedOrHugeAreRefusedQuietly) {
         {jpeg.substr(0, jpeg.size() - 100), "bad JPEG"},
         {jpeg.substr(0, jpeg.size() - 100) + "\xFF\xD9", "bad JPEG"},
         {ClaimingSide(jpeg, 60'000), "too large"},
-        {ClaimingSide(jpeg, 15'000), "too short"},
+        {ClaimingSide(jpeg, 9'000), "too short"},
         {png.substr(0, png.size() - 5), "cut off"},
         {std::string(png).replace(png.size() - 30, 2, "??"), "bad PNG"},
         {HandMadePng{8, 0, "\0\0"s, "", 0, 100'000, 100'000}.Bytes(), "too large"},
-        {HandMadePng{8, 0, "\0\0"s, "", 0, 15'000, 15'000}.Bytes(), "bad PNG"},
-        {HandMadePng{8, 6, "\0\0"s, "", 0, 15'000, 15'000}.Bytes(), "too large when unpacked"},
+        {HandMadePng{8, 0, "\0\0"s, "", 0, 9'000, 9'000}.Bytes(), "bad PNG"},
+        {HandMadePng{8, 6, "\0\0"s, "", 0, 9'000, 9'000}.Bytes(), "too large when unpacked"},
     };
     testing::internal::CaptureStderr();
     for (const auto& [bytes, words] : cases) EXPECT_THAT(Picture::FromBytes(bytes), FailsWith(words));

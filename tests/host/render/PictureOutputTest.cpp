@@ -132,11 +132,11 @@ TEST_F(SnapshotTest, ShowsColoursAsAPdfReaderDoes) {
     }
 }
 
-TEST_F(SnapshotTest, RefusesAbsurdSizes) {
+TEST_F(SnapshotTest, RefusesASnapshotOfNoSize) {
     Spread& spread = document_.GetPage(0).GetSpread();
 
-    EXPECT_THAT(Snapshot::Draw(spread, {.pixelsPerInch = 1e6}), FailsWith("too many pixels"));
     EXPECT_THAT(Snapshot::Draw(spread, {.scale = 0}), FailsWith("needs a scale"));
+    EXPECT_THAT(Snapshot::Draw(spread, {.pixelsPerInch = 0}), FailsWith("needs a scale"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "host/document/Footprint.h"
 #include "host/document/file/DocumentFile.h"
 #include "host/document/file/Fields.h"
 #include "host/document/file/ItemReader.h"
@@ -40,7 +41,7 @@ public:
         for (const Json& spread : root_.List("spreads")) document_.AppendSpread(ReadSpread(spread));
         root_.Finish();
         if (document_.Spreads().empty()) Refuse(root_.Node(), "a document needs at least one of \"spreads\"");
-        Require(document_.CheckRoomFor(0), root_.Node());
+        Require(CheckRoomFor(document_, {}), root_.Node());
 
         for (const auto& [page, master] : masters_) page->SetMaster(maker_.Find<Page>(*master, "page"));
         items_.ThreadFrames();

@@ -1,5 +1,6 @@
 #include "host/document/file/ItemReader.h"
 
+#include "host/core/Limits.h"
 #include "host/document/file/Fields.h"
 
 namespace host::file {
@@ -129,8 +130,12 @@ void ItemReader::ReadRun(const Json& node, Story& story, const Styles& inherited
 Table& ItemReader::ReadTable(const Json& node) {
     Record record(node);
     auto format = ReadFields<TableFormat>(record, TableFields(maker_.Document()));
+    const std::span<const Json> cellNodes = record.List("cells");
+    if (Count(cellNodes) > limits::kMaxTableCells) {
+        Refuse(node, "a table holds at most " + std::to_string(limits::kMaxTableCells) + " cells");
+    }
     UIDList cells;
-    for (const Json& cell : record.List("cells")) cells.push_back(ReadStory(cell).GetUIDRef());
+    for (const Json& cell : cellNodes) cells.push_back(ReadStory(cell).GetUIDRef());
     if (cells.empty() || cells.size() != format.columnWidths.size() * format.rowHeights.size()) {
         Refuse(node, "a table needs columns and rows, and one cell for each column of each row");
     }
