@@ -40,7 +40,7 @@ W3Result Upload(const char* titleKey, const std::function<W3Result()>& post) {
     RangeProgressBar bar(titleKey, 0, 3);
     bar.SetTaskText(kCorvaneServerConnectionKey);
     bar.SetPosition(1);
-    const W3Result result = post();
+    W3Result result = post();
     bar.SetPosition(2);
     return result;
 }
