@@ -32,6 +32,13 @@ std::string Labelled(const std::string& name) {
                   name.c_str(), name.c_str());
 }
 
+/// A text label anchored in a story, as an element of its content.
+std::string InlineLabel(int32_t uid, const std::string& name, const std::string& sample) {
+    return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
+                               "text": {"size": 10, "content": "%s"}, %s}})",
+                  uid, sample.c_str(), Labelled(name).c_str());
+}
+
 /// A job of the single form for a template "t.indd", with these items on its page.
 std::string Job(const std::string& items) {
     return R"({"Document": "t.indd", "Pages": [{"Page_Self": 10, "Items": [)" + items + "]}]}";
@@ -145,19 +152,32 @@ TEST_F(WhatPrints, TheDescriptionsOwnTextKeepsItsFormatting) {
 }
 
 TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
-    const auto inlineLabel = [](int32_t uid, const std::string& name, const std::string& sample) {
-        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
-                                   "text": {"size": 10, "content": "%s"}, %s}})",
-                      uid, sample.c_str(), Labelled(name).c_str());
-    };
     const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
-        "content": [)" + inlineLabel(30, "Name", "Your name as it is written in full") +
-                               R"(, " & ", )" + inlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
+        "content": [)" + InlineLabel(30, "Name", "Your name as it is written in full") +
+                               R"(, " & ", )" + InlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
     DropTemplateJob("overset", letter, TextValue(30, "Name", "Kim") + "," + TextValue(31, "Signature", "Lee"));
     RunHost();
 
     EXPECT_THAT(Printed("overset").Text(), StartsWith("Kim & Lee"));
     EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
+}
+
+TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
+    const auto table = [](int32_t uid, const std::string& name) {
+        return R"({"table": {"columnWidths": ["30mm"], "rowHeights": ["8mm"], "cells": [{"size": 10, "content": [)" +
+               InlineLabel(uid, name, "SAMPLE") + "]}]}}";
+    };
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"], "text": {"size": 10,
+        "content": [)" + table(30, "First") +
+                              R"(, "\r", )" + InlineLabel(31, "Between", "SAMPLE") + R"(, "\r", )" +
+                              table(32, "Second") + "]}}";
+    DropTemplateJob(
+        "tables", frame,
+        TextValue(30, "First", "Kim") + "," + TextValue(31, "Between", "Lee") + "," + TextValue(32, "Second", "Park"));
+    RunHost();
+
+    EXPECT_THAT(Printed("tables").Text(), AllOf(HasSubstr("Kim\nLee\nPark"), Not(HasSubstr("SAMPLE"))));
+    EXPECT_THAT(ErrorsOf("tables"), IsEmpty());
 }
 
 TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {

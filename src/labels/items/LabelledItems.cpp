@@ -22,13 +22,22 @@ void CollectTextLabels(Story* story, LabelledItemMap& out) {
     }
 }
 
+/// Labels in every table's cells, then those of the rest of the story, so that each is filled wherever it is anchored.
+/// The first table's come first, where they always stood.
+void CollectTextAndTableLabels(const UIDRef& frame, LabelledItemMap& out) {
+    if (const Story* story = GetItemStory(frame)) {
+        for (const UIDRef& table : CollectStoryTables(*story)) {
+            std::ranges::copy(CollectTableCellInlineItems(table.Get<Table>()), std::back_inserter(out));
+        }
+    }
+    CollectTextLabelsInFrame(frame, out);
+}
+
 void CollectFromFrame(const UIDRef& frame, LabelledItemMap& out) {
     if (IsLabelled(frame)) {
         out.push_back(frame);
-    } else if (const Table* table = GetItemStoryFirstTable(frame)) {
-        std::ranges::copy(CollectTableCellInlineItems(*table), std::back_inserter(out));
     } else {
-        CollectTextLabelsInFrame(frame, out);
+        CollectTextAndTableLabels(frame, out);
     }
     CollectTextLabelsOnPath(frame, out);
 }

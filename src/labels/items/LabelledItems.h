@@ -2,8 +2,8 @@
 
 // Finds the labels of a page in their discovery order, on which jobs, descriptions and merges all rely: the page's
 // items in the host's order, a group's children in its place. A labelled text frame stands for all that is in it. An
-// unlabelled one gives the labels of its first table or, without a table, its text labels. The labels in text on an
-// item's outline follow the item.
+// unlabelled one gives the labels in its tables' cells, table by table, and then its own text labels. The labels in
+// text on an item's outline follow the item.
 
 #include <functional>
 

@@ -50,7 +50,7 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
     Label(labelled.FirstFrame(), "text");
 
     Story& withTables = NewStory();
-    Inline(withTables, "hidden by the table");
+    Inline(withTables, "beside the tables");
     const Table& table = InsertTable(withTables, withTables.Length(), {{50, 50}, {20}});
     Inline(table.Cells()[1].Get<Story>(), "cell 2");
     Inline(table.Cells()[0].Get<Story>(), "cell 1");
@@ -61,9 +61,9 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
     Label(build_.Shape(kBox, {}), "an empty frame");
     Picture("on the pasteboard", {-90, 0, -10, 50});
 
-    EXPECT_THAT(NamesFound(),
-                ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline 2", "text",
-                            "cell 1", "cell 2", "carries a path", "on the path", "path text", "an empty frame"));
+    EXPECT_THAT(NamesFound(), ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1",
+                                          "inline 2", "text", "cell 1", "cell 2", "second table", "beside the tables",
+                                          "carries a path", "on the path", "path text", "an empty frame"));
 }
 
 TEST_F(Labels, ListTheirDataSourcesOnce) {
