@@ -162,6 +162,21 @@ TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
     EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
 }
 
+TEST_F(WhatPrints, AValueInATextLabelIsCheckedWhereItPrints) {
+    const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
+        "content": ["Dear ", )" +
+                               InlineLabel(30, "Name", "Sample") + R"(, " and ", )" +
+                               InlineLabel(31, "Partner", "Sample") + "]}}";
+    DropTemplateJob("inline-glyph", letter,
+                    TextValue(30, "Name", R"(Kim \ud83d\ude00)") + "," + TextValue(31, "Partner", "Lee"));
+    RunHost();
+
+    EXPECT_THAT(Printed("inline-glyph").Text(), StartsWith(std::string("Dear ") + kWarningText + " and Lee"));
+    EXPECT_THAT(ErrorsOf("inline-glyph"),
+                ElementsAre(EndsWith(R"("Name": NanumGothic lacks a character of the text, U+1F600)")));
+    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/inline-glyph.txt"));
+}
+
 TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
     const auto table = [](int32_t uid, const std::string& name) {
         return R"({"table": {"columnWidths": ["30mm"], "rowHeights": ["8mm"], "cells": [{"size": 10, "content": [)" +
