@@ -195,6 +195,28 @@ TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
     EXPECT_THAT(ErrorsOf("tables"), IsEmpty());
 }
 
+TEST_F(WhatPrints, APictureOrACodeAnchoredInTextIsFilled) {
+    const auto anchoredCode = [](int32_t uid, const std::string& name, const char* content) {
+        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, "15mm", "15mm"], %s
+                                   "data": {"0x1bf410": ["%s", 5, false, 0, 0, 1, 0]},
+                                   "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s",
+                                            "CorvaneLabel_Type": "qrcode", "CorvaneLabel_Tag": "URL"}}})",
+                      uid, content, name.c_str(), name.c_str());
+    };
+    const auto frame = [](const char* bounds, const std::string& anchored) {
+        return Format(R"({"bounds": [%s], "text": {"size": 10, "content": ["Scan ", %s]}})", bounds, anchored.c_str());
+    };
+    const std::string items = frame(R"("5mm", "5mm", "40mm", "45mm")", anchoredCode(30, "Shop", R"("graphic": {},)")) +
+                              "," + frame(R"("45mm", "5mm", "85mm", "45mm")", anchoredCode(31, "Menu", ""));
+    const char* code = R"({"Rectangle_Self": %d, "Label": "%s", "Value": "https://cards.example/%s"})";
+    DropTemplateJob("anchored", items, Format(code, 30, "Shop", "shop") + "," + Format(code, 31, "Menu", "menu"));
+    RunHost();
+
+    EXPECT_THAT(Printed("anchored").QRCodes(),
+                UnorderedElementsAre("https://cards.example/shop", "https://cards.example/menu"));
+    EXPECT_THAT(ErrorsOf("anchored"), IsEmpty());
+}
+
 TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {
     // A 20 mm square turned by 30 degrees about its top left corner, which stands at (40 mm, 10 mm). The picture fills
     // its right half.
