@@ -32,6 +32,13 @@ std::string Labelled(const std::string& name) {
                   name.c_str(), name.c_str());
 }
 
+/// A text label anchored in a story, as an element of its content.
+std::string InlineLabel(int32_t uid, const std::string& name, const std::string& sample) {
+    return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
+                               "text": {"size": 10, "content": "%s"}, %s}})",
+                  uid, sample.c_str(), Labelled(name).c_str());
+}
+
 /// A job of the single form for a template "t.indd", with these items on its page.
 std::string Job(const std::string& items) {
     return R"({"Document": "t.indd", "Pages": [{"Page_Self": 10, "Items": [)" + items + "]}]}";
@@ -145,19 +152,69 @@ TEST_F(WhatPrints, TheDescriptionsOwnTextKeepsItsFormatting) {
 }
 
 TEST_F(WhatPrints, ATextLabelInOversetTextIsFilled) {
-    const auto inlineLabel = [](int32_t uid, const std::string& name, const std::string& sample) {
-        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
-                                   "text": {"size": 10, "content": "%s"}, %s}})",
-                      uid, sample.c_str(), Labelled(name).c_str());
-    };
     const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
-        "content": [)" + inlineLabel(30, "Name", "Your name as it is written in full") +
-                               R"(, " & ", )" + inlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
+        "content": [)" + InlineLabel(30, "Name", "Your name as it is written in full") +
+                               R"(, " & ", )" + InlineLabel(31, "Signature", "SAMPLE SIGNATURE") + "]}}";
     DropTemplateJob("overset", letter, TextValue(30, "Name", "Kim") + "," + TextValue(31, "Signature", "Lee"));
     RunHost();
 
     EXPECT_THAT(Printed("overset").Text(), StartsWith("Kim & Lee"));
     EXPECT_THAT(ErrorsOf("overset"), IsEmpty());
+}
+
+TEST_F(WhatPrints, AValueInATextLabelIsCheckedWhereItPrints) {
+    const std::string letter = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "10mm"], "text": {"size": 10,
+        "content": ["Dear ", )" +
+                               InlineLabel(30, "Name", "Sample") + R"(, " and ", )" +
+                               InlineLabel(31, "Partner", "Sample") + "]}}";
+    DropTemplateJob("inline-glyph", letter,
+                    TextValue(30, "Name", R"(Kim \ud83d\ude00)") + "," + TextValue(31, "Partner", "Lee"));
+    RunHost();
+
+    EXPECT_THAT(Printed("inline-glyph").Text(), StartsWith(std::string("Dear ") + kWarningText + " and Lee"));
+    EXPECT_THAT(ErrorsOf("inline-glyph"),
+                ElementsAre(EndsWith(R"("Name": NanumGothic lacks a character of the text, U+1F600)")));
+    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/inline-glyph.txt"));
+}
+
+TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
+    const auto table = [](int32_t uid, const std::string& name) {
+        return R"({"table": {"columnWidths": ["30mm"], "rowHeights": ["8mm"], "cells": [{"size": 10, "content": [)" +
+               InlineLabel(uid, name, "SAMPLE") + "]}]}}";
+    };
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"], "text": {"size": 10,
+        "content": [)" + table(30, "First") +
+                              R"(, "\r", )" + InlineLabel(31, "Between", "SAMPLE") + R"(, "\r", )" +
+                              table(32, "Second") + "]}}";
+    DropTemplateJob(
+        "tables", frame,
+        TextValue(30, "First", "Kim") + "," + TextValue(31, "Between", "Lee") + "," + TextValue(32, "Second", "Park"));
+    RunHost();
+
+    EXPECT_THAT(Printed("tables").Text(), AllOf(HasSubstr("Kim\nLee\nPark"), Not(HasSubstr("SAMPLE"))));
+    EXPECT_THAT(ErrorsOf("tables"), IsEmpty());
+}
+
+TEST_F(WhatPrints, APictureOrACodeAnchoredInTextIsFilled) {
+    const auto anchoredCode = [](int32_t uid, const std::string& name, const char* content) {
+        return Format(R"({"item": {"uid": %d, "bounds": [0, 0, "15mm", "15mm"], %s
+                                   "data": {"0x1bf410": ["%s", 5, false, 0, 0, 1, 0]},
+                                   "tags": {"CorvaneLabel": "true", "CorvaneLabel_Name": "%s",
+                                            "CorvaneLabel_Type": "qrcode", "CorvaneLabel_Tag": "URL"}}})",
+                      uid, content, name.c_str(), name.c_str());
+    };
+    const auto frame = [](const char* bounds, const std::string& anchored) {
+        return Format(R"({"bounds": [%s], "text": {"size": 10, "content": ["Scan ", %s]}})", bounds, anchored.c_str());
+    };
+    const std::string items = frame(R"("5mm", "5mm", "40mm", "45mm")", anchoredCode(30, "Shop", R"("graphic": {},)")) +
+                              "," + frame(R"("45mm", "5mm", "85mm", "45mm")", anchoredCode(31, "Menu", ""));
+    const char* code = R"({"Rectangle_Self": %d, "Label": "%s", "Value": "https://cards.example/%s"})";
+    DropTemplateJob("anchored", items, Format(code, 30, "Shop", "shop") + "," + Format(code, 31, "Menu", "menu"));
+    RunHost();
+
+    EXPECT_THAT(Printed("anchored").QRCodes(),
+                UnorderedElementsAre("https://cards.example/shop", "https://cards.example/menu"));
+    EXPECT_THAT(ErrorsOf("anchored"), IsEmpty());
 }
 
 TEST_F(WhatPrints, APictureFillsItsFrameWhateverTurnsIt) {

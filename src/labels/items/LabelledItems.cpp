@@ -15,22 +15,42 @@
 namespace corvane {
 namespace {
 
-void CollectTextLabels(Story* story, LabelledItemMap& out) {
+/// A text label is named by its tag.
+bool IsTextLabel(const UIDRef& object) {
+    return GetItemStory(object) && IsCorvaneLabel(object) && !GetLabelName(object).empty();
+}
+
+/// A picture or a code may be anchored in text too, and is named by its record, as it is anywhere else.
+bool IsAnchoredLabel(const UIDRef& object) {
+    return IsTextLabel(object) || (ClassifyItem(object) == ItemKind::kGraphicFrame && IsLabelled(object));
+}
+
+/// In story order, overset text included.
+void CollectAnchored(const Story* story, bool (*isLabel)(const UIDRef&), LabelledItemMap& out) {
     if (!story) return;
-    for (const TextLabelRecord& label : CollectTextLabelRecords(TextRange::Whole(*story))) {
-        if (!label.labelName.empty()) out.push_back(label.frameRef);
+    for (const Anchor& anchor : story->Anchors()) {
+        if (isLabel(anchor.object)) out.push_back(anchor.object);
     }
+}
+
+/// Labels in every table's cells, then those anchored in the rest of the story, so that each is filled wherever it
+/// stands. The first table's come first, where they always stood.
+void CollectStoryLabels(const UIDRef& frame, LabelledItemMap& out) {
+    const Story* story = GetItemStory(frame);
+    if (!story) return;
+    for (const UIDRef& table : CollectStoryTables(*story)) {
+        std::ranges::copy(CollectTableCellInlineItems(table.Get<Table>()), std::back_inserter(out));
+    }
+    CollectAnchored(story, IsAnchoredLabel, out);
 }
 
 void CollectFromFrame(const UIDRef& frame, LabelledItemMap& out) {
     if (IsLabelled(frame)) {
         out.push_back(frame);
-    } else if (const Table* table = GetItemStoryFirstTable(frame)) {
-        std::ranges::copy(CollectTableCellInlineItems(*table), std::back_inserter(out));
     } else {
-        CollectTextLabelsInFrame(frame, out);
+        CollectStoryLabels(frame, out);
     }
-    CollectTextLabelsOnPath(frame, out);
+    CollectAnchored(GetItemPathStory(frame), IsAnchoredLabel, out);
 }
 
 void CollectFromItems(const UIDList& items, LabelledItemMap& out) {
@@ -52,11 +72,11 @@ void CollectLabelledItemsInGroup(const UIDRef& group, LabelledItemMap& out) {
 }
 
 void CollectTextLabelsInFrame(const UIDRef& frame, LabelledItemMap& out) {
-    CollectTextLabels(GetItemStory(frame), out);
+    CollectAnchored(GetItemStory(frame), IsTextLabel, out);
 }
 
 void CollectTextLabelsOnPath(const UIDRef& item, LabelledItemMap& out) {
-    CollectTextLabels(GetItemPathStory(item), out);
+    CollectAnchored(GetItemPathStory(item), IsTextLabel, out);
 }
 
 void ForEachLabelledItem(const IDocument& document, const std::function<void(const UIDRef&)>& visit) {

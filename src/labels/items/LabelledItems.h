@@ -2,8 +2,8 @@
 
 // Finds the labels of a page in their discovery order, on which jobs, descriptions and merges all rely: the page's
 // items in the host's order, a group's children in its place. A labelled text frame stands for all that is in it. An
-// unlabelled one gives the labels of its first table or, without a table, its text labels. The labels in text on an
-// item's outline follow the item.
+// unlabelled one gives the labels in its tables' cells, table by table, and then those anchored in its text: text
+// labels, pictures and codes. The labels in text on an item's outline follow the item.
 
 #include <functional>
 
@@ -18,6 +18,7 @@ using LabelledItemMap = UIDList;
 // Each appends to `out`.
 void CollectLabelledItemsOnPage(const Page& page, LabelledItemMap& out);
 void CollectLabelledItemsInGroup(const UIDRef& group, LabelledItemMap& out);
+/// The text labels alone; the page walk takes the pictures and codes anchored among them too.
 void CollectTextLabelsInFrame(const UIDRef& frame, LabelledItemMap& out);
 void CollectTextLabelsOnPath(const UIDRef& item, LabelledItemMap& out);
 inline constexpr auto& CollectLabelledItemsOnPage2 = CollectLabelledItemsOnPage;

@@ -66,15 +66,16 @@ void AnchorItemAsInline(Story& story, int32_t position, const UIDRef& item) {
     story.InsertInline(position, item.Get<PageItem>());
 }
 
-bool DissolveTextLabel(const UIDRef& label, const PMString& text) {
+std::optional<TextRange> DissolveTextLabel(const UIDRef& label, const PMString& text) {
     auto& owner = label.Get<PageItem>().Parent().Get<Story>();
     const auto position = FindInlineLabelInStory(owner, label);
-    if (!position) return false;
+    if (!position) return std::nullopt;
 
     const CommandSequence sequence;
     // Behind the place holder, for the same reason that it was put behind the words.
-    ApplyFormattedTextToFrame(owner, *GetItemStory(label), *position + 1, text);
-    return DeleteItems(label) == kSuccess;
+    const int32_t length = ApplyFormattedTextToFrame(owner, *GetItemStory(label), *position + 1, text).Length();
+    if (DeleteItems(label) != kSuccess) return std::nullopt;
+    return TextRange{owner, *position, *position + length};
 }
 
 }  // namespace corvane

@@ -2,6 +2,8 @@
 
 // From words in running text to a frame of their own that is anchored in their place, and back.
 
+#include <optional>
+
 #include "api/Host.h"
 #include "host/document/Story.h"
 
@@ -13,8 +15,8 @@ UIDRef CreateTextFrameFromText(const TextRange& selection);
 
 void AnchorItemAsInline(Story& story, int32_t position, const UIDRef& item);
 
-/// Puts `text` in the label's place, with the label's formatting, and deletes the label. False for an inline item that
-/// is no text label.
-bool DissolveTextLabel(const UIDRef& label, const PMString& text);
+/// Puts `text` in the label's place, with the label's formatting, deletes the label and answers where the text stands.
+/// Nothing for an inline item that is no text label.
+std::optional<TextRange> DissolveTextLabel(const UIDRef& label, const PMString& text);
 
 }  // namespace corvane

@@ -53,9 +53,11 @@ WideString CharactersOf(const Story& story, const MissingGlyph& missing) {
     return story.Text().Substring(missing.start, missing.end - missing.start);
 }
 
-std::optional<MissingGlyph> FirstMissingGlyph(const Story& story) {
-    for (MissingGlyph& missing : FindMissingGlyphs(story)) {
-        if (CharactersOf(story, missing).Units().find_first_not_of(kReplacementCharacter) != std::u16string::npos) {
+std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
+    for (MissingGlyph& missing : FindMissingGlyphs(range.story)) {
+        const bool inRange = range.start <= missing.start && missing.end <= range.end;
+        if (inRange && CharactersOf(range.story, missing).Units().find_first_not_of(kReplacementCharacter) !=
+                           std::u16string::npos) {
             return std::move(missing);
         }
     }
@@ -71,6 +73,12 @@ std::string Described(const Story& story, const MissingGlyph& missing) {
     return words;
 }
 
+void ColorAsWarning(const TextRange& range) {
+    const UID red =
+        AddSwatch(DocumentOf(range.story), Translated(kCorvaneWarningTextColorSwatchNameKey), 0, 100, 100, 0);
+    range.story.Restyle(range.start, range.end, [&](CharacterStyle& style) { style.color = {red}; });
+}
+
 }  // namespace
 
 void SetLabelFrameText(const UIDRef& item, const PMString& text) {
@@ -82,11 +90,13 @@ void ReplacePathText(const UIDRef& item, const PMString& text) {
     ReplaceText(GetItemPathStory(item), text);
 }
 
-void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text) {
+TextRange ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text) {
     const CorvaneTextFormatting formatting = ReadTextFormatting(TextRange::Whole(source));
     const PMString inserted = WithOneEndPerLine(text);
     target.Insert(position, inserted);
-    ApplyTextFormatting({target, position, position + inserted.Length()}, formatting);
+    const TextRange range{target, position, position + inserted.Length()};
+    ApplyTextFormatting(range, formatting);
+    return range;
 }
 
 void FitOversetFrameText(const UIDRef& item, FitWhich which) {
@@ -110,8 +120,8 @@ void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const
 }
 
 Status CheckFontGlyphs(const UIDRef& item) {
-    const Story* story = TextFrameStory(item);
-    const std::optional<MissingGlyph> missing = story ? FirstMissingGlyph(*story) : std::nullopt;
+    Story* story = TextFrameStory(item);
+    const std::optional<MissingGlyph> missing = story ? FirstMissingGlyph(TextRange::Whole(*story)) : std::nullopt;
     if (!missing) return {};
 
     Error error{Described(*story, *missing)};  // Before the text that it names is gone.
@@ -119,11 +129,21 @@ Status CheckFontGlyphs(const UIDRef& item) {
     return error;
 }
 
+Status CheckTextGlyphs(const TextRange& range) {
+    const std::optional<MissingGlyph> missing = FirstMissingGlyph(range);
+    if (!missing) return {};
+
+    Error error{Described(range.story, *missing)};
+    // Behind the text, the warning takes its style.
+    const PMString warning = Translated(kCorvaneWarningTextKey);
+    range.story.Insert(range.end, warning);
+    range.story.Delete(range.start, range.end);
+    ColorAsWarning({range.story, range.start, range.start + warning.Length()});
+    return error;
+}
+
 void ApplyWarningTextColor(const UIDRef& item) {
-    Story* story = TextFrameStory(item);
-    if (!story) return;
-    const UID red = AddSwatch(DocumentOf(*story), Translated(kCorvaneWarningTextColorSwatchNameKey), 0, 100, 100, 0);
-    story->Restyle(0, story->Length(), [&](CharacterStyle& style) { style.color = {red}; });
+    if (Story* story = TextFrameStory(item)) ColorAsWarning(TextRange::Whole(*story));
 }
 
 void ClearFrameText(const UIDRef& item) {

@@ -14,8 +14,8 @@ namespace corvane {
 void SetLabelFrameText(const UIDRef& item, const PMString& text);
 void ReplacePathText(const UIDRef& item, const PMString& text);
 
-/// Inserts the text, with the formatting of the source story.
-void ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text);
+/// Inserts the text, with the formatting of the source story, and answers where it now stands.
+TextRange ApplyFormattedTextToFrame(Story& target, Story& source, int32_t position, const PMString& text);
 
 enum class FitWhich { kAnyText, kSingleLineOnly };
 
@@ -31,6 +31,8 @@ void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const
 /// replaced the text, which is better seen in the proof than printed with holes. The words name the face and the
 /// characters.
 Status CheckFontGlyphs(const UIDRef& item);
+/// The same for a value that stands in a longer text: the warning, in the warning colour, replaces only the value.
+Status CheckTextGlyphs(const TextRange& range);
 void ApplyWarningTextColor(const UIDRef& item);
 
 /// Empties the text on the item's outline.

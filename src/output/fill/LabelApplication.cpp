@@ -71,8 +71,10 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
     return placed == kSuccess ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
 }
 
+/// The value is checked where it stands, in the face that prints it there.
 Status FillInlineText(const UIDRef& label, const PMString& text) {
-    return DissolveTextLabel(label, text) ? Status() : Error{"it is no text label"};
+    const std::optional<TextRange> placed = DissolveTextLabel(label, text);
+    return placed ? CheckTextGlyphs(*placed) : Error{"it is no text label"};
 }
 
 /// 0 for the size that the document's description gave, which is cut and only the first character's.

@@ -42,6 +42,7 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
 
     Story& letter = NewStory();
     Inline(letter, "inline 1");
+    letter.InsertInline(letter.Length(), Picture("inline picture").Get<PageItem>());
     build_.InlineText(letter, "unlabelled");
     Inline(letter, "inline 2");
 
@@ -50,7 +51,7 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
     Label(labelled.FirstFrame(), "text");
 
     Story& withTables = NewStory();
-    Inline(withTables, "hidden by the table");
+    Inline(withTables, "beside the tables");
     const Table& table = InsertTable(withTables, withTables.Length(), {{50, 50}, {20}});
     Inline(table.Cells()[1].Get<Story>(), "cell 2");
     Inline(table.Cells()[0].Get<Story>(), "cell 1");
@@ -62,8 +63,9 @@ TEST_F(Labels, AreFoundInOrderAcrossGroupsTextTablesAndPaths) {
     Picture("on the pasteboard", {-90, 0, -10, 50});
 
     EXPECT_THAT(NamesFound(),
-                ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline 2", "text",
-                            "cell 1", "cell 2", "carries a path", "on the path", "path text", "an empty frame"));
+                ElementsAre("picture", "in group", "in inner group", "last in group", "inline 1", "inline picture",
+                            "inline 2", "text", "cell 1", "cell 2", "second table", "beside the tables",
+                            "carries a path", "on the path", "path text", "an empty frame"));
 }
 
 TEST_F(Labels, ListTheirDataSourcesOnce) {
@@ -138,15 +140,19 @@ TEST_F(Labels, AreEmptiedForATemplateExceptThoseOfCalendars) {
     Story& letter = NewStory();
     Frame& word = Inline(letter, "word").Get<Frame>();
     word.EditStyle() = {.fill = {kBlackSwatch}, .stroke = {kBlackSwatch}};
+    auto& logo = Picture("anchored picture").Get<Frame>();
+    letter.InsertInline(letter.Length(), logo);
+    logo.EditStyle() = {.fill = {kBlackSwatch}};
 
     ClearTextLabelFill(document_);
     EXPECT_EQ(word.Style(), FrameStyle{.stroke = {kBlackSwatch}});
+    EXPECT_EQ(logo.Style(), FrameStyle{.fill = {kBlackSwatch}});
 
     const PMRect wordBounds = GetItemBounds(word.GetUIDRef());
     ClearLabelledTextFrames(document_);
     EXPECT_EQ(word.GetStory()->Text(), "");
     EXPECT_EQ(GetItemBounds(word.GetUIDRef()).Width(), wordBounds.Width());
-    EXPECT_EQ(letter.Text(), u"Dear \xFFFC");
+    EXPECT_EQ(letter.Text(), u"Dear \xFFFC\xFFFC");
     EXPECT_TRUE(code.GetGraphic());
 
     ClearLabelledGraphicFrames(document_);
