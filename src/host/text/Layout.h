@@ -67,9 +67,10 @@ struct MissingGlyph {
     std::shared_ptr<const Font> font;
 };
 
-/// All of the story's, in overset text too. A character that the composer sets from its face, as nothing (line ends,
-/// tabs, anchors and Unicode's default-ignorable characters) or as one of the face's spaces is not missing.
-std::vector<MissingGlyph> FindMissingGlyphs(const Story& story);
+/// Those of the paragraphs that the range touches, the whole story by default, overset text too. A character that the
+/// composer sets from its face, as nothing (line ends, tabs, anchors and Unicode's default-ignorable characters) or as
+/// one of the face's spaces is not missing.
+std::vector<MissingGlyph> FindMissingGlyphs(const Story& story, int32_t from = 0, int32_t to = INT32_MAX);
 
 /// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call.
 /// It is good until then. Frames that size themselves get their size here.

@@ -54,7 +54,7 @@ WideString CharactersOf(const Story& story, const MissingGlyph& missing) {
 }
 
 std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
-    for (MissingGlyph& missing : FindMissingGlyphs(range.story)) {
+    for (MissingGlyph& missing : FindMissingGlyphs(range.story, range.start, range.end)) {
         const bool inRange = range.start <= missing.start && missing.end <= range.end;
         if (inRange && CharactersOf(range.story, missing).Units().find_first_not_of(kReplacementCharacter) !=
                            std::u16string::npos) {

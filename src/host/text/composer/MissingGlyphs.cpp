@@ -12,11 +12,19 @@ bool IsMissing(const Paragraph& paragraph, size_t index) {
                                [](const GlyphStep& step) { return step.glyph.id == 0; });
 }
 
+/// Where the paragraph that holds the position begins.
+int32_t ParagraphStartOf(const Story& story, int32_t position) {
+    const std::u16string& text = story.Text().Units();
+    const size_t end =
+        position > 0 ? text.rfind(kParagraphEnd, static_cast<size_t>(position) - 1) : std::u16string::npos;
+    return end == std::u16string::npos ? 0 : static_cast<int32_t>(end) + 1;
+}
+
 }  // namespace
 
-std::vector<MissingGlyph> FindMissingGlyphs(const Story& story) {
+std::vector<MissingGlyph> FindMissingGlyphs(const Story& story, int32_t from, int32_t to) {
     std::vector<MissingGlyph> missing;
-    for (int32_t start = 0; start < story.Length();) {
+    for (int32_t start = ParagraphStartOf(story, from); start < std::min(to, story.Length());) {
         // Shaped as the composer shapes it. Anchored objects print no glyphs, so they need not be measured.
         Paragraph paragraph = Itemize(story, {}, start);
         Shape(paragraph);
