@@ -295,4 +295,28 @@ TEST_F(JobIsolation, NamesThatAreNoTextOrTooLongAreRefusedOnceAndTouchNothing) {
     ExpectANewJobRight();
 }
 
+TEST_F(JobIsolation, WhatAJobNamesAsItsTemplateTakesThePlaceOfNoPictureInWork) {
+    const struct {
+        const char* id;
+        std::string brought;
+        const char* words;
+    } cases[] = {
+        {"picture", SolidPng(kGreen), "document open failed"},
+        {"document", Example("card/card.indd"), "is no document, and the template does not take its place"},
+    };
+    WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
+    WriteFile(shop_ / "Work/logo.indd", CardShowing({{{"link", "logo.png"}}}));
+    for (const auto& [id, brought, words] : cases) {
+        SCOPED_TRACE(id);
+        shop_.Drop(Shop::kWebSave, id, CardJob(Card{.document = "logo.png"}.Json(), {{"logo.png", brought}}));
+        shop_.Drop(Shop::kWebSave, "later", CardJob(Card{.document = "logo.indd"}.Json()));
+        RunHost();
+
+        EXPECT_THAT(ErrorsOf(id), Contains(HasSubstr(words)));
+        EXPECT_EQ(ReadFile(shop_ / "Work/logo.png"), SolidPng(kBlue, 64));
+        EXPECT_THAT(Pdf(shop_ / "Order/later.pdf").Render().At(Square(0)), IsColor(kBlue, 8));
+        EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "logo.indd", "logo.png"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "output/webjobs/JobFolders.h"
 
 #include "host/core/FileStream.h"
+#include "host/document/file/DocumentFile.h"
 #include "output/webjobs/JobLoader.h"
 
 namespace corvane {
@@ -63,11 +64,22 @@ void RunJobFile(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& temp
     LoadJobJson(job, jobFile, templates);
 }
 
-/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it.
+bool IsDocumentFile(const IDFile& file) {
+    return static_cast<bool>(ReadDocumentFile(file));
+}
+
+/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it: a file that the
+/// job only named as its template, such as a picture, is none, and a template takes the place of no file in the Work
+/// folder but an older document, since a template kept there may link to a picture of that name.
 void KeepTemplates(const WebJob& job, const std::set<IDFile>& templates) {
     for (const IDFile& file : templates) {
-        if (!file.IsInside(job.OwnFolder())) continue;
-        const Status moved = FileUtils::MoveFile(file, job.workFolder.Child(FileUtils::GetFileName(file)));
+        if (!file.IsInside(job.OwnFolder()) || !IsDocumentFile(file)) continue;
+        const IDFile kept = job.workFolder.Child(FileUtils::GetFileName(file));
+        if (FileUtils::GetEntryKind(kept) && !IsDocumentFile(kept)) {
+            job.LogError(kept.SystemPath() + ": is no document, and the template does not take its place");
+            continue;
+        }
+        const Status moved = FileUtils::MoveFile(file, kept);
         if (!moved) job.LogError("the template is not kept: " + moved.GetError().message);
     }
 }
