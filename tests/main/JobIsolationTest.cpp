@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/Helpers.h"
+#include "host/core/Limits.h"
 #include "host/document/file/Base64.h"
 #include "main/FaultyDisk.h"
 #include "support/Pdf.h"
@@ -17,6 +19,7 @@ namespace {
 using namespace host;
 using namespace support;
 using namespace testing;
+using corvane::Format;
 namespace fs = std::filesystem;
 
 const Pixel kRed{255, 0, 0};
@@ -317,6 +320,25 @@ TEST_F(JobIsolation, WhatAJobNamesAsItsTemplateTakesThePlaceOfNoPictureInWork) {
         EXPECT_THAT(Pdf(shop_ / "Order/later.pdf").Render().At(Square(0)), IsColor(kBlue, 8));
         EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "logo.indd", "logo.png"));
     }
+}
+
+TEST_F(JobIsolation, AJobFolderOfManyRefusedEntriesNamesTenOfEachKindAndCountsTheRest) {
+    constexpr int32_t kEach = 10'000;
+    shop_.Drop(Shop::kWebSave, "many");
+    for (int32_t index = 0; index < kEach; ++index) {
+        const std::string name = "many/" + std::to_string(index);
+        Link("WebSave/" + name + ".png", outside_ / "red.png");
+        FileUtils::CreateFolderIfNeeded(shop_ / ("WebSave/" + name));
+    }
+    RunHost();
+
+    // Each kind ten times, and once more with the count of the rest.
+    for (const char* words : {"is a symbolic link, and is refused", "is a folder, which no job reads, and stays"}) {
+        EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(words)).Times(limits::kMaxWarningsOfAKind + 1));
+    }
+    const std::string more = Format("and %d more like this: ", kEach - int32_t{limits::kMaxWarningsOfAKind});
+    EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(more)).Times(2));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("many.txt"));
 }
 
 }  // namespace

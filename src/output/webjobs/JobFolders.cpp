@@ -42,7 +42,7 @@ Result<std::vector<IDFile>> MoveJobFilesToWork(const WebJob& job, const std::vec
     std::vector<IDFile> jobFiles;
     for (const FolderEntry& entry : entries) {
         if (const auto refusal = Refusal(entry)) {
-            job.LogRefusal(entry.file, *refusal);
+            WarnOfEntry(entry.file, *refusal);
             continue;
         }
         if (entry.kind != EntryKind::kFile) continue;
@@ -122,7 +122,7 @@ void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<F
     bool named = false;
     for (const FolderEntry& entry : entries) {
         if (entry.kind == EntryKind::kFolder) {
-            job.LogRefusal(entry.file, "is a folder, which no job reads, and stays");
+            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays");
             named = true;
         } else if (!FileUtils::DeleteFile(entry.file)) {
             job.LogError(SystemError(entry.file, "stays in the job folder").message);

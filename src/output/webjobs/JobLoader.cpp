@@ -85,10 +85,6 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& js
 }  // namespace
 
 ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
-    // ordered.
-    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
-
     const auto json = FileUtils::ReadFile(jobFile);
     if (!json) return ErrorUtils::Report(json.GetError());
 
