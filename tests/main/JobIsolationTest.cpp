@@ -273,6 +273,25 @@ TEST_F(JobIsolation, ATicketWrittenAgainWhileItsJobRunsIsKeptAndRunsNext) {
     EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
 }
 
+TEST_F(JobIsolation, FilesOfTheNextDropThatComeWhileTheJobRunsStayForIt) {
+    shop_.Drop(Shop::kWebOut, "proof", CardJob(Card{.photo = "photo.png"}.Json(), {{"photo.png", SolidPng(kRed)}}));
+    service_.WhenAsked([&, first = true](const ServiceRequest&) mutable {
+        if (!std::exchange(first, false)) return;
+        // The web site drops the job again, and has written its picture but not yet its ticket.
+        WriteFile(shop_ / "WebOutput/proof/photo.png", SolidPng(kGreen));
+    });
+    RunHost();
+    EXPECT_THAT(ErrorsOf("proof"), ElementsAre(HasSubstr("files came while the job ran")));
+    shop_.Drop(Shop::kWebOut, "proof", {{"job.txt", Card{.photo = "photo.png"}.Json()}});
+    RunHost();
+
+    ASSERT_THAT(service_.Requests(), SizeIs(2));
+    const IDFile second = WriteFile(home_ / "second.pdf", service_.Requests()[1].Part("requestFile").content);
+    EXPECT_THAT(Pdf(second).Render().At(kMiddleOfPhoto), IsColor(kGreen, 8));
+    EXPECT_THAT(ErrorsOf("proof"), SizeIs(1));
+    EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
+}
+
 TEST_F(JobIsolation, NamesThatAreNoTextOrTooLongAreRefusedOnceAndTouchNothing) {
     const std::string names[] = {"bad\xFF", "line\nfeed", std::string(251, 'n')};
     for (const std::string& name : names) {

@@ -121,6 +121,8 @@ void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<F
     // What stays is named once.
     bool named = false;
     for (const FolderEntry& entry : entries) {
+        // Moved into the job, or since taken by a file of the next drop, which stays for that one's job.
+        if (FileUtils::GetEntry(entry.file) != entry) continue;
         if (entry.kind == EntryKind::kFolder) {
             WarnOfEntry(entry.file, "is a folder, which no job reads, and stays");
             named = true;

@@ -25,7 +25,8 @@ void ClearOwnFolder(const IDFile& workFolder);
 /// once it has run; everything else goes into the job's own folder, and is deleted with it.
 void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder);
 
-/// Deletes what the job folder held when the job began, and then the folder. What stays is named in the log.
+/// Deletes what the job folder held when the job began, as it was then, and then the folder. A file that has taken the
+/// place of one since belongs to the next drop, and stays for its job. What stays is named in the log.
 void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries);
 
 }  // namespace corvane
