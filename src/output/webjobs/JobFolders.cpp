@@ -1,6 +1,9 @@
 #include "output/webjobs/JobFolders.h"
 
+#include <fcntl.h>
+
 #include "host/core/FileStream.h"
+#include "host/core/Limits.h"
 #include "host/document/file/DocumentFile.h"
 #include "output/webjobs/JobLoader.h"
 
@@ -91,8 +94,10 @@ bool IsTicketFileRejected(const IDFile& file) {
 }
 
 PMString ReadFirstLine(const IDFile& file) {
-    const auto bytes = FileUtils::ReadFile(file);
-    PMString line = bytes ? bytes->substr(0, bytes->find_first_of("\r\n")) : "";
+    // One byte beyond the limit shows whether the limit cuts a character.
+    std::string start(limits::kMaxFirstLineBytes + 1, '\0');
+    if (FileDescriptor source(file, O_RDONLY); !source.IsOpen() || !source.Read(start)) return {};
+    PMString line = std::string(CutUTF8(start.substr(0, start.find_first_of("\r\n")), limits::kMaxFirstLineBytes));
     line.StripWhiteSpace();
     return line;
 }

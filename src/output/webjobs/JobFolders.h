@@ -14,7 +14,8 @@ namespace corvane {
 bool IsTicketFileRejected(const IDFile& file);
 inline constexpr auto& IsJobFileRejected = IsTicketFileRejected;
 
-/// Without white space at its ends; empty when the file cannot be read.
+/// Without white space at its ends, and at most limits::kMaxFirstLineBytes of the file's start; empty when the file
+/// cannot be read.
 PMString ReadFirstLine(const IDFile& file);
 
 /// Deletes whatever a job that was cut short left in its own folder.
