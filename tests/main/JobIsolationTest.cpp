@@ -146,6 +146,7 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
         {"template", "card.indd", "WebSave/template/card.indd", outside_ / "card.indd", kRefused, "symbolic link"},
         {"jobfile", "job.txt", "WebSave/jobfile/job.txt", outside_ / "job.txt", kRefused, "symbolic link"},
         {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "the template is a symbolic link"},
+        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "the template is a symbolic link"},
         {"lying", "photo.png", "Work/photo.png", outside_ / "red.png", kPrinted, R"(no picture "photo.png")"},
         {"ticket", "", "WebSave/ticket.txt", outside_ / "ticket.txt", kRefused, "the ticket is a symbolic link"},
     };
