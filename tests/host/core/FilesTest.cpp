@@ -69,12 +69,14 @@ TEST_F(Files, ThatComeFromOutsideAreLookedAtWithoutFollowingLinks) {
     }
     EXPECT_THAT(FileUtils::ListFiles(work), ElementsAre(work.Child("a.png"), work.Child("b.png")));
     EXPECT_EQ(FileUtils::ListEntries(work).size(), 3);
+}
 
-    // A file written again under the name is another entry, though it holds the same.
-    const auto before = FileUtils::GetEntry(work.Child("a.png"));
-    EXPECT_EQ(FileUtils::GetEntry(work.Child("a.png")), before);
-    WriteFile(work.Child("a.png"), "");
-    EXPECT_NE(FileUtils::GetEntry(work.Child("a.png")), before);
+TEST_F(Files, WrittenAgainUnderTheirNameAreAnotherEntryThoughTheyHoldTheSame) {
+    const IDFile file = WriteFile(home_ / "a.png", "");
+    const auto before = FileUtils::GetEntry(file);
+    EXPECT_EQ(FileUtils::GetEntry(file), before);
+    WriteFile(file, "");
+    EXPECT_NE(FileUtils::GetEntry(file), before);
 }
 
 TEST_F(Files, RefuseNamesThatAreNoTextOrTooLong) {
