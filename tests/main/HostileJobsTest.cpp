@@ -1,6 +1,7 @@
 // Small files that ask for a great deal. Each costs at most its own job, within bounds of time and memory, and says why
 // in the log; the next job is right.
 
+#include <filesystem>
 #include <regex>
 
 #include "foundation/Helpers.h"
@@ -161,5 +162,23 @@ TEST_P(HostileJobs, CostOnlyTheirOwnJobWithinBoundsAndSayWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileJobs, ValuesIn(kHostiles),
                          [](const TestParamInfo<Hostile>& each) { return std::string(each.param.name); });
+
+TEST(HostileTickets, AreReadOnlyForTheirFirstLine) {
+    TemporaryFolder home;
+    PrintService service;
+    service.Answer("/uploadPdf", "ok");
+    WriteConfiguration(home.Folder(), {{"GlobalCorvaneUrl", service.Url()}});
+    const Shop shop(home.Folder());
+    shop.Drop(Shop::kWebOut, "huge");
+    // Sparse, so that it costs no disk: a gigabyte of NULs after the shop's name.
+    std::filesystem::resize_file((shop / "WebOutput/huge.txt").SystemPath(), int64_t{1} << 30);
+    const Outcome outcome = support::Run(HostCommand(home.Folder(), {"--once"}), Measure::kResources);
+
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_LT(outcome.peakMemoryBytes, 256 * kMiB * kSanitizerShare);
+    std::cout << "A ticket of a gigabyte: " << outcome.peakMemoryBytes / kMiB << " MiB\n";
+    EXPECT_THAT(shop.Errors(), IsEmpty());
+    EXPECT_THAT(service.Requests(), SizeIs(1));
+}
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "foundation/Helpers.h"
+#include "host/core/Limits.h"
 #include "host/document/file/Base64.h"
 #include "main/FaultyDisk.h"
 #include "support/Pdf.h"
@@ -17,6 +19,7 @@ namespace {
 using namespace host;
 using namespace support;
 using namespace testing;
+using corvane::Format;
 namespace fs = std::filesystem;
 
 const Pixel kRed{255, 0, 0};
@@ -143,6 +146,7 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
         {"template", "card.indd", "WebSave/template/card.indd", outside_ / "card.indd", kRefused, "symbolic link"},
         {"jobfile", "job.txt", "WebSave/jobfile/job.txt", outside_ / "job.txt", kRefused, "symbolic link"},
         {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "the template is a symbolic link"},
+        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "the template is a symbolic link"},
         {"lying", "photo.png", "Work/photo.png", outside_ / "red.png", kPrinted, R"(no picture "photo.png")"},
         {"ticket", "", "WebSave/ticket.txt", outside_ / "ticket.txt", kRefused, "the ticket is a symbolic link"},
     };
@@ -270,6 +274,25 @@ TEST_F(JobIsolation, ATicketWrittenAgainWhileItsJobRunsIsKeptAndRunsNext) {
     EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
 }
 
+TEST_F(JobIsolation, FilesOfTheNextDropThatComeWhileTheJobRunsStayForIt) {
+    shop_.Drop(Shop::kWebOut, "proof", CardJob(Card{.photo = "photo.png"}.Json(), {{"photo.png", SolidPng(kRed)}}));
+    service_.WhenAsked([&, first = true](const ServiceRequest&) mutable {
+        if (!std::exchange(first, false)) return;
+        // The web site drops the job again, and has written its picture but not yet its ticket.
+        WriteFile(shop_ / "WebOutput/proof/photo.png", SolidPng(kGreen));
+    });
+    RunHost();
+    EXPECT_THAT(ErrorsOf("proof"), ElementsAre(HasSubstr("files came while the job ran")));
+    shop_.Drop(Shop::kWebOut, "proof", {{"job.txt", Card{.photo = "photo.png"}.Json()}});
+    RunHost();
+
+    ASSERT_THAT(service_.Requests(), SizeIs(2));
+    const IDFile second = WriteFile(home_ / "second.pdf", service_.Requests()[1].Part("requestFile").content);
+    EXPECT_THAT(Pdf(second).Render().At(kMiddleOfPhoto), IsColor(kGreen, 8));
+    EXPECT_THAT(ErrorsOf("proof"), SizeIs(1));
+    EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
+}
+
 TEST_F(JobIsolation, NamesThatAreNoTextOrTooLongAreRefusedOnceAndTouchNothing) {
     const std::string names[] = {"bad\xFF", "line\nfeed", std::string(251, 'n')};
     for (const std::string& name : names) {
@@ -293,6 +316,49 @@ TEST_F(JobIsolation, NamesThatAreNoTextOrTooLongAreRefusedOnceAndTouchNothing) {
     EXPECT_EQ(Contents(shop_ / "WebSave"), dropped);
     EXPECT_THAT(shop_.List("Done"), ElementsAre("extra.txt"));
     ExpectANewJobRight();
+}
+
+TEST_F(JobIsolation, WhatAJobNamesAsItsTemplateTakesThePlaceOfNoPictureInWork) {
+    const struct {
+        const char* id;
+        std::string brought;
+        const char* words;
+    } cases[] = {
+        {"picture", SolidPng(kGreen), "document open failed"},
+        {"document", Example("card/card.indd"), "is no document, and the template does not take its place"},
+    };
+    WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
+    WriteFile(shop_ / "Work/logo.indd", CardShowing({{{"link", "logo.png"}}}));
+    for (const auto& [id, brought, words] : cases) {
+        SCOPED_TRACE(id);
+        shop_.Drop(Shop::kWebSave, id, CardJob(Card{.document = "logo.png"}.Json(), {{"logo.png", brought}}));
+        shop_.Drop(Shop::kWebSave, "later", CardJob(Card{.document = "logo.indd"}.Json()));
+        RunHost();
+
+        EXPECT_THAT(ErrorsOf(id), Contains(HasSubstr(words)));
+        EXPECT_EQ(ReadFile(shop_ / "Work/logo.png"), SolidPng(kBlue, 64));
+        EXPECT_THAT(Pdf(shop_ / "Order/later.pdf").Render().At(Square(0)), IsColor(kBlue, 8));
+        EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "logo.indd", "logo.png"));
+    }
+}
+
+TEST_F(JobIsolation, AJobFolderOfManyRefusedEntriesNamesTenOfEachKindAndCountsTheRest) {
+    constexpr int32_t kEach = 10'000;
+    shop_.Drop(Shop::kWebSave, "many");
+    for (int32_t index = 0; index < kEach; ++index) {
+        const std::string name = "many/" + std::to_string(index);
+        Link("WebSave/" + name + ".png", outside_ / "red.png");
+        FileUtils::CreateFolderIfNeeded(shop_ / ("WebSave/" + name));
+    }
+    RunHost();
+
+    // Each kind ten times, and once more with the count of the rest.
+    for (const char* words : {"is a symbolic link, and is refused", "is a folder, which no job reads, and stays"}) {
+        EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(words)).Times(limits::kMaxWarningsOfAKind + 1));
+    }
+    const std::string more = Format("and %d more like this: ", kEach - int32_t{limits::kMaxWarningsOfAKind});
+    EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(more)).Times(2));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("many.txt"));
 }
 
 }  // namespace

@@ -37,6 +37,11 @@ std::optional<struct stat> Stat(const IDFile& file) {
     return status;
 }
 
+FileIdentity IdentityOf(const struct stat& status) {
+    return {status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
+            status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
+}
+
 EntryKind KindOf(mode_t mode) {
     if (S_ISLNK(mode)) return EntryKind::kLink;
     if (S_ISREG(mode)) return EntryKind::kFile;
@@ -121,8 +126,7 @@ bool CanOpen(const IDFile& file) {
 std::optional<FileIdentity> GetIdentity(const IDFile& file) {
     const auto status = Stat(file);
     if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
-    return FileIdentity{status->st_dev, status->st_ino, static_cast<uint64_t>(status->st_size),
-                        status->st_ctim.tv_sec * 1'000'000'000 + status->st_ctim.tv_nsec};
+    return IdentityOf(*status);
 }
 
 std::vector<IDFile> ListFiles(const IDFile& folder) {
@@ -133,10 +137,15 @@ std::vector<IDFile> ListFiles(const IDFile& folder) {
     return files;
 }
 
-std::optional<EntryKind> GetEntryKind(const IDFile& file) {
+std::optional<FolderEntry> GetEntry(const IDFile& file) {
     struct stat status {};
     if (file.empty() || lstat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
-    return KindOf(status.st_mode);
+    return FolderEntry{file, KindOf(status.st_mode), IdentityOf(status)};
+}
+
+std::optional<EntryKind> GetEntryKind(const IDFile& file) {
+    const auto entry = GetEntry(file);
+    return entry ? std::optional(entry->kind) : std::nullopt;
 }
 
 std::vector<FolderEntry> ListEntries(const IDFile& folder) {
@@ -144,8 +153,7 @@ std::vector<FolderEntry> ListEntries(const IDFile& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
          entry.increment(error)) {
-        IDFile file = IDFile::FromSystemPath(entry->path().string());
-        if (const auto kind = GetEntryKind(file)) entries.push_back({std::move(file), *kind});
+        if (auto found = GetEntry(IDFile::FromSystemPath(entry->path().string()))) entries.push_back(std::move(*found));
     }
     std::ranges::sort(entries, {}, &FolderEntry::file);
     return entries;

@@ -51,6 +51,10 @@ enum class EntryKind { kFile, kFolder, kLink, kOther };
 struct FolderEntry {
     IDFile file;
     EntryKind kind;
+    /// Of the entry itself: a link's own, and not that of what it leads to.
+    FileIdentity identity;
+
+    bool operator==(const FolderEntry&) const = default;
 };
 
 namespace FileUtils {
@@ -74,7 +78,8 @@ std::vector<IDFile> ListFiles(const IDFile& folder);
 
 // For what comes from outside, where a symbolic link could lead anywhere. They look at links and never through them.
 
-/// Nothing when there is no such entry.
+/// Nothing when there is no such entry. Another entry that takes the name has another identity.
+std::optional<FolderEntry> GetEntry(const IDFile& file);
 std::optional<EntryKind> GetEntryKind(const IDFile& file);
 /// Everything directly in the folder, by name.
 std::vector<FolderEntry> ListEntries(const IDFile& folder);

@@ -12,6 +12,8 @@ constexpr size_t kMaxPathBytes = 4095;
 
 /// A file that is read whole. Strings count their length in 32 bits.
 constexpr size_t kMaxFileBytes = INT32_MAX;
+/// What is read of a file for its first line alone, such as a ticket that names a shop. The rest is never read.
+constexpr size_t kMaxFirstLineBytes = 4096;
 
 /// Any coordinate or length, in points: some 350 metres.
 constexpr double kMaxLength = 1e6;

@@ -78,6 +78,23 @@ bool AdoptShopOf(const IDFile& ticket) {
     return true;
 }
 
+/// Runs the job, and then deletes it with its ticket, unless the web site has dropped it again meanwhile.
+void RunJob(const WebJob& job, const IDFile& ticket, const IDFile& jobFolder) {
+    // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
+    // ordered. A folder of many entries that are refused, or a template of many items that are, costs a few lines.
+    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
+    const auto identity = FileUtils::GetIdentity(ticket);
+    const std::vector<FolderEntry> entries = FileUtils::ListEntries(jobFolder);
+    Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { ProcessJob(job, entries); });
+    if (FileUtils::GetIdentity(ticket) == identity) {
+        FileUtils::DeleteFile(ticket);
+        ClearJobFolder(job, jobFolder, entries);
+    } else {
+        // The web site has dropped the job again meanwhile, and the folder holds the new drop.
+        job.LogError("the ticket was written again while the job ran, and its job runs again");
+    }
+}
+
 }  // namespace
 
 JobTask::JobTask(Boss& boss, JobKind kind)
@@ -143,23 +160,12 @@ std::optional<std::string> JobTask::Refusal(const FolderEntry& ticket) const {
 void JobTask::TakeTicket(const IDFile& ticket) const {
     const WebJob job{kind_, FileUtils::GetBaseFileName(ticket), workFolder_, outFolder_};
     if (kind_ == JobKind::kWebOut && !AdoptShopOf(ticket)) return Log("[WEB_OUT] DBName is Empty\n");
-    const auto identity = FileUtils::GetIdentity(ticket);
 
     const char* tag = TraitsOf(kind_).logTag;
     const std::string name = job.id.GetUTF8String();
     Log("%s %s start\n", tag, name.c_str());
     const Stopwatch stopwatch;
-
-    const IDFile jobFolder = inbox_.Child(job.id);
-    const std::vector<FolderEntry> entries = FileUtils::ListEntries(jobFolder);
-    Guarded(("JOBID:" + name).c_str(), [&] { ProcessJob(job, entries); });
-    if (FileUtils::GetIdentity(ticket) == identity) {
-        FileUtils::DeleteFile(ticket);
-        ClearJobFolder(job, jobFolder, entries);
-    } else {
-        // The web site has dropped the job again meanwhile, and the folder holds the new drop.
-        job.LogError("the ticket was written again while the job ran, and its job runs again");
-    }
+    RunJob(job, ticket, inbox_.Child(job.id));
     Log("%s %s end ElapsedTime: %d ms \n\n", tag, name.c_str(), stopwatch.ElapsedMilliseconds());
 }
 

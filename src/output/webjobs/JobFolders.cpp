@@ -1,6 +1,10 @@
 #include "output/webjobs/JobFolders.h"
 
+#include <fcntl.h>
+
 #include "host/core/FileStream.h"
+#include "host/core/Limits.h"
+#include "host/document/file/DocumentFile.h"
 #include "output/webjobs/JobLoader.h"
 
 namespace corvane {
@@ -41,7 +45,7 @@ Result<std::vector<IDFile>> MoveJobFilesToWork(const WebJob& job, const std::vec
     std::vector<IDFile> jobFiles;
     for (const FolderEntry& entry : entries) {
         if (const auto refusal = Refusal(entry)) {
-            job.LogRefusal(entry.file, *refusal);
+            WarnOfEntry(entry.file, *refusal);
             continue;
         }
         if (entry.kind != EntryKind::kFile) continue;
@@ -63,11 +67,22 @@ void RunJobFile(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& temp
     LoadJobJson(job, jobFile, templates);
 }
 
-/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it.
+bool IsDocumentFile(const IDFile& file) {
+    return static_cast<bool>(ReadDocumentFile(file));
+}
+
+/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it: a file that the
+/// job only named as its template, such as a picture, is none, and a template takes the place of no file in the Work
+/// folder but an older document, since a template kept there may link to a picture of that name.
 void KeepTemplates(const WebJob& job, const std::set<IDFile>& templates) {
     for (const IDFile& file : templates) {
-        if (!file.IsInside(job.OwnFolder())) continue;
-        const Status moved = FileUtils::MoveFile(file, job.workFolder.Child(FileUtils::GetFileName(file)));
+        if (!file.IsInside(job.OwnFolder()) || !IsDocumentFile(file)) continue;
+        const IDFile kept = job.workFolder.Child(FileUtils::GetFileName(file));
+        if (FileUtils::GetEntryKind(kept) && !IsDocumentFile(kept)) {
+            job.LogError(kept.SystemPath() + ": is no document, and the template does not take its place");
+            continue;
+        }
+        const Status moved = FileUtils::MoveFile(file, kept);
         if (!moved) job.LogError("the template is not kept: " + moved.GetError().message);
     }
 }
@@ -79,8 +94,10 @@ bool IsTicketFileRejected(const IDFile& file) {
 }
 
 PMString ReadFirstLine(const IDFile& file) {
-    const auto bytes = FileUtils::ReadFile(file);
-    PMString line = bytes ? bytes->substr(0, bytes->find_first_of("\r\n")) : "";
+    // One byte beyond the limit shows whether the limit cuts a character.
+    std::string start(limits::kMaxFirstLineBytes + 1, '\0');
+    if (FileDescriptor source(file, O_RDONLY); !source.IsOpen() || !source.Read(start)) return {};
+    PMString line = std::string(CutUTF8(start.substr(0, start.find_first_of("\r\n")), limits::kMaxFirstLineBytes));
     line.StripWhiteSpace();
     return line;
 }
@@ -109,8 +126,10 @@ void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<F
     // What stays is named once.
     bool named = false;
     for (const FolderEntry& entry : entries) {
+        // Moved into the job, or since taken by a file of the next drop, which stays for that one's job.
+        if (FileUtils::GetEntry(entry.file) != entry) continue;
         if (entry.kind == EntryKind::kFolder) {
-            job.LogRefusal(entry.file, "is a folder, which no job reads, and stays");
+            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays");
             named = true;
         } else if (!FileUtils::DeleteFile(entry.file)) {
             job.LogError(SystemError(entry.file, "stays in the job folder").message);

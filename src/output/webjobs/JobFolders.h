@@ -14,7 +14,8 @@ namespace corvane {
 bool IsTicketFileRejected(const IDFile& file);
 inline constexpr auto& IsJobFileRejected = IsTicketFileRejected;
 
-/// Without white space at its ends; empty when the file cannot be read.
+/// Without white space at its ends, and at most limits::kMaxFirstLineBytes of the file's start; empty when the file
+/// cannot be read.
 PMString ReadFirstLine(const IDFile& file);
 
 /// Deletes whatever a job that was cut short left in its own folder.
@@ -25,7 +26,8 @@ void ClearOwnFolder(const IDFile& workFolder);
 /// once it has run; everything else goes into the job's own folder, and is deleted with it.
 void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder);
 
-/// Deletes what the job folder held when the job began, and then the folder. What stays is named in the log.
+/// Deletes what the job folder held when the job began, as it was then, and then the folder. A file that has taken the
+/// place of one since belongs to the next drop, and stays for its job. What stays is named in the log.
 void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries);
 
 }  // namespace corvane

@@ -18,9 +18,10 @@ Result<IDFile> FindTemplate(const WebJob& job, const PMString& name) {
 
     const IDFile brought = IsPlainFileName(name) ? job.OwnFolder().Child(name) : IDFile();
     for (const IDFile& file : {brought, direct, job.workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
-        if (FileUtils::IsReachedWithoutLinks(file, job.workFolder) && FileUtils::DoesFileExist(file)) return file;
-        if (FileUtils::GetEntryKind(file) == EntryKind::kLink) {
-            return Error{file.SystemPath() + ": the template is a symbolic link, and is refused"};
+        const bool reached = FileUtils::IsReachedWithoutLinks(file, job.workFolder);
+        if (reached && FileUtils::DoesFileExist(file)) return file;
+        if (!reached && FileUtils::GetEntryKind(file)) {
+            return Error{file.SystemPath() + ": the template is a symbolic link or lies behind one, and is refused"};
         }
     }
     return missing;
@@ -85,10 +86,6 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& js
 }  // namespace
 
 ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
-    // ordered.
-    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
-
     const auto json = FileUtils::ReadFile(jobFile);
     if (!json) return ErrorUtils::Report(json.GetError());
 

@@ -65,7 +65,7 @@ OpenDocument OpenTemplate(const WebJob& job, const IDFile& jobTemplate) {
 void FillRecord(const WebJob& job, IDocument& document, const PMString& color, const LabelObjectMap& labels) {
     ReArrangeLabel(job.OwnFolder(), document, labels);
     if (!color.empty() && SpotToWantColor(document, color) != kSuccess) {
-        job.LogError("\"Color\" is not four numbers: " + color);
+        job.LogError("\"Color\" is not four numbers: " + color.GetUTF8String());
     }
     CorvaneXMPCommand::RemoveNamespaceProperties(document, deployment::kXMPNamespaceHost + PMString("/pdf/1.0"),
                                                  "corvane_1_");

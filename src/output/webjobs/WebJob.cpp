@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/Helpers.h"
 #include "foundation/Log.h"
+#include "host/core/Environment.h"
 
 namespace corvane {
 
@@ -10,17 +11,17 @@ IDFile WebJob::DoneCopy() const {
     return IDFile(Global::Instance().GetServerDoneFolder()).Child(id + ".txt");
 }
 
-void WebJob::LogError(const PMString& what) const {
-    Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.GetUTF8String().c_str());
-}
-
-void WebJob::LogRefusal(const IDFile& entry, const std::string& why) const {
-    Log("[ERROR] JOBID:%s \"%s\" %s\n", id.GetUTF8String().c_str(), EntryName(entry).c_str(), why.c_str());
+void WebJob::LogError(const std::string& what) const {
+    Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.c_str());
 }
 
 std::string EntryName(const IDFile& entry) {
     const std::string& path = entry.SystemPath();
     return path.substr(path.rfind('/') + 1);
+}
+
+void WarnOfEntry(const IDFile& entry, const std::string& why) {
+    Warn('"' + EntryName(entry) + "\" " + why);
 }
 
 bool IsPlainFileName(const PMString& name) {

@@ -20,10 +20,8 @@ struct WebJob {
     IDFile Output(const char* extension) const { return outFolder.Child(id + extension); }
     /// The copy of the description that tells the web site that an order is ready.
     IDFile DoneCopy() const;
-    /// Logs "[ERROR] JOBID:<id> <what>".
-    void LogError(const PMString& what) const;
-    /// Logs "[ERROR] JOBID:<id> "<name>" <why>", with the entry's name as it stands, whatever bytes it holds.
-    void LogRefusal(const IDFile& entry, const std::string& why) const;
+    /// Logs "[ERROR] JOBID:<id> <what>", whatever bytes `what` holds: a name in it may be no text.
+    void LogError(const std::string& what) const;
 
     /// Where the files that the job brought lie while it runs, inside the Work folder. Nothing else is put there.
     IDFile OwnFolder() const { return OwnFolderOf(workFolder); }
@@ -32,6 +30,9 @@ struct WebJob {
 
 /// The last part of the path, as it stands.
 std::string EntryName(const IDFile& entry);
+/// Warns "<name>" <why>, with the entry's name as it stands, whatever bytes it holds. A job folder may hold any number
+/// of such entries, and so the warnings are counted as every other.
+void WarnOfEntry(const IDFile& entry, const std::string& why);
 
 /// Whether the name, put after a folder's, names something directly in that folder.
 bool IsPlainFileName(const PMString& name);

@@ -71,6 +71,14 @@ TEST_F(Files, ThatComeFromOutsideAreLookedAtWithoutFollowingLinks) {
     EXPECT_EQ(FileUtils::ListEntries(work).size(), 3);
 }
 
+TEST_F(Files, WrittenAgainUnderTheirNameAreAnotherEntryThoughTheyHoldTheSame) {
+    const IDFile file = WriteFile(home_ / "a.png", "");
+    const auto before = FileUtils::GetEntry(file);
+    EXPECT_EQ(FileUtils::GetEntry(file), before);
+    WriteFile(file, "");
+    EXPECT_NE(FileUtils::GetEntry(file), before);
+}
+
 TEST_F(Files, RefuseNamesThatAreNoTextOrTooLong) {
     const std::pair<std::string, const char*> cases[] = {
         {"명함 card.indd", nullptr},         {"ab\xFF", "no UTF-8"},
