@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 #include "host/core/Time.h"
 
@@ -11,8 +9,6 @@ namespace corvane {
 /// Formats one entry of the daily log. It is cut at 2047 bytes, between two characters. Control characters, line ends
 /// among them, and bytes that are no UTF-8 are written as "\x0A", so that no text makes lines of its own.
 [[gnu::format(printf, 1, 2)]] void Log(const char* format, ...);
-
-std::string EscapeForLog(std::string_view text);
 
 /// Times a step for its "ElapsedTime" line.
 class Stopwatch {

@@ -45,6 +45,21 @@ TEST_F(DailyLog, CutsALongEntryBetweenCharacters) {
     EXPECT_THAT(ReadLog(), EndsWith("] " + start + "\r\n"));
 }
 
+TEST_F(DailyLog, WritesControlCharactersAndWhatIsNoUTF8Escaped) {
+    constexpr std::pair<const char*, const char*> kCases[] = {
+        {"a\nb\tc", "a\\x0Ab\\x09c"},
+        {"김\x7F", "김\\x7F"},
+        {"\xFF\xEA\xB9", "\\xFF\\xEA\\xB9"},
+        // An overlong slash, and a surrogate: well-formed in their shape only.
+        {"\xE0\x80\xAF", "\\xE0\\x80\\xAF"},
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
+    };
+    for (const auto& [text, written] : kCases) {
+        Log("%s\n", text);
+        EXPECT_THAT(ReadLog(), EndsWith(std::string("] ") + written + "\n\r\n")) << written;
+    }
+}
+
 TEST_F(DailyLog, MakesItsFolderAgain) {
     for (const IDFile& file : FileUtils::ListFiles(home_ / "Corvane/Log")) FileUtils::DeleteFile(file);
     ASSERT_TRUE(FileUtils::DeleteFolder(home_ / "Corvane/Log"));

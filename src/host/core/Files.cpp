@@ -48,10 +48,6 @@ EntryKind KindOf(mode_t mode) {
     return S_ISDIR(mode) ? EntryKind::kFolder : EntryKind::kOther;
 }
 
-bool HasControlCharacter(std::string_view utf8) {
-    return std::ranges::any_of(utf8, [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; });
-}
-
 }  // namespace
 
 IDFile::IDFile(const WideString& path) {
@@ -171,7 +167,7 @@ Status CheckFileName(const IDFile& file) {
     const std::string& path = file.SystemPath();
     const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
     if (WideString(name).GetUTF8String() != name) return Error{"the name is no UTF-8"};
-    if (HasControlCharacter(name)) return Error{"the name holds a control character"};
+    if (std::ranges::any_of(name, IsControlByte)) return Error{"the name holds a control character"};
     if (name.size() > limits::kMaxFileNameBytes || path.size() > limits::kMaxPathBytes) {
         return Error{"the name is too long for the file system"};
     }

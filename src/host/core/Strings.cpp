@@ -197,4 +197,12 @@ std::string_view CutUTF8(std::string_view utf8, size_t maxBytes) {
     return utf8.substr(0, maxBytes);
 }
 
+size_t UTF8CharacterLength(std::string_view utf8) {
+    const int32_t length = static_cast<int32_t>(std::min<size_t>(utf8.size(), U8_MAX_LENGTH));
+    int32_t next = 0;
+    UChar32 character = 0;
+    U8_NEXT(utf8.data(), next, length, character);
+    return character < 0 ? 0 : static_cast<size_t>(next);
+}
+
 }  // namespace host

@@ -99,5 +99,12 @@ PMString Decimal(double number, int32_t digits);
 
 /// The longest start of `utf8` within `maxBytes`; a character that the limit would cut is dropped whole.
 std::string_view CutUTF8(std::string_view utf8, size_t maxBytes);
+/// The bytes of the well-formed UTF-8 character that the text starts with; 0 where it starts with none, as with a stray
+/// byte, an overlong form or a surrogate.
+size_t UTF8CharacterLength(std::string_view utf8);
+/// C0 controls and DEL, line ends and TAB among them: what would break a line or a name.
+constexpr bool IsControlByte(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;
+}
 
 }  // namespace host
