@@ -27,15 +27,15 @@ bool FindBeside(const IDocument& document, Link& link) {
 }
 
 void SeeToMissingLinks(const IDocument& document, const LinkPreferences& preferences) {
-    const IDFile& folder = document.Pictures().Folder();
+    const PictureCache& pictures = document.Pictures();
     for (const UIDRef& reference : LinksInUse(document)) {
         auto& link = reference.Get<Link>();
         if (link.State() != LinkState::kMissing) continue;
         if (preferences.findMissingLinks && FindBeside(document, link)) continue;
         const std::string missing = document.File().SystemPath() + ": missing link " + link.File().SystemPath();
-        if (!folder.empty() && !FileUtils::IsReachedWithoutLinks(link.File(), folder)) {
+        if (!pictures.MayRead(link.File())) {
             // Refused, not lost: whoever placed it should hear of it.
-            Warn(missing + ", which lies outside " + folder.SystemPath() + " or behind a symbolic link");
+            Warn(missing + ", which lies outside " + pictures.Folder().SystemPath() + " or behind a symbolic link");
         } else if (preferences.checkLinks) {
             Warn(missing);
         }

@@ -17,8 +17,12 @@ bool HasSettled(const FileIdentity& identity) {
 
 }  // namespace
 
+bool PictureCache::MayRead(const IDFile& file) const {
+    return folder_.empty() || FileUtils::IsReachedWithoutLinks(file, folder_);
+}
+
 Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
-    if (!folder_.empty() && !FileUtils::IsReachedWithoutLinks(file, folder_)) {
+    if (!MayRead(file)) {
         return Error{file.SystemPath() + ": lies outside " + folder_.SystemPath() + " or behind a symbolic link"};
     }
     KnownFile& known = files_[file];

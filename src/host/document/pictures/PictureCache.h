@@ -18,6 +18,8 @@ public:
     void KeepWithin(const IDFile& folder) { folder_ = folder; }
     /// Empty while any file may be read.
     const IDFile& Folder() const { return folder_; }
+    /// Whether Read would look at the file at all.
+    bool MayRead(const IDFile& file) const;
     /// Equal bytes give the same picture, wherever they come from.
     Result<std::shared_ptr<const Picture>> FromBytes(std::string bytes);
 
