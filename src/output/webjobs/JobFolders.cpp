@@ -10,7 +10,7 @@
 namespace corvane {
 namespace {
 
-bool IsDocument(const IDFile& file) {
+bool HasDocumentExtension(const IDFile& file) {
     return FileUtils::GetExtension(file).EqualsIgnoringCase("indd");
 }
 
@@ -36,7 +36,7 @@ std::optional<std::string> Refusal(const FolderEntry& entry) {
 /// Documents are templates, which are kept for later jobs, so they go straight into the Work folder.
 IDFile PlaceInWork(const WebJob& job, const IDFile& file) {
     const PMString name = FileUtils::GetFileName(file);
-    return IsDocument(file) ? job.workFolder.Child(name) : job.OwnFolder().Child(name);
+    return HasDocumentExtension(file) ? job.workFolder.Child(name) : job.OwnFolder().Child(name);
 }
 
 /// Returns the job files, as they lie in the job's own folder. Fails at a file that stays behind: the job would be
