@@ -57,40 +57,51 @@ class DocumentedExamples : public PlugInTest {
 protected:
     DocumentedExamples() {
         Configure();
+        // The picture that the examples link.
         WriteFile(home_ / "photo.jpg", Example("card/photo.jpg"));
+        for (Snippet& snippet : DocumentedJson()) {
+            const auto json = nlohmann::json::parse(snippet.json, nullptr, false);
+            if (IsDocument(json)) {
+                documents_.push_back(std::move(snippet));
+            } else if (IsJob(json)) {
+                jobs_.push_back(std::move(snippet));
+            } else {
+                ADD_FAILURE() << snippet.where << ": neither a document nor a job";
+            }
+        }
     }
 
+    std::vector<Snippet> documents_;
+    std::vector<Snippet> jobs_;
     Shop shop_{home_.Folder()};
 };
 
-TEST_F(DocumentedExamples, EachDocumentOpensAndEachJobFillsTheExampleCardAndTheDocumentedLabels) {
-    std::vector<std::string> documents, jobs;
-    for (const Snippet& snippet : DocumentedJson()) {
-        SCOPED_TRACE(snippet.where);
-        const auto json = nlohmann::json::parse(snippet.json, nullptr, false);
-        ASSERT_TRUE(IsDocument(json) || IsJob(json)) << "neither a document nor a job";
-        (IsDocument(json) ? documents : jobs).push_back(snippet.json);
-
-        if (!IsDocument(json)) continue;
-        // Beside the picture that the examples link.
+TEST_F(DocumentedExamples, EachDocumentOpensAsWritten) {
+    ASSERT_THAT(documents_, Not(IsEmpty()));
+    for (const Snippet& document : documents_) {
+        SCOPED_TRACE(document.where);
         warnings_.clear();
-        const auto document = GetSession().GetDocuments().Open(WriteFile(home_ / "example.indd", snippet.json));
-        ASSERT_THAT(document, Succeeds());
-        corvane::CloseDocumentFile(**document);
+        const auto opened = GetSession().GetDocuments().Open(WriteFile(home_ / "example.indd", document.json));
+        ASSERT_THAT(opened, Succeeds());
+        corvane::CloseDocumentFile(**opened);
         EXPECT_THAT(warnings_, IsEmpty());
     }
-    ASSERT_THAT(jobs, Not(IsEmpty()));
+}
 
-    // A template written from the documentation alone: the one whose frames are labels.
+TEST_F(DocumentedExamples, EachJobFillsTheExampleCardAndTheDocumentedLabels) {
+    // Templates written from the documentation alone: those whose frames are labels.
     std::vector<JobFiles> templates{{}};
-    for (const std::string& document : documents) {
-        if (document.find("\"0x1bf410\"") != std::string::npos) templates.push_back({{"card.indd", document}});
+    for (const Snippet& document : documents_) {
+        if (document.json.find("\"0x1bf410\"") != std::string::npos)
+            templates.push_back({{"card.indd", document.json}});
     }
     ASSERT_THAT(templates, SizeIs(Gt(1)));
+    ASSERT_THAT(jobs_, Not(IsEmpty()));
+
     int32_t dropped = 0;
-    for (const std::string& job : jobs) {
+    for (const Snippet& job : jobs_) {
         for (const JobFiles& changes : templates) {
-            shop_.Drop(Shop::kWebSave, "example" + std::to_string(++dropped), CardJob(job, changes));
+            shop_.Drop(Shop::kWebSave, "example" + std::to_string(++dropped), CardJob(job.json, changes));
         }
     }
     GetSession().GetIdleLoop().RunAll();
