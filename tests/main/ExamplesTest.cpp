@@ -44,6 +44,14 @@ std::vector<Snippet> DocumentedJson() {
     return snippets;
 }
 
+/// Every picture that the document links, as relative paths.
+void CollectLinks(const nlohmann::json& json, std::vector<std::string>& out) {
+    if (json.is_object() && json.contains("link") && json["link"].is_string()) out.push_back(json["link"]);
+    if (json.is_structured()) {
+        for (const auto& element : json) CollectLinks(element, out);
+    }
+}
+
 bool IsDocument(const nlohmann::json& json) {
     return json.is_object() && json.contains("version");
 }
@@ -57,11 +65,13 @@ class DocumentedExamples : public PlugInTest {
 protected:
     DocumentedExamples() {
         Configure();
-        // The picture that the examples link.
-        WriteFile(home_ / "photo.jpg", Example("card/photo.jpg"));
         for (Snippet& snippet : DocumentedJson()) {
             const auto json = nlohmann::json::parse(snippet.json, nullptr, false);
             if (IsDocument(json)) {
+                // With the pictures that it links, beside it.
+                std::vector<std::string> links;
+                CollectLinks(json, links);
+                for (const std::string& link : links) WriteFile(home_ / link, Png(QuarteredBitmap()));
                 documents_.push_back(std::move(snippet));
             } else if (IsJob(json)) {
                 jobs_.push_back(std::move(snippet));
