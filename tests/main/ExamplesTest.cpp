@@ -102,8 +102,9 @@ TEST_F(DocumentedExamples, EachJobFillsTheExampleCardAndTheDocumentedLabels) {
     // Templates written from the documentation alone: those whose frames are labels.
     std::vector<JobFiles> templates{{}};
     for (const Snippet& document : documents_) {
-        if (document.json.find("\"0x1bf410\"") != std::string::npos)
+        if (document.json.find("\"0x1bf410\"") != std::string::npos) {
             templates.push_back({{"card.indd", document.json}});
+        }
     }
     ASSERT_THAT(templates, SizeIs(Gt(1)));
     ASSERT_THAT(jobs_, Not(IsEmpty()));
