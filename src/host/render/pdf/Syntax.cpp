@@ -1,6 +1,7 @@
 #include "host/render/pdf/Syntax.h"
 
 #include <charconv>
+#include <limits>
 
 #include <zlib.h>
 
@@ -13,8 +14,33 @@ constexpr int32_t kFactorDecimals = 9;
 /// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
 constexpr double kLargestNumber = INT32_MAX;
 
-/// The usual level takes several times as long over a page, for a file that is little smaller.
-constexpr int kDeflateLevel = 2;
+/// Lower levels leave pages a tenth larger, and higher ones take longer for almost nothing.
+constexpr int kDeflateLevel = 5;
+
+/// Setting up a stream costs more than deflating a small page, so a thread keeps one and resets it for each use.
+class Deflater {
+public:
+    Deflater() { Assert(deflateInit(&stream_, kDeflateLevel) == Z_OK); }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() { deflateEnd(&stream_); }
+
+    std::string Deflate(std::string_view bytes) {
+        Assert(bytes.size() <= std::numeric_limits<uInt>::max() && deflateReset(&stream_) == Z_OK);
+        std::string deflated(deflateBound(&stream_, bytes.size()), '\0');
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream_.avail_in = static_cast<uInt>(bytes.size());
+        stream_.next_out = reinterpret_cast<Bytef*>(deflated.data());
+        stream_.avail_out = static_cast<uInt>(deflated.size());
+        Assert(deflate(&stream_, Z_FINISH) == Z_STREAM_END);
+        deflated.resize(stream_.total_out);
+        deflated.shrink_to_fit();
+        return deflated;
+    }
+
+private:
+    z_stream stream_{};
+};
 
 }  // namespace
 
@@ -74,13 +100,8 @@ PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
 }
 
 std::string Deflate(std::string_view bytes) {
-    uLongf size = compressBound(bytes.size());
-    std::string deflated(size, '\0');
-    Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                     bytes.size(), kDeflateLevel) == Z_OK);
-    deflated.resize(size);
-    deflated.shrink_to_fit();
-    return deflated;
+    thread_local Deflater deflater;
+    return deflater.Deflate(bytes);
 }
 
 }  // namespace host
