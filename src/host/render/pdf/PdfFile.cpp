@@ -68,6 +68,8 @@ Status PdfFile::Write(const std::string& xmpPacket, FileStream& stream) {
     // Every stream is already as it should be.
     writer.setCompressStreams(false);
     writer.setDecodeLevel(qpdf_dl_none);
+    // The small objects of every page, packed and deflated together, cost a fraction of what they cost one by one.
+    writer.setObjectStreamMode(qpdf_o_generate);
     writer.write();
     return {};
 }
