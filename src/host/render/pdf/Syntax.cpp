@@ -14,13 +14,19 @@ constexpr int32_t kFactorDecimals = 9;
 /// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
 constexpr double kLargestNumber = INT32_MAX;
 
-/// Lower levels leave pages a tenth larger, and higher ones take longer for almost nothing.
-constexpr int kDeflateLevel = 5;
+/// Pages deflate to a tenth more at the fast levels, and to a thirtieth less, in a fifth more time, at the next.
+constexpr int kDeflateLevel = 4;
+constexpr int kWindowBits = 15;
+/// Resetting a stream clears its hash table, which at this size still finds what a page of content repeats.
+constexpr int kMemoryLevel = 6;
 
 /// Setting up a stream costs more than deflating a small page, so a thread keeps one and resets it for each use.
 class Deflater {
 public:
-    Deflater() { Assert(deflateInit(&stream_, kDeflateLevel) == Z_OK); }
+    Deflater() {
+        Assert(deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) ==
+               Z_OK);
+    }
     Deflater(const Deflater&) = delete;
     Deflater& operator=(const Deflater&) = delete;
     ~Deflater() { deflateEnd(&stream_); }
