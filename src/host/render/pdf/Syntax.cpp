@@ -1,6 +1,8 @@
 #include "host/render/pdf/Syntax.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 #include <zlib.h>
@@ -13,6 +15,8 @@ constexpr int32_t kDecimals = 5;
 constexpr int32_t kFactorDecimals = 9;
 /// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
 constexpr double kLargestNumber = INT32_MAX;
+constexpr std::array<uint64_t, kFactorDecimals + 1> kPowersOfTen{
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
 /// Pages deflate to a tenth more at the fast levels, and to a thirtieth less, in a fifth more time, at the next.
 constexpr int kDeflateLevel = 4;
@@ -92,15 +96,24 @@ PdfText& PdfText::operator<<(std::u16string_view codes) {
 
 PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
-
     char digits[32];
-    char* end = nullptr;
     if (const auto whole = static_cast<int32_t>(number); whole == number) {
-        end = std::to_chars(digits, std::end(digits), whole).ptr;
-    } else {
-        end = std::to_chars(digits, std::end(digits), number, std::chars_format::fixed, decimals).ptr;
-        while (end[-1] == '0') --end;
-        if (end[-1] == '.') --end;
+        return *this << std::string_view(digits, std::to_chars(digits, std::end(digits), whole).ptr);
+    }
+    // Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
+    // those of whole numbers: several times faster than formatting the double itself.
+    const uint64_t unit = kPowersOfTen.at(static_cast<size_t>(decimals));
+    const int64_t units = std::llround(number * static_cast<double>(unit));
+    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    char* end = digits;
+    if (units < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
+    if (uint64_t fraction = magnitude % unit; fraction != 0) {
+        auto places = static_cast<size_t>(decimals);
+        for (; fraction % 10 == 0; fraction /= 10) --places;
+        *end++ = '.';
+        end += places;
+        for (char* digit = end; places > 0; --places, fraction /= 10) *--digit = static_cast<char>('0' + fraction % 10);
     }
     return *this << std::string_view(digits, end);
 }
