@@ -17,7 +17,10 @@ constexpr int32_t kQuietZone = 4;
 class RectangleCover {
 public:
     explicit RectangleCover(const QRcode& code)
-        : width_(code.width), data_(code.data), covered_(static_cast<size_t>(width_) * width_) {}
+        : width_(code.width), free_(code.data, code.data + static_cast<size_t>(width_) * width_) {
+        // The lowest bit of a module tells dark from light.
+        for (uint8_t& module : free_) module &= 1;
+    }
 
     std::vector<PMRect> Cover() && {
         for (int32_t y = 0; y < width_; ++y) {
@@ -30,7 +33,7 @@ public:
 
 private:
     size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width_ + x; }
-    bool IsFree(int32_t x, int32_t y) const { return (data_[IndexOf(x, y)] & 1) != 0 && !covered_[IndexOf(x, y)]; }
+    bool IsFree(int32_t x, int32_t y) const { return free_[IndexOf(x, y)] != 0; }
 
     bool IsFreeRun(int32_t left, int32_t right, int32_t y) const {
         for (int32_t x = left; x < right; ++x) {
@@ -45,14 +48,14 @@ private:
         int32_t bottom = top + 1;
         while (bottom < width_ && IsFreeRun(left, right, bottom)) ++bottom;
         for (int32_t y = top; y < bottom; ++y) {
-            std::fill(covered_.begin() + IndexOf(left, y), covered_.begin() + IndexOf(right, y), true);
+            std::fill(free_.begin() + IndexOf(left, y), free_.begin() + IndexOf(right, y), 0);
         }
         return {PMReal(left), PMReal(top), PMReal(right), PMReal(bottom)};
     }
 
     int32_t width_;
-    const unsigned char* data_;
-    std::vector<bool> covered_;
+    /// The dark modules that no rectangle covers yet.
+    std::vector<uint8_t> free_;
     std::vector<PMRect> rectangles_;
 };
 
