@@ -18,13 +18,13 @@ constexpr double kLargestNumber = INT32_MAX;
 constexpr std::array<uint64_t, kFactorDecimals + 1> kPowersOfTen{
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
-/// Pages deflate to a tenth more at the fast levels, and to a thirtieth less, in a fifth more time, at the next.
+/// At the fast levels pages deflate to a fifteenth more, and the next level saves a thirtieth in a fifth more time.
 constexpr int kDeflateLevel = 4;
 constexpr int kWindowBits = 15;
 /// Resetting a stream clears its hash table, which at this size still finds what a page of content repeats.
 constexpr int kMemoryLevel = 6;
 
-/// Setting up a stream costs more than deflating a small page, so a thread keeps one and resets it for each use.
+/// Setting up a stream costs a fifth of deflating a page, so a thread keeps one and resets it for each use.
 class Deflater {
 public:
     Deflater() {
