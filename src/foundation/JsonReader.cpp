@@ -13,6 +13,8 @@ using Type = JsonType;
 /// The reader descends once for each level, and its texts come from outside.
 constexpr int32_t kMaxDepth = 256;
 
+thread_local int64_t valuesPassed = 0;
+
 constexpr const char* kTypeNames[] = {"Error",      "Object", "Array", "String", "Number", "Bool", "null",
                                       "Object key", "colon",  "eol",   "comma",  "}",      "]",    "* parameter"};
 
@@ -127,6 +129,7 @@ private:
     JsonElement Select(Cursor query) {
         tooDeep_ = tooDeep_ || depth_ == kMaxDepth;
         if (tooDeep_) return Failure(JsonError::kBadValue);
+        ++valuesPassed;
         ++depth_;
         const JsonElement element = SelectHere(query);
         --depth_;
@@ -247,6 +250,10 @@ private:
 };
 
 }  // namespace
+
+int64_t JsonValuesPassed() {
+    return valuesPassed;
+}
 
 const char* JsonTypeName(JsonType type) {
     return kTypeNames[static_cast<size_t>(type)];

@@ -51,6 +51,10 @@ enum class JsonError : int32_t {
     kEndOfObject,
 };
 
+/// How many values the reader has read or passed over on this thread: the measure of its work, which a caller's tests
+/// compare between inputs of two sizes.
+int64_t JsonValuesPassed();
+
 const char* JsonTypeName(JsonType type);
 const char* JsonErrorText(JsonError error);
 
