@@ -77,8 +77,13 @@ TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
     EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://cards.example/kim?a=1&b=2"));
     EXPECT_THAT(pdf.Images(), ElementsAre(Field(&PdfImage::width, 600)));
     EXPECT_THAT(pdf.Plates(), Contains(Key("Pine")));
-    EXPECT_NEAR(ToMillimetres(pdf.Box("TrimBox").Width()), 90, 0.01);
-    EXPECT_NEAR(ToMillimetres(pdf.Box("BleedBox").Width()), 96, 0.01);
+    // The card of 90 by 50 mm with its bleed of 3, and no crop marks.
+    for (const auto& [name, box] : {std::pair{"MediaBox", PMRect{0, 0, 96, 56}}, {"BleedBox", {0, 0, 96, 56}},
+                                    {"TrimBox", {3, 3, 93, 53}}}) {
+        const PMRect exported = pdf.Box(name);
+        for (const auto side : {&PMRect::left, &PMRect::top, &PMRect::right, &PMRect::bottom})
+            EXPECT_NEAR(ToMillimetres(exported.*side), box.*side, 0.01) << name;
+    }
     EXPECT_EQ(ReadQRCodes(shop_ / "Order/A-17.jpg"), pdf.QRCodes());
 
     const std::string description = ReadFile(shop_ / "Order/A-17.txt");

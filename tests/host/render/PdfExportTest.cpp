@@ -86,11 +86,29 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     EXPECT_EQ(pdf.Box("TrimBox"), (PMRect{25, 31, 225, 131}));
     const auto plates = pdf.Plates();
     EXPECT_THAT(plates, Contains(Key("Gold")));
+    // On the sheet, y downwards: the trim is 25 to 225 across and 27 to 127 down, and the marks stand in the bands
+    // that lie 6 points beyond the bleed, two on each side, in line with the trim's edges.
+    const struct {
+        PMRect band;
+        bool alongX;
+    } bands[] = {{{0, 0, 254, 15}, true}, {{0, 143, 254, 158}, true}, {{0, 15, 15, 143}, false},
+                 {{239, 15, 254, 143}, false}};
     for (const auto& [ink, plate] : plates) {
         EXPECT_EQ(plate.Coverage({21, 21, 233, 137}), ink == "Gold" ? 100 : 0) << ink;
         EXPECT_EQ(plate.Coverage({16, 16, 238, 20}), 0) << ink;
-        EXPECT_GT(plate.Coverage({24, 0, 26, 15}), 10) << ink;
-        EXPECT_GT(plate.Coverage({239, 126, 254, 128}), 10) << ink;
+        for (const auto& [band, alongX] : bands) {
+            const auto piece = [&](PMReal from, PMReal to) {
+                return alongX ? PMRect{from, band.top, to, band.bottom} : PMRect{band.left, from, band.right, to};
+            };
+            const std::array<PMReal, 2> marks = alongX ? std::array<PMReal, 2>{25, 225} : std::array<PMReal, 2>{27, 127};
+            PMReal gapStart = alongX ? band.left : band.top;
+            for (const PMReal mark : marks) {
+                EXPECT_GT(plate.Coverage(piece(mark - 1, mark + 1)), 10) << ink << " mark at " << mark;
+                EXPECT_EQ(plate.Coverage(piece(gapStart, mark - 1.5)), 0) << ink << " before " << mark;
+                gapStart = mark + 1.5;
+            }
+            EXPECT_EQ(plate.Coverage(piece(gapStart, alongX ? band.right : band.bottom)), 0) << ink << " at the end";
+        }
     }
 }
 
