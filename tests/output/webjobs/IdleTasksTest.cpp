@@ -165,7 +165,7 @@ TEST_F(JobTasks, AFailedOutputStillSavesTheDocumentButIsNotDone) {
 
         EXPECT_THAT(shop_.Errors(), Contains("[ERROR] JOBID:" + id + " " + line));
         EXPECT_THAT(shop_.Errors().back(), EndsWith("json -> failed"));
-        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / ("Order/" + id + ".indd")));
+        EXPECT_THAT(ReadFile(shop_ / ("Order/" + id + ".indd")), HasSubstr(Card().name)) << "it holds the record";
     }
     EXPECT_THAT(shop_.List("Done"), IsEmpty());
     EXPECT_EQ(GetSession().GetDocuments().GetCount(), 0);
