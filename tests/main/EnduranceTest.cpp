@@ -45,41 +45,27 @@ struct Job {
                 .qr = Format("https://a.example/%d/%d", number, index)};
     }
 
-    JobFiles Files(const std::function<void(Card&)>& change = [](Card&) {}) const {
+    std::vector<Card> Cards() const {
         std::vector<Card> cards;
-        for (int32_t index = 0; index < Records(); ++index) change(cards.emplace_back(Record(index)));
-        return {{"job.txt", Records() == 1 ? cards.front().Json() : CardsJson(cards)},
-                {"card.indd", Example("card/card.indd")},
+        for (int32_t index = 0; index < Records(); ++index) cards.push_back(Record(index));
+        return cards;
+    }
+
+    /// Beside the job file.
+    JobFiles OtherFiles() const {
+        return {{"card.indd", Example("card/card.indd")},
                 {"photo.png", Png(SolidBitmap(PhotoColor(), PhotoWidth(), PhotoHeight()))}};
     }
 
-    JobFiles FilesWithHalfOf(const std::string& name) const {
-        JobFiles files = Files();
-        files.at(name).resize(files.at(name).size() / 2);
+    JobFiles Files() const {
+        JobFiles files = OtherFiles();
+        files["job.txt"] = Records() == 1 ? Record(0).Json() : CardsJson(Cards());
         return files;
     }
 };
 
-struct Flaw {
-    /// Of its line in the log.
-    const char* words;
-    JobFiles (*files)(const Job&);
-};
-
-constexpr Flaw kFlaws[] = {
-    {"no job file", [](const Job&) { return JobFiles(); }},
-    {"no valid JSON", [](const Job& job) { return job.FilesWithHalfOf("job.txt"); }},
-    {"document open failed", [](const Job& job) { return job.FilesWithHalfOf("card.indd"); }},
-    {"could not be placed", [](const Job& job) { return job.FilesWithHalfOf("photo.png"); }},
-    {"has no template", [](const Job& job) { return job.Files([](Card& card) { card.document = "../card.indd"; }); }},
-    {"has no picture", [](const Job& job) { return job.Files([](Card& card) { card.photo = "gone.png"; }); }},
-    {"lacks a character", [](const Job& job) { return job.Files([](Card& card) { card.name += "😀"; }); }},
-    {"overset", [](const Job& job) { return job.Files([](Card& card) { card.name += "<br>b<br>c"; }); }},
-    {"is cut at", [](const Job& job) { return job.Files([](Card& card) { card.qr.append(100, 'q'); }); }},
-};
-
 const Flaw& FlawOf(const Job& job) {
-    return kFlaws[job.number / 10 % Count(kFlaws)];
+    return kFlaws[job.number / 10 % kFlaws.size()];
 }
 
 struct Usage {
@@ -127,7 +113,7 @@ protected:
 
     void RunJobs(int32_t first, int32_t end) {
         for (Job job{first}; job.number < end; ++job.number) {
-            shop_.Drop(job.Inbox(), job.Id(), job.IsBad() ? FlawOf(job).files(job) : job.Files());
+            shop_.Drop(job.Inbox(), job.Id(), job.IsBad() ? FlawOf(job).spoil(job.Cards(), job.OtherFiles()) : job.Files());
         }
         // Either inbox may go first, so the wait is for any progress.
         for (size_t left = Waiting(); left > 0; left = Waiting()) {

@@ -181,41 +181,34 @@ TEST_F(WebJobs, APdfThatTheServiceDidNotAcceptIsKept) {
 }
 
 TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
-    enum Outcome { kRefused, kPrinted };
-    const std::string whole = CardsJson({Card(), Card()});
-    const struct {
-        JobFiles files;
-        Outcome outcome;
-        const char* words;
-    } cases[] = {
-        {{}, kRefused, "no job file"},
-        {CardJob(""), kRefused, "no valid JSON"},
-        {CardJob(whole.substr(0, whole.size() - 60)), kRefused, "no valid JSON"},
-        {CardJob(R"({"Pages": []})"), kRefused, "names no template"},
-        {CardJob(R"({"Document": "card.indd", "Pages": {}})"), kRefused, R"("Pages" is no array)"},
-        {CardJob(Card{.document = "gone.indd"}.Json()), kRefused, R"(no template "gone.indd")"},
-        {CardJob(Card{.document = "../Template/other.indd"}.Json()), kRefused, "no template"},
-        {CardJob(Card().Json(), {{"card.indd", "{}"}}), kRefused, "document open failed"},
-        {CardJob(Card{.photo = "gone.jpg"}.Json()), kPrinted, R"(page 1, item 25 "Photo": the job has no picture)"},
-        {CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()), kPrinted, "the job has no picture"},
-        {CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}}), kPrinted, "page 2, item 25"},
-        {CardJob(Card{.name = "😀"}.Json()), kPrinted, "NanumGothic lacks a character"},
-        {CardJob(Card{.name = "a<br>b<br>c"}.Json()), kPrinted, "overset"},
-        {CardJob(Card{.qr = std::string(100, 'q')}.Json()), kPrinted, R"("Value" is cut at 99 bytes)"},
-        {CardJob(Card{.color = "red"}.Json()), kPrinted, R"("Color" is not four numbers)"},
-    };
+    std::vector<Flaw> flaws = kFlaws;
+    flaws.insert(flaws.end(), {
+        {"no valid JSON", false, [](auto, auto) { return CardJob(""); }},
+        {"names no template", false, [](auto, auto) { return CardJob(R"({"Pages": []})"); }},
+        {R"("Pages" is no array)", false,
+         [](auto, auto) { return CardJob(R"({"Document": "card.indd", "Pages": {}})"); }},
+        {R"(no template "gone.indd")", false, [](auto, auto) { return CardJob(Card{.document = "gone.indd"}.Json()); }},
+        {"no template", false, [](auto, auto) { return CardJob(Card{.document = "../Template/other.indd"}.Json()); }},
+        {R"(page 1, item 25 "Photo": the job has no picture)", true,
+         [](auto, auto) { return CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()); }},
+        {"page 2, item 25", true,
+         [](auto, auto) { return CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}}); }},
+        {R"("Color" is not four numbers)", true, [](auto, auto) { return CardJob(Card{.color = "red"}.Json()); }},
+    });
     WriteFile(shop_ / "Template/other.indd", Example("card/card.indd"));
     WriteFile(shop_ / "Template/other.jpg", Example("card/photo.jpg"));
-    for (int32_t i = 0; i < Count(cases); ++i) shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), cases[i].files);
+    for (int32_t i = 0; i < Count(flaws); ++i) {
+        shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), flaws[i].spoil({Card()}, CardJob()));
+    }
     shop_.Drop(Shop::kWebSave, "good");
     shop_.Drop(Shop::kWebSave, "unfilled", CardJob(R"({"Document": "card.indd", "Pages": [{"Items": []}]})"));
     RunHost();
 
-    for (int32_t i = 0; i < Count(cases); ++i) {
+    for (int32_t i = 0; i < Count(flaws); ++i) {
         const std::string id = "bad" + std::to_string(i);
         EXPECT_THAT(LogOf("[WEB_SAVE] " + id),
-                    Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(cases[i].words))));
-        EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), cases[i].outcome == kPrinted) << id;
+                    Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(flaws[i].words))));
+        EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), flaws[i].prints) << id;
     }
     EXPECT_THAT(shop_.Errors(), Each(Not(ContainsRegex("JOBID:(good|unfilled)"))));
     EXPECT_THAT(Pdf(shop_ / "Order/good.pdf").Text(), HasSubstr("홍길동"));

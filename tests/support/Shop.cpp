@@ -1,5 +1,6 @@
 #include "support/Shop.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -33,6 +34,54 @@ JobFiles CardJob(const std::string& json, JobFiles changes) {
         {{"job.txt", json}, {"card.indd", Example("card/card.indd")}, {"photo.jpg", Example("card/photo.jpg")}});
     return changes;
 }
+
+namespace {
+
+/// The job file of the records, after a change to each.
+JobFiles WithCards(std::vector<Card> cards, JobFiles files, void (*change)(Card&) = [](Card&) {}) {
+    std::ranges::for_each(cards, change);
+    files["job.txt"] = cards.size() == 1 ? cards.front().Json() : CardsJson(cards);
+    return files;
+}
+
+JobFiles Halved(JobFiles files, const std::string& name) {
+    files.at(name).resize(files.at(name).size() / 2);
+    return files;
+}
+
+}  // namespace
+
+const std::vector<Flaw> kFlaws = {
+    {"no job file", false, [](std::vector<Card>, JobFiles) { return JobFiles(); }},
+    {"no valid JSON", false,
+     [](std::vector<Card> cards, JobFiles files) { return Halved(WithCards(cards, files), "job.txt"); }},
+    {"document open failed", false,
+     [](std::vector<Card> cards, JobFiles files) {
+         return Halved(WithCards(cards, files), cards.front().document);
+     }},
+    {"could not be placed", true,
+     [](std::vector<Card> cards, JobFiles files) { return Halved(WithCards(cards, files), cards.front().photo); }},
+    {"has no template", false,
+     [](std::vector<Card> cards, JobFiles files) {
+         return WithCards(cards, files, [](Card& card) { card.document = "../card.indd"; });
+     }},
+    {"has no picture", true,
+     [](std::vector<Card> cards, JobFiles files) {
+         return WithCards(cards, files, [](Card& card) { card.photo = "gone.png"; });
+     }},
+    {"lacks a character", true,
+     [](std::vector<Card> cards, JobFiles files) {
+         return WithCards(cards, files, [](Card& card) { card.name += "😀"; });
+     }},
+    {"overset", true,
+     [](std::vector<Card> cards, JobFiles files) {
+         return WithCards(cards, files, [](Card& card) { card.name += "<br>b<br>c"; });
+     }},
+    {"is cut at", true,
+     [](std::vector<Card> cards, JobFiles files) {
+         return WithCards(cards, files, [](Card& card) { card.qr.append(100, 'q'); });
+     }},
+};
 
 void Shop::Drop(const std::string& inbox, const std::string& id, const JobFiles& files,
                 const std::string& ticket) const {

@@ -36,6 +36,19 @@ std::string CardsJson(const std::vector<Card>& cards);
 /// The job as "job.txt", the example card and its photo, with `changes` in their place or beside them.
 JobFiles CardJob(const std::string& json = Card().Json(), JobFiles changes = {});
 
+/// A flaw that a job of cards may have: the words of the log's line about it, whether the job still prints, and how
+/// it spoils the files of a good job.
+struct Flaw {
+    const char* words;
+    bool prints;
+    /// From the records and the files of the job beside its job file.
+    JobFiles (*spoil)(std::vector<Card> cards, JobFiles files);
+};
+
+/// One of each kind that a shop meets: the job, the template or a picture missing or cut, and values that do not print
+/// whole.
+extern const std::vector<Flaw> kFlaws;
+
 class Shop {
 public:
     static constexpr char kWebSave[] = "WebSave";
