@@ -90,18 +90,11 @@ Usage UsageOf(const Process& process) {
 
 void ExpectRight(const Job& job, const IDFile& file) {
     SCOPED_TRACE("job " + job.Id());
-    const std::string text = OutputOf({"pdftotext", "-raw", file.SystemPath(), "-"});
-    EXPECT_EQ(std::ranges::count(text, '\f'), job.Records());
-    for (int32_t index = 0; index < job.Records(); ++index) EXPECT_THAT(text, HasSubstr(job.Record(index).name));
     const std::string bytes = ReadFile(file);
     EXPECT_TRUE(bytes.find(Format("/Width %d ", job.PhotoWidth())) != std::string::npos &&
                 bytes.find(Format("/Height %d ", job.PhotoHeight())) != std::string::npos);
-    if (job.number % kSampleStep != 0) return;
-
-    const Pdf pdf(file);
-    const int32_t last = job.Records() - 1;
-    EXPECT_THAT(pdf.QRCodes(last), ElementsAre(job.Record(last).qr));
-    EXPECT_THAT(pdf.Render(last).At(kMiddleOfPhoto), IsColor(job.PhotoColor(), 8));
+    ExpectCards(file, job.Cards(), std::vector(job.Records(), job.PhotoColor()),
+                job.number % kSampleStep == 0 ? Look::kEverything : Look::kText);
 }
 
 class Endurance : public Test {

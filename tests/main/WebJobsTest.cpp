@@ -22,8 +22,8 @@ protected:
 
     void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
 
-    Pdf Uploaded(size_t index) {
-        return Pdf(WriteFile(home_ / "uploaded.pdf", service_.Requests().at(index).Part("requestFile").content));
+    IDFile Uploaded(size_t index) {
+        return WriteFile(home_ / "uploaded.pdf", service_.Requests().at(index).Part("requestFile").content);
     }
 
     /// The log between the job's first and last lines.
@@ -36,24 +36,18 @@ protected:
 
     /// Three cards with a name, a code and a photo of their own: red, green and blue.
     void DropTeam(const char* inbox) {
-        std::vector<Card> cards;
         JobFiles photos;
-        for (size_t i = 0; i < 3; ++i) {
-            const std::string number = std::to_string(i);
-            cards.push_back({.name = "직원 " + number, .photo = number + ".png", .qr = "https://a.example/" + number});
-            photos[number + ".png"] = Png(SolidBitmap(ColorOf(i)));
-        }
-        shop_.Drop(inbox, "team", CardJob(CardsJson(cards), photos));
+        for (size_t i = 0; i < kTeam.size(); ++i) photos[kTeam[i].photo] = Png(SolidBitmap(ColorOf(i)));
+        shop_.Drop(inbox, "team", CardJob(CardsJson(kTeam), photos));
     }
 
-    static void ExpectTeam(const Pdf& pdf) {
-        ASSERT_EQ(pdf.PageCount(), 3);
-        for (int32_t page = 0; page < 3; ++page) {
-            EXPECT_THAT(pdf.Text(page), HasSubstr("직원 " + std::to_string(page)));
-            EXPECT_THAT(pdf.QRCodes(page), ElementsAre("https://a.example/" + std::to_string(page)));
-            EXPECT_THAT(pdf.Render(page).At(kMiddleOfPhoto), IsColor(ColorOf(page), 8));
-        }
-    }
+    static void ExpectTeam(const IDFile& pdf) { ExpectCards(pdf, kTeam, {ColorOf(0), ColorOf(1), ColorOf(2)}, Look::kEverything); }
+
+    inline static const std::vector<Card> kTeam = {
+        {.name = "직원 0", .photo = "0.png", .qr = "https://a.example/0"},
+        {.name = "직원 1", .photo = "1.png", .qr = "https://a.example/1"},
+        {.name = "직원 2", .photo = "2.png", .qr = "https://a.example/2"},
+    };
 
     static Pixel ColorOf(size_t index) {
         Pixel color{0, 0, 0};
@@ -119,7 +113,7 @@ TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
     DropTeam(Shop::kWebSave);
     RunHost();
 
-    ExpectTeam(Pdf(shop_ / "Order/team.pdf"));
+    ExpectTeam(shop_ / "Order/team.pdf");
     EXPECT_EQ(nlohmann::json::parse(ReadFile(shop_ / "Done/team.txt"))["Pages"][2]["Items"][0]["Value"], "직원 2");
     EXPECT_THAT(shop_.List("Order"), ElementsAre("team.indd", "team.jpg", "team.pdf", "team.txt"));
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
@@ -147,7 +141,7 @@ TEST_F(WebJobs, WebOutUploadsBothFormsAndLeavesNothing) {
 
     ASSERT_THAT(service_.Requests(), SizeIs(2));
     EXPECT_EQ(service_.Requests()[0].Part("jobId").content, "one");
-    const Pdf one = Uploaded(0);
+    const Pdf one(Uploaded(0));
     EXPECT_THAT(one.Text(), HasSubstr("홍길동"));
     EXPECT_THAT(one.QRCodes(), ElementsAre(Card().qr));
     EXPECT_THAT(one.Images(), ElementsAre(Field(&PdfImage::width, Lt(600))));

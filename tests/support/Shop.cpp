@@ -6,7 +6,9 @@
 #include <sstream>
 
 #include "foundation/Helpers.h"
+#include "support/Pdf.h"
 #include "support/PlugInTest.h"
+#include "support/Process.h"
 
 namespace support {
 
@@ -82,6 +84,22 @@ const std::vector<Flaw> kFlaws = {
          return WithCards(cards, files, [](Card& card) { card.qr.append(100, 'q'); });
      }},
 };
+
+void ExpectCards(const host::IDFile& pdf, const std::vector<Card>& cards, const std::vector<Pixel>& photos, Look look) {
+    std::vector<std::string> pages;
+    std::istringstream text(OutputOf({"pdftotext", "-raw", pdf.SystemPath(), "-"}));
+    for (std::string page; std::getline(text, page, '\f');) pages.push_back(page);
+    ASSERT_EQ(pages.size(), cards.size());
+    for (size_t page = 0; page < cards.size(); ++page) EXPECT_THAT(pages[page], testing::HasSubstr(cards[page].name));
+    if (look == Look::kText) return;
+
+    const Pdf document(pdf);
+    for (size_t page = 0; page < cards.size(); ++page) {
+        const auto number = static_cast<int32_t>(page);
+        EXPECT_THAT(document.QRCodes(number), testing::ElementsAre(cards[page].qr)) << "page " << page;
+        EXPECT_THAT(document.Render(number).At(kMiddleOfPhoto), IsColor(photos[page], 8)) << "page " << page;
+    }
+}
 
 void Shop::Drop(const std::string& inbox, const std::string& id, const JobFiles& files,
                 const std::string& ticket) const {

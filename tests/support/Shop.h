@@ -5,6 +5,7 @@
 #include <map>
 
 #include "support/HostTest.h"
+#include "support/Pictures.h"
 
 namespace support {
 
@@ -48,6 +49,13 @@ struct Flaw {
 /// One of each kind that a shop meets: the job, the template or a picture missing or cut, and values that do not print
 /// whole.
 extern const std::vector<Flaw> kFlaws;
+
+/// How closely a PDF of cards is looked at: by its text alone, or by its codes and pictures too.
+enum class Look { kText, kEverything };
+
+/// Each card on a page of its own, in order, with its name, and looked at fully with its code and its photo of that
+/// colour.
+void ExpectCards(const host::IDFile& pdf, const std::vector<Card>& cards, const std::vector<Pixel>& photos, Look look);
 
 class Shop {
 public:
