@@ -119,11 +119,11 @@ std::vector<std::string> Shop::List(const std::string& folder) const {
 
 std::vector<std::string> Shop::Log() const {
     static const std::regex kElapsedTime(R"(\d+ ms)");
-    static const std::regex kStampOrEnd(R"(^\[[-0-9 :]+\] |\r$)");
     std::vector<std::string> lines;
-    std::istringstream log(ReadLog(home_));
+    std::istringstream log(WithoutTimeStamps(ReadLog(home_)));
     for (std::string line; std::getline(log, line);) {
-        line = std::regex_replace(std::regex_replace(line, kStampOrEnd, ""), kElapsedTime, "N ms");
+        if (line.ends_with('\r')) line.pop_back();
+        line = std::regex_replace(line, kElapsedTime, "N ms");
         if (!line.empty()) lines.push_back(line);
     }
     return lines;
