@@ -171,6 +171,20 @@ TEST_F(JobTasks, AFailedOutputStillSavesTheDocumentButIsNotDone) {
     EXPECT_EQ(GetSession().GetDocuments().GetCount(), 0);
 }
 
+TEST_F(JobTasks, ARunThatFailsLeavesNoOutputOfAnEarlierRunOfItsName) {
+    shop_.Drop(Shop::kWebSave, "a");
+    RunTasks();
+    ASSERT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+    ASSERT_THAT(shop_.List("Order"), IsSupersetOf({"a.pdf", "a.txt", "a.jpg"}));
+
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card().Json(), {{"card.indd", "{}"}}));
+    RunTasks();
+
+    EXPECT_THAT(shop_.Errors(), Contains(HasSubstr("document open failed")));
+    EXPECT_THAT(shop_.List("Order"), Not(Contains(AnyOf("a.pdf", "a.txt", "a.jpg"))));
+    EXPECT_THAT(shop_.List("Done"), IsEmpty()) << "nothing vouches for the failed run";
+}
+
 TEST_F(JobTasks, EachRecordFillsAllPagesOfItsCopy) {
     const std::string twoSided =
         CardWith([](IDocument& document) { EXPECT_EQ(InsertPages(document, 1, 1), kSuccess); });
