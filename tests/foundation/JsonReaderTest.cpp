@@ -134,7 +134,9 @@ TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
         std::optional<size_t> error;
     } cases[] = {
         {"\xEF\xBB\xBF [-0.5e+3, 0, 1E2, true, false, null] \r\n", kValid},
-        {R"({"a": {"b": [{}, []]}, "":"\"\\\/\b\f\n\r\t\u00E9 한 )" "\xC8\"}", kValid},
+        {R"({"a": {"b": [{}, []]}, "":"\"\\\/\b\f\n\r\t\u00E9 한 )"
+         "\xC8\"}",
+         kValid},
         {"", 0},
         {" ", 1},
         {"nonsense", 0},

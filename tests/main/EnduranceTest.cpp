@@ -106,7 +106,8 @@ protected:
 
     void RunJobs(int32_t first, int32_t end) {
         for (Job job{first}; job.number < end; ++job.number) {
-            shop_.Drop(job.Inbox(), job.Id(), job.IsBad() ? FlawOf(job).spoil(job.Cards(), job.OtherFiles()) : job.Files());
+            shop_.Drop(job.Inbox(), job.Id(),
+                       job.IsBad() ? FlawOf(job).spoil(job.Cards(), job.OtherFiles()) : job.Files());
         }
         // Either inbox may go first, so the wait is for any progress.
         for (size_t left = Waiting(); left > 0; left = Waiting()) {

@@ -139,7 +139,8 @@ constexpr char kJobMetFullDisk[] = "\\[ERROR\\] JOBID:a [^\n]*/Server/[^\n]*No s
 TEST_P(Faults, OneFailedWriteCostsAtMostTheJobAndTheLogSaysWhich) {
     SpoilEachWrite("once", ".", [&](const Outcome& outcome) {
         EXPECT_EQ(outcome.exitCode, 0);
-        const bool inLogOrHeartbeat = Value(LinesStartingWith(outcome.err, {"fault: "}), ContainsRegex("^fault: [^\n]*/(Log|Job)/"));
+        const bool inLogOrHeartbeat =
+            Value(LinesStartingWith(outcome.err, {"fault: "}), ContainsRegex("^fault: [^\n]*/(Log|Job)/"));
         EXPECT_EQ(IsDone(), inLogOrHeartbeat);
         EXPECT_EQ(Value(ReadLog(home_.Folder()), ContainsRegex(kJobMetFullDisk)), !inLogOrHeartbeat);
     });

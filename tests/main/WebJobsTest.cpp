@@ -41,7 +41,9 @@ protected:
         shop_.Drop(inbox, "team", CardJob(CardsJson(kTeam), photos));
     }
 
-    static void ExpectTeam(const IDFile& pdf) { ExpectCards(pdf, kTeam, {ColorOf(0), ColorOf(1), ColorOf(2)}, Look::kEverything); }
+    static void ExpectTeam(const IDFile& pdf) {
+        ExpectCards(pdf, kTeam, {ColorOf(0), ColorOf(1), ColorOf(2)}, Look::kEverything);
+    }
 
     inline static const std::vector<Card> kTeam = {
         {.name = "직원 0", .photo = "0.png", .qr = "https://a.example/0"},
@@ -72,8 +74,8 @@ TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
     EXPECT_THAT(pdf.Images(), ElementsAre(Field(&PdfImage::width, 600)));
     EXPECT_THAT(pdf.Plates(), Contains(Key("Pine")));
     // The card of 90 by 50 mm with its bleed of 3, and no crop marks.
-    for (const auto& [name, box] : {std::pair{"MediaBox", PMRect{0, 0, 96, 56}}, {"BleedBox", {0, 0, 96, 56}},
-                                    {"TrimBox", {3, 3, 93, 53}}}) {
+    for (const auto& [name, box] :
+         {std::pair{"MediaBox", PMRect{0, 0, 96, 56}}, {"BleedBox", {0, 0, 96, 56}}, {"TrimBox", {3, 3, 93, 53}}}) {
         const PMRect exported = pdf.Box(name);
         for (const auto side : {&PMRect::left, &PMRect::top, &PMRect::right, &PMRect::bottom})
             EXPECT_NEAR(ToMillimetres(exported.*side), box.*side, 0.01) << name;
@@ -176,19 +178,25 @@ TEST_F(WebJobs, APdfThatTheServiceDidNotAcceptIsKept) {
 
 TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
     std::vector<Flaw> flaws = kFlaws;
-    flaws.insert(flaws.end(), {
-        {"no valid JSON", false, [](auto, auto) { return CardJob(""); }},
-        {"names no template", false, [](auto, auto) { return CardJob(R"({"Pages": []})"); }},
-        {R"("Pages" is no array)", false,
-         [](auto, auto) { return CardJob(R"({"Document": "card.indd", "Pages": {}})"); }},
-        {R"(no template "gone.indd")", false, [](auto, auto) { return CardJob(Card{.document = "gone.indd"}.Json()); }},
-        {"no template", false, [](auto, auto) { return CardJob(Card{.document = "../Template/other.indd"}.Json()); }},
-        {R"(page 1, item 25 "Photo": the job has no picture)", true,
-         [](auto, auto) { return CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()); }},
-        {"page 2, item 25", true,
-         [](auto, auto) { return CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}}); }},
-        {R"("Color" is not four numbers)", true, [](auto, auto) { return CardJob(Card{.color = "red"}.Json()); }},
-    });
+    flaws.insert(
+        flaws.end(),
+        {
+            {"no valid JSON", false, [](auto, auto) { return CardJob(""); }},
+            {"names no template", false, [](auto, auto) { return CardJob(R"({"Pages": []})"); }},
+            {R"("Pages" is no array)", false,
+             [](auto, auto) { return CardJob(R"({"Document": "card.indd", "Pages": {}})"); }},
+            {R"(no template "gone.indd")", false,
+             [](auto, auto) { return CardJob(Card{.document = "gone.indd"}.Json()); }},
+            {"no template", false,
+             [](auto, auto) { return CardJob(Card{.document = "../Template/other.indd"}.Json()); }},
+            {R"(page 1, item 25 "Photo": the job has no picture)", true,
+             [](auto, auto) { return CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()); }},
+            {"page 2, item 25", true,
+             [](auto, auto) {
+                 return CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}});
+             }},
+            {R"("Color" is not four numbers)", true, [](auto, auto) { return CardJob(Card{.color = "red"}.Json()); }},
+        });
     WriteFile(shop_ / "Template/other.indd", Example("card/card.indd"));
     WriteFile(shop_ / "Template/other.jpg", Example("card/photo.jpg"));
     for (int32_t i = 0; i < Count(flaws); ++i) {

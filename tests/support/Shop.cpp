@@ -40,7 +40,8 @@ JobFiles CardJob(const std::string& json, JobFiles changes) {
 namespace {
 
 /// The job file of the records, after a change to each.
-JobFiles WithCards(std::vector<Card> cards, JobFiles files, void (*change)(Card&) = [](Card&) {}) {
+JobFiles WithCards(
+    std::vector<Card> cards, JobFiles files, void (*change)(Card&) = [](Card&) {}) {
     std::ranges::for_each(cards, change);
     files["job.txt"] = cards.size() == 1 ? cards.front().Json() : CardsJson(cards);
     return files;
@@ -58,9 +59,7 @@ const std::vector<Flaw> kFlaws = {
     {"no valid JSON", false,
      [](std::vector<Card> cards, JobFiles files) { return Halved(WithCards(cards, files), "job.txt"); }},
     {"document open failed", false,
-     [](std::vector<Card> cards, JobFiles files) {
-         return Halved(WithCards(cards, files), cards.front().document);
-     }},
+     [](std::vector<Card> cards, JobFiles files) { return Halved(WithCards(cards, files), cards.front().document); }},
     {"could not be placed", true,
      [](std::vector<Card> cards, JobFiles files) { return Halved(WithCards(cards, files), cards.front().photo); }},
     {"has no template", false,

@@ -1,4 +1,5 @@
 #include "host/text/Layout.h"
+
 #include "host/core/WorkCounts.h"
 #include "host/text/Characters.h"
 #include "host/text/composer/AreaFiller.h"

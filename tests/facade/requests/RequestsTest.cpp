@@ -55,7 +55,9 @@ TEST_F(Requests, EachFailureOfTheServiceGivesItsResultAndAlertAndNeverShowsThePa
         TemplateRegRecord record{.URL = url};
         return Facade().RegisterTemplate(Front().GetUIDRef(), record, reply);
     };
-    const auto shortUrl = [&](Url url, PMString&) { return Facade().CreateShortURL(Front().GetUIDRef(), {url}, {}, file); };
+    const auto shortUrl = [&](Url url, PMString&) {
+        return Facade().CreateShortURL(Front().GetUIDRef(), {url}, {}, file);
+    };
 
     using enum Alert;
     using Operations = ICorvaneServerModelFacade;
@@ -65,30 +67,54 @@ TEST_F(Requests, EachFailureOfTheServiceGivesItsResultAndAlertAndNeverShowsThePa
         std::array<ErrorCode, kColumns> results;
         std::array<Alert, kColumns> alerts;
     } requests[] = {
-        {"account", [&](Url url, PMString& reply) { return Facade().CheckAccount({url, "k", "s3cret"}, reply); },
-         {1, 1, 1, 1, 1, 1}, {kUnreachable, kNone, kNone, kNoAnswer, kNoAnswer, kNone}},
-        {"download", [&](Url url, PMString&) { return Facade().DownloadFile(url, "C:\\file"); },
-         {1, 1, 1, 0, 1, 0}, {}},
-        {"plain", [&](Url url, PMString& reply) { return Facade().RequestURL(url, {}, reply); },
-         {1, 0, 0, 1, 1, 0}, {kUnreachable, kNone, kNone, kNotLoaded, kNotLoaded, kNone}},
-        {"post", [&](Url url, PMString& reply) { return Facade().HttpPost(url, "", reply); },
-         {1, 0, 0, 0, 0, 0}, {kUnreachable}},
-        {"codes", [&](Url url, PMString& reply) { return Facade().GetCodes(url, "f", "v", reply); },
-         {1, 0, 0, 0, 0, 0}, {kUnreachable}},
-        {"search", [&](Url url, PMString& reply) { return Facade().SearchTemplates({url}, reply); },
-         {1, 1, 1, 0, 1, 1}, {kConnectFailed, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
-        {"info", [&](Url url, PMString& reply) { return Facade().GetTemplateInfo({url}, reply); },
-         {1, 1, 1, 1, 1, 1}, {kUnreachable, kNone, kTheAnswer, kNoAnswer, kNoAnswer, kNone}},
+        {"account",
+         [&](Url url, PMString& reply) {
+             return Facade().CheckAccount({url, "k", "s3cret"}, reply);
+         },
+         {1, 1, 1, 1, 1, 1},
+         {kUnreachable, kNone, kNone, kNoAnswer, kNoAnswer, kNone}},
+        {"download",
+         [&](Url url, PMString&) { return Facade().DownloadFile(url, "C:\\file"); },
+         {1, 1, 1, 0, 1, 0},
+         {}},
+        {"plain",
+         [&](Url url, PMString& reply) { return Facade().RequestURL(url, {}, reply); },
+         {1, 0, 0, 1, 1, 0},
+         {kUnreachable, kNone, kNone, kNotLoaded, kNotLoaded, kNone}},
+        {"post",
+         [&](Url url, PMString& reply) { return Facade().HttpPost(url, "", reply); },
+         {1, 0, 0, 0, 0, 0},
+         {kUnreachable}},
+        {"codes",
+         [&](Url url, PMString& reply) { return Facade().GetCodes(url, "f", "v", reply); },
+         {1, 0, 0, 0, 0, 0},
+         {kUnreachable}},
+        {"search",
+         [&](Url url, PMString& reply) { return Facade().SearchTemplates({url}, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kConnectFailed, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"info",
+         [&](Url url, PMString& reply) { return Facade().GetTemplateInfo({url}, reply); },
+         {1, 1, 1, 1, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNoAnswer, kNoAnswer, kNone}},
         {"registration", registration, {1, 1, 1, 1, 1, 1}, {kConnectFailed}},
-        {"order", [&](Url url, PMString& reply) { return order(&Operations::SubmitOrder, url, reply); },
-         {1, 1, 1, 0, 1, 1}, {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
-        {"cart", [&](Url url, PMString& reply) { return order(&Operations::SubmitOrderToCart, url, reply); },
-         {1, 1, 1, 0, 1, 1}, {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"order",
+         [&](Url url, PMString& reply) { return order(&Operations::SubmitOrder, url, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"cart",
+         [&](Url url, PMString& reply) { return order(&Operations::SubmitOrderToCart, url, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
         {"short URL", shortUrl, {1, 1, 1, 1, 1, 1}, {kConnectFailed, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
-        {"store", [&](Url url, PMString&) { return Facade().SendStoreInfo({.URL = url}); },
-         {1, 1, 1, 0, 1, 0}, {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
-        {"menu", [&](Url url, PMString&) { return Facade().SendStoreMenu({.URL = url}); },
-         {1, 1, 1, 0, 1, 0}, {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
+        {"store",
+         [&](Url url, PMString&) { return Facade().SendStoreInfo({.URL = url}); },
+         {1, 1, 1, 0, 1, 0},
+         {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
+        {"menu",
+         [&](Url url, PMString&) { return Facade().SendStoreMenu({.URL = url}); },
+         {1, 1, 1, 0, 1, 0},
+         {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
     };
     std::vector<std::string> everyAlert;
     std::string everyReply;
@@ -107,7 +133,8 @@ TEST_F(Requests, EachFailureOfTheServiceGivesItsResultAndAlertAndNeverShowsThePa
             if (alerts[column] == kNone) {
                 EXPECT_THAT(alerts_, IsEmpty());
             } else {
-                EXPECT_THAT(alerts_, ElementsAre(HasSubstr(alerts[column] == kTheAnswer ? body : WordsOf(alerts[column]))));
+                EXPECT_THAT(alerts_,
+                            ElementsAre(HasSubstr(alerts[column] == kTheAnswer ? body : WordsOf(alerts[column]))));
             }
             EXPECT_THAT(GetMetaDataMap<ICorvaneMetaDataShortURLSourceData>(Front()), IsEmpty());
             everyAlert.insert(everyAlert.end(), alerts_.begin(), alerts_.end());

@@ -2,8 +2,8 @@
 #include "host/core/Limits.h"
 #include "host/document/Table.h"
 #include "host/document/file/DocumentFile.h"
-#include "host/render/ItemPainter.h"
 #include "host/render/Adornments.h"
+#include "host/render/ItemPainter.h"
 #include "host/text/ItemGeometry.h"
 
 namespace host {

@@ -91,8 +91,8 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     const struct {
         PMRect band;
         bool alongX;
-    } bands[] = {{{0, 0, 254, 15}, true}, {{0, 143, 254, 158}, true}, {{0, 15, 15, 143}, false},
-                 {{239, 15, 254, 143}, false}};
+    } bands[] = {
+        {{0, 0, 254, 15}, true}, {{0, 143, 254, 158}, true}, {{0, 15, 15, 143}, false}, {{239, 15, 254, 143}, false}};
     for (const auto& [ink, plate] : plates) {
         EXPECT_EQ(plate.Coverage({21, 21, 233, 137}), ink == "Gold" ? 100 : 0) << ink;
         EXPECT_EQ(plate.Coverage({16, 16, 238, 20}), 0) << ink;
@@ -100,7 +100,8 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
             const auto piece = [&](PMReal from, PMReal to) {
                 return alongX ? PMRect{from, band.top, to, band.bottom} : PMRect{band.left, from, band.right, to};
             };
-            const std::array<PMReal, 2> marks = alongX ? std::array<PMReal, 2>{25, 225} : std::array<PMReal, 2>{27, 127};
+            const std::array<PMReal, 2> marks =
+                alongX ? std::array<PMReal, 2>{25, 225} : std::array<PMReal, 2>{27, 127};
             PMReal gapStart = alongX ? band.left : band.top;
             for (const PMReal mark : marks) {
                 EXPECT_GT(plate.Coverage(piece(mark - 1, mark + 1)), 10) << ink << " mark at " << mark;

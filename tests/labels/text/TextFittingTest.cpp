@@ -70,9 +70,8 @@ TEST_F(TextFitting, EndsWhateverItIsAsked) {
         PMReal lowest;
         PMReal highest;
     } cases[] = {
-        {{0.9, 0.1, 0}, 1, 1},           {{0.5, 0.5, 0}, 1, 1}, {{NAN, NAN, NAN}, 1, 1},
-        {{0.1, NAN, 0.01}, 1, 1},        {{0, 0, 0}, 1, 1},     {{-5, 1e300, -1}, 0.294, 0.3},
-        {{0.01, 0.2, 0.01}, 0.19, 0.2}, {{0.5, 1, 0.01}, 1, 1},
+        {{0.9, 0.1, 0}, 1, 1}, {{0.5, 0.5, 0}, 1, 1},         {{NAN, NAN, NAN}, 1, 1},        {{0.1, NAN, 0.01}, 1, 1},
+        {{0, 0, 0}, 1, 1},     {{-5, 1e300, -1}, 0.294, 0.3}, {{0.01, 0.2, 0.01}, 0.19, 0.2}, {{0.5, 1, 0.01}, 1, 1},
     };
     for (const auto& [bounds, lowest, highest] : cases) {
         Story& story = LineInFrameOf(0.3);
