@@ -47,6 +47,7 @@ struct Job {
 
     std::vector<Card> Cards() const {
         std::vector<Card> cards;
+        cards.reserve(Records());
         for (int32_t index = 0; index < Records(); ++index) cards.push_back(Record(index));
         return cards;
     }

@@ -73,6 +73,18 @@ TEST_F(PdfExportTest, EveryInkGoesOnItsOwnPlateAtItsTint) {
     }
 }
 
+/// A band beside a sheet with crop marks, which holds two marks across it.
+struct MarkBand {
+    PMRect area;
+    bool alongX;
+    std::array<PMReal, 2> marks;
+
+    /// From one place along the band to another, across all of it.
+    PMRect Piece(PMReal from, PMReal to) const {
+        return alongX ? PMRect{from, area.top, to, area.bottom} : PMRect{area.left, from, area.right, to};
+    }
+};
+
 TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEveryPlate) {
     SetBleed({4, 6, 8, 10});
     build_.Shape({-50, -50, 250, 150}, build_.Spot("Gold", Color::CMYK(0, 0.2, 1, 0)));
@@ -88,27 +100,22 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     EXPECT_THAT(plates, Contains(Key("Gold")));
     // On the sheet, y downwards: the trim is 25 to 225 across and 27 to 127 down, and the marks stand in the bands
     // that lie 6 points beyond the bleed, two on each side, in line with the trim's edges.
-    const struct {
-        PMRect band;
-        bool alongX;
-    } bands[] = {
-        {{0, 0, 254, 15}, true}, {{0, 143, 254, 158}, true}, {{0, 15, 15, 143}, false}, {{239, 15, 254, 143}, false}};
+    const MarkBand bands[] = {{{0, 0, 254, 15}, true, {25, 225}},
+                              {{0, 143, 254, 158}, true, {25, 225}},
+                              {{0, 15, 15, 143}, false, {27, 127}},
+                              {{239, 15, 254, 143}, false, {27, 127}}};
     for (const auto& [ink, plate] : plates) {
         EXPECT_EQ(plate.Coverage({21, 21, 233, 137}), ink == "Gold" ? 100 : 0) << ink;
         EXPECT_EQ(plate.Coverage({16, 16, 238, 20}), 0) << ink;
-        for (const auto& [band, alongX] : bands) {
-            const auto piece = [&](PMReal from, PMReal to) {
-                return alongX ? PMRect{from, band.top, to, band.bottom} : PMRect{band.left, from, band.right, to};
-            };
-            const std::array<PMReal, 2> marks =
-                alongX ? std::array<PMReal, 2>{25, 225} : std::array<PMReal, 2>{27, 127};
-            PMReal gapStart = alongX ? band.left : band.top;
-            for (const PMReal mark : marks) {
-                EXPECT_GT(plate.Coverage(piece(mark - 1, mark + 1)), 10) << ink << " mark at " << mark;
-                EXPECT_EQ(plate.Coverage(piece(gapStart, mark - 1.5)), 0) << ink << " before " << mark;
+        for (const MarkBand& band : bands) {
+            PMReal gapStart = band.alongX ? band.area.left : band.area.top;
+            for (const PMReal mark : band.marks) {
+                EXPECT_GT(plate.Coverage(band.Piece(mark - 1, mark + 1)), 10) << ink << " mark at " << mark;
+                EXPECT_EQ(plate.Coverage(band.Piece(gapStart, mark - 1.5)), 0) << ink << " before " << mark;
                 gapStart = mark + 1.5;
             }
-            EXPECT_EQ(plate.Coverage(piece(gapStart, alongX ? band.right : band.bottom)), 0) << ink << " at the end";
+            const PMReal end = band.alongX ? band.area.right : band.area.bottom;
+            EXPECT_EQ(plate.Coverage(band.Piece(gapStart, end)), 0) << ink << " at the end";
         }
     }
 }
