@@ -1,6 +1,7 @@
 #include "foundation/JsonReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "host/core/Strings.h"
@@ -12,6 +13,8 @@ using Type = JsonType;
 
 /// The reader descends once for each level, and its texts come from outside.
 constexpr int32_t kMaxDepth = 256;
+
+thread_local int64_t valuesPassed = 0;
 
 constexpr const char* kTypeNames[] = {"Error",      "Object", "Array", "String", "Number", "Bool", "null",
                                       "Object key", "colon",  "eol",   "comma",  "}",      "]",    "* parameter"};
@@ -127,6 +130,7 @@ private:
     JsonElement Select(Cursor query) {
         tooDeep_ = tooDeep_ || depth_ == kMaxDepth;
         if (tooDeep_) return Failure(JsonError::kBadValue);
+        ++valuesPassed;
         ++depth_;
         const JsonElement element = SelectHere(query);
         --depth_;
@@ -246,7 +250,103 @@ private:
     bool tooDeep_ = false;
 };
 
+/// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it.
+class SyntaxChecker {
+public:
+    explicit SyntaxChecker(std::string_view text) : text_(text) {}
+
+    std::optional<size_t> Check() {
+        if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
+        const bool valid = Value(0) && (SkipSpace(), at_ == text_.size());
+        return valid ? std::nullopt : std::optional(at_);
+    }
+
+private:
+    char Next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    bool Take(char wanted) { return Next() == wanted && (++at_, true); }
+    void SkipSpace() {
+        while (Next() == ' ' || Next() == '\t' || Next() == '\n' || Next() == '\r') ++at_;
+    }
+    bool Digits() {
+        const size_t start = at_;
+        while (IsDigit(Next())) ++at_;
+        return at_ > start;
+    }
+
+    bool Value(int32_t depth) {
+        SkipSpace();
+        if (depth == kMaxDepth) return false;
+        switch (Next()) {
+            case '{': return Container(depth, '}', true);
+            case '[': return Container(depth, ']', false);
+            case '"': return String();
+            case 't': return Word("true");
+            case 'f': return Word("false");
+            case 'n': return Word("null");
+            default: return Number();
+        }
+    }
+
+    bool Container(int32_t depth, char end, bool isObject) {
+        ++at_;
+        SkipSpace();
+        if (Take(end)) return true;
+        do {
+            SkipSpace();
+            if (isObject && !(String() && (SkipSpace(), Take(':')))) return false;
+            if (!Value(depth + 1)) return false;
+            SkipSpace();
+        } while (Take(','));
+        return Take(end);
+    }
+
+    bool String() {
+        if (!Take('"')) return false;
+        for (char byte; (byte = Next()) != '"'; ++at_) {
+            if (static_cast<unsigned char>(byte) < 0x20) return false;  // the end of the text too
+            if (byte == '\\' && !Escape()) return false;
+        }
+        return Take('"');
+    }
+
+    /// At the backslash; stays on the escape's last byte.
+    bool Escape() {
+        ++at_;
+        if (std::string_view("\"\\/bfnrt").find(Next()) != std::string_view::npos) return true;
+        if (Next() != 'u') return false;
+        for (int32_t i = 0; i < 4; ++i) {
+            ++at_;
+            if (!std::isxdigit(static_cast<unsigned char>(Next()))) return false;
+        }
+        return true;
+    }
+
+    bool Word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    bool Number() {
+        Take('-');
+        if (!Take('0') && !Digits()) return false;
+        if (Take('.') && !Digits()) return false;
+        if (Take('e') || Take('E')) {
+            if (!Take('+')) Take('-');
+            if (!Digits()) return false;
+        }
+        return true;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
 }  // namespace
+
+int64_t JsonValuesPassed() {
+    return valuesPassed;
+}
 
 const char* JsonTypeName(JsonType type) {
     return kTypeNames[static_cast<size_t>(type)];
@@ -270,6 +370,10 @@ int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t 
     JsonReadParam(json, query, element, queryParams);
     if (destLen > 0) *std::ranges::copy(host::CutUTF8(element.Text(), static_cast<size_t>(destLen) - 1), dest).out = 0;
     return element.bytelen;
+}
+
+std::optional<size_t> FindJsonSyntaxError(std::string_view text) {
+    return SyntaxChecker(text).Check();
 }
 
 const char* JsonReadArrayStep(const char* position, JsonElement& out) {

@@ -10,6 +10,7 @@
 // come as they are written, escapes included, and numbers are not checked.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -51,6 +52,10 @@ enum class JsonError : int32_t {
     kEndOfObject,
 };
 
+/// How many values the reader has read or passed over on this thread: the measure of its work, which a caller's tests
+/// compare between inputs of two sizes.
+int64_t JsonValuesPassed();
+
 const char* JsonTypeName(JsonType type);
 const char* JsonErrorText(JsonError error);
 
@@ -80,6 +85,12 @@ const char* JsonReadParam(const char* json, const char* query, JsonElement& out,
 /// Copies as many whole characters of the value as fit, and a NUL. Returns the value's full length, or 0 without one.
 int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen,
                        std::span<const int32_t> queryParams = {});
+
+/// Where a text stops being one JSON value as the standard writes it, with white space around it and perhaps a
+/// byte-order mark before: the offset of the first byte that does not fit, or none for a text that is such a value.
+/// Unlike the reader it takes no number, word or separator that JSON does not know; bytes beyond ASCII within a string
+/// are left to whoever decodes it.
+std::optional<size_t> FindJsonSyntaxError(std::string_view text);
 
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);

@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "CorvaneModel/StartupShutdown.h"
 #include "api/CorvaneID.h"
 #include "foundation/Global.h"
@@ -49,7 +47,7 @@ TEST_F(StartupService, InstallsWebOutOnlyAfterWebSave) {
         session_.reset();
 
         EXPECT_EQ(ran, expected.installed);
-        EXPECT_EQ(std::regex_replace(ReadLog(home_.Folder()), std::regex(R"(\[[-0-9 :]+\] )"), ""), expected.log);
+        EXPECT_EQ(WithoutTimeStamps(ReadLog(home_.Folder())), expected.log);
         for (const IDFile& file : FileUtils::ListFiles(home_ / "Corvane/Log")) FileUtils::DeleteFile(file);
     }
 }

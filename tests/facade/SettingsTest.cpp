@@ -1,4 +1,5 @@
 #include "api/ICorvaneServerModelFacade.h"
+#include "foundation/Global.h"
 #include "support/PlugInTest.h"
 
 namespace corvane {
@@ -9,41 +10,55 @@ using Facade = ICorvaneServerModelFacade;
 
 using FacadeSettings = support::PlugInTest;
 
-TEST_F(FacadeSettings, EachAccessorGivesItsOwnKey) {
-    const std::pair<const char*, PMString (Facade::*)()> accessors[] = {
-        {"ProductRegistryUrl", &Facade::GetProductRegistryUrl},
-        {"GlobalCorvaneUrl", &Facade::GetGlobalCorvaneUrl},
-        {"GlobalDevCorvaneUrl", &Facade::GetGlobalDevCorvaneUrl},
-        {"OrderServiceAPI", &Facade::GetOrderServiceAPI},
-        {"Corvane", &Facade::GetCorvaneFolder},
-        {"Corvane_Log", &Facade::GetLogFolder},
-        {"Corvane_Label", &Facade::GetLabelFolder},
-        {"Corvane_LabelConfig", &Facade::GetLabelConfigPath},
-        {"CorvaneServer", &Facade::GetServerFolder},
-        {"CorvaneServer_Job", &Facade::GetServerJobFolder},
-        {"CorvaneServer_Template", &Facade::GetServerTemplateFolder},
-        {"CorvaneServer_Work", &Facade::GetServerWorkFolder},
-        {"CorvaneServer_Output", &Facade::GetServerOutputFolder},
-        {"CorvaneServer_Order", &Facade::GetServerOrderFolder},
-        {"CorvaneServer_Done", &Facade::GetServerDoneFolder},
-        {"CorvaneServer_WebOutput", &Facade::GetServerWebOutputFolder},
-        {"CorvaneServer_WebSave", &Facade::GetServerWebSaveFolder},
-        {"Corvane_Calendar", &Facade::GetCalendarFolder},
-        {"Corvane_Order", &Facade::GetOrderFolder},
-        {"Corvane_Order_MakerIcon", &Facade::GetOrderMakerIconFolder},
-        {"Corvane_Order_TemplateDownload", &Facade::GetOrderTemplateDownloadFolder},
+TEST_F(FacadeSettings, EachSettingHasItsOwnKeyInTheConfigurationAndTheFacade) {
+    const struct {
+        const char* key;
+        PMString (Global::*configured)() const;
+        /// Null for a setting that the facade does not give.
+        PMString (Facade::*given)();
+    } settings[] = {
+        {"CORVANE_BASEPATH", &Global::GetBasePath, nullptr},
+        {"CORVANESERVER_BASEPATH", &Global::GetServerBasePath, nullptr},
+        {"Corvane", &Global::GetCorvaneFolder, &Facade::GetCorvaneFolder},
+        {"Corvane_Log", &Global::GetLogFolder, &Facade::GetLogFolder},
+        {"Corvane_Label", &Global::GetLabelFolder, &Facade::GetLabelFolder},
+        {"Corvane_LabelConfig", &Global::GetLabelConfigPath, &Facade::GetLabelConfigPath},
+        {"Corvane_Order", &Global::GetOrderFolder, &Facade::GetOrderFolder},
+        {"Corvane_Order_MakerIcon", &Global::GetOrderMakerIconFolder, &Facade::GetOrderMakerIconFolder},
+        {"Corvane_Order_TemplateDownload", &Global::GetOrderTemplateDownloadFolder,
+         &Facade::GetOrderTemplateDownloadFolder},
+        {"Corvane_Calendar", &Global::GetCalendarFolder, &Facade::GetCalendarFolder},
+        {"CorvaneServer", &Global::GetServerFolder, &Facade::GetServerFolder},
+        {"CorvaneServer_Job", &Global::GetServerJobFolder, &Facade::GetServerJobFolder},
+        {"CorvaneServer_Template", &Global::GetServerTemplateFolder, &Facade::GetServerTemplateFolder},
+        {"CorvaneServer_Work", &Global::GetServerWorkFolder, &Facade::GetServerWorkFolder},
+        {"CorvaneServer_WebOutput", &Global::GetServerWebOutputFolder, &Facade::GetServerWebOutputFolder},
+        {"CorvaneServer_Output", &Global::GetServerOutputFolder, &Facade::GetServerOutputFolder},
+        {"CorvaneServer_WebSave", &Global::GetServerWebSaveFolder, &Facade::GetServerWebSaveFolder},
+        {"CorvaneServer_Order", &Global::GetServerOrderFolder, &Facade::GetServerOrderFolder},
+        {"CorvaneServer_Done", &Global::GetServerDoneFolder, &Facade::GetServerDoneFolder},
+        {"ProductRegistryUrl", &Global::GetProductRegistryUrl, &Facade::GetProductRegistryUrl},
+        {"OrderServiceAPI", &Global::GetOrderServiceAPI, &Facade::GetOrderServiceAPI},
+        {"GlobalCorvaneUrl", &Global::GetGlobalCorvaneUrl, &Facade::GetGlobalCorvaneUrl},
+        {"GlobalDevCorvaneUrl", &Global::GetGlobalDevCorvaneUrl, &Facade::GetGlobalDevCorvaneUrl},
+        {"UploadRequestAPI", &Global::GetUploadRequestAPI, nullptr},
     };
-    support::Settings settings;
-    for (const auto& [key, get] : accessors) settings[key] = std::string("of ") + key;
-    Configure(settings);
+    support::Settings values;
+    for (const auto& setting : settings) values[setting.key] = std::string("of ") + setting.key;
+    Configure(values);
 
     const auto facade = UtilsBoss::QueryUtils<Facade>();
-    for (const auto& [key, get] : accessors) EXPECT_EQ((*facade.*get)(), settings[key]);
+    for (const auto& [key, configured, given] : settings) {
+        EXPECT_EQ((Global::Instance().*configured)(), values[key]);
+        if (given) {
+            EXPECT_EQ((*facade.*given)(), values[key]);
+        }
+    }
     IDFile tags, calendarTags;
     facade->GetTagPoolFile(tags);
     facade->GetCalendarTagPoolFile(calendarTags);
-    EXPECT_EQ(tags, home_ / "Corvane/Label/tags.json");
-    EXPECT_EQ(calendarTags, home_ / "Corvane/Calendar/tags.json");
+    EXPECT_EQ(tags, home_ / "of CORVANE_BASEPATH/Label/tags.json");
+    EXPECT_EQ(calendarTags, home_ / "of CORVANE_BASEPATH/Calendar/tags.json");
 }
 
 TEST_F(FacadeSettings, WhatTheCallerHoldsIsAddedTo) {

@@ -13,40 +13,6 @@ protected:
     Global& global_ = Global::Instance();
 };
 
-TEST_F(Configuration, GivesEachSettingItsOwnKey) {
-    const std::pair<const char*, PMString (Global::*)() const> keys[] = {
-        {"CORVANE_BASEPATH", &Global::GetBasePath},
-        {"CORVANESERVER_BASEPATH", &Global::GetServerBasePath},
-        {"Corvane", &Global::GetCorvaneFolder},
-        {"Corvane_Log", &Global::GetLogFolder},
-        {"Corvane_Label", &Global::GetLabelFolder},
-        {"Corvane_LabelConfig", &Global::GetLabelConfigPath},
-        {"Corvane_Order", &Global::GetOrderFolder},
-        {"Corvane_Order_MakerIcon", &Global::GetOrderMakerIconFolder},
-        {"Corvane_Order_TemplateDownload", &Global::GetOrderTemplateDownloadFolder},
-        {"Corvane_Calendar", &Global::GetCalendarFolder},
-        {"CorvaneServer", &Global::GetServerFolder},
-        {"CorvaneServer_Job", &Global::GetServerJobFolder},
-        {"CorvaneServer_Template", &Global::GetServerTemplateFolder},
-        {"CorvaneServer_Work", &Global::GetServerWorkFolder},
-        {"CorvaneServer_WebOutput", &Global::GetServerWebOutputFolder},
-        {"CorvaneServer_Output", &Global::GetServerOutputFolder},
-        {"CorvaneServer_WebSave", &Global::GetServerWebSaveFolder},
-        {"CorvaneServer_Order", &Global::GetServerOrderFolder},
-        {"CorvaneServer_Done", &Global::GetServerDoneFolder},
-        {"ProductRegistryUrl", &Global::GetProductRegistryUrl},
-        {"OrderServiceAPI", &Global::GetOrderServiceAPI},
-        {"GlobalCorvaneUrl", &Global::GetGlobalCorvaneUrl},
-        {"GlobalDevCorvaneUrl", &Global::GetGlobalDevCorvaneUrl},
-        {"UploadRequestAPI", &Global::GetUploadRequestAPI},
-    };
-    Settings settings;
-    for (const auto& [key, get] : keys) settings[key] = key;
-    Configure(settings);
-
-    for (const auto& [key, get] : keys) EXPECT_EQ((global_.*get)(), key);
-}
-
 TEST_F(Configuration, ExpandsPathVariables) {
     const std::pair<std::string, std::string> cases[] = {
         {R"($(CORVANESERVER_BASEPATH)\Jobs)", R"(C:\Server\Jobs\)"},

@@ -127,6 +127,50 @@ TEST(JsonReader, RefusesEndlessNesting) {
     EXPECT_EQ(read(1'000'000, ""), std::pair(kError, kBadValue));
 }
 
+TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
+    constexpr auto kValid = std::nullopt;
+    const struct {
+        std::string text;
+        std::optional<size_t> error;
+    } cases[] = {
+        {"\xEF\xBB\xBF [-0.5e+3, 0, 1E2, true, false, null] \r\n", kValid},
+        {R"({"a": {"b": [{}, []]}, "":"\"\\\/\b\f\n\r\t\u00E9 한 )"
+         "\xC8\"}",
+         kValid},
+        {"", 0},
+        {" ", 1},
+        {"nonsense", 0},
+        {"-", 1},
+        {"1.2.3", 3},
+        {"01", 1},
+        {"1.", 2},
+        {".5", 0},
+        {"+1", 0},
+        {"1e", 2},
+        {"[1,,2]", 3},
+        {"[1,]", 3},
+        {"[1 2]", 3},
+        {R"({"a": tru})", 6},
+        {R"({"a": 1,})", 8},
+        {R"({'a': 1})", 1},
+        {R"({"a" 1})", 5},
+        {R"(["a\x"])", 4},
+        {R"(["\u12G4"])", 6},
+        {"[\"a\tb\"]", 3},
+        {R"(["open)", 6},
+        {"[1] [2]", 4},
+        {"[1]\xC2\xA0", 3},
+        {std::string(1'000'000, '['), 256},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_EQ(FindJsonSyntaxError(text), error) << text.substr(0, 60);
+    }
+
+    JsonElement element;
+    JsonRead("[1.2.3, tru]", "[1", element);
+    EXPECT_EQ(element.Text(), "tru") << "a query takes numbers and words as they stand";
+}
+
 TEST(JsonText, AppendsFilesAndCopiesTexts) {
     const support::TemporaryFolder folder;
     PMString text = "kept ";

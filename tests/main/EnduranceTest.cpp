@@ -45,41 +45,28 @@ struct Job {
                 .qr = Format("https://a.example/%d/%d", number, index)};
     }
 
-    JobFiles Files(const std::function<void(Card&)>& change = [](Card&) {}) const {
+    std::vector<Card> Cards() const {
         std::vector<Card> cards;
-        for (int32_t index = 0; index < Records(); ++index) change(cards.emplace_back(Record(index)));
-        return {{"job.txt", Records() == 1 ? cards.front().Json() : CardsJson(cards)},
-                {"card.indd", Example("card/card.indd")},
+        cards.reserve(Records());
+        for (int32_t index = 0; index < Records(); ++index) cards.push_back(Record(index));
+        return cards;
+    }
+
+    /// Beside the job file.
+    JobFiles OtherFiles() const {
+        return {{"card.indd", Example("card/card.indd")},
                 {"photo.png", Png(SolidBitmap(PhotoColor(), PhotoWidth(), PhotoHeight()))}};
     }
 
-    JobFiles FilesWithHalfOf(const std::string& name) const {
-        JobFiles files = Files();
-        files.at(name).resize(files.at(name).size() / 2);
+    JobFiles Files() const {
+        JobFiles files = OtherFiles();
+        files["job.txt"] = Records() == 1 ? Record(0).Json() : CardsJson(Cards());
         return files;
     }
 };
 
-struct Flaw {
-    /// Of its line in the log.
-    const char* words;
-    JobFiles (*files)(const Job&);
-};
-
-constexpr Flaw kFlaws[] = {
-    {"no job file", [](const Job&) { return JobFiles(); }},
-    {"no valid JSON", [](const Job& job) { return job.FilesWithHalfOf("job.txt"); }},
-    {"document open failed", [](const Job& job) { return job.FilesWithHalfOf("card.indd"); }},
-    {"could not be placed", [](const Job& job) { return job.FilesWithHalfOf("photo.png"); }},
-    {"has no template", [](const Job& job) { return job.Files([](Card& card) { card.document = "../card.indd"; }); }},
-    {"has no picture", [](const Job& job) { return job.Files([](Card& card) { card.photo = "gone.png"; }); }},
-    {"lacks a character", [](const Job& job) { return job.Files([](Card& card) { card.name += "😀"; }); }},
-    {"overset", [](const Job& job) { return job.Files([](Card& card) { card.name += "<br>b<br>c"; }); }},
-    {"is cut at", [](const Job& job) { return job.Files([](Card& card) { card.qr.append(100, 'q'); }); }},
-};
-
 const Flaw& FlawOf(const Job& job) {
-    return kFlaws[job.number / 10 % Count(kFlaws)];
+    return kFlaws[job.number / 10 % kFlaws.size()];
 }
 
 struct Usage {
@@ -104,18 +91,11 @@ Usage UsageOf(const Process& process) {
 
 void ExpectRight(const Job& job, const IDFile& file) {
     SCOPED_TRACE("job " + job.Id());
-    const std::string text = OutputOf({"pdftotext", "-raw", file.SystemPath(), "-"});
-    EXPECT_EQ(std::ranges::count(text, '\f'), job.Records());
-    for (int32_t index = 0; index < job.Records(); ++index) EXPECT_THAT(text, HasSubstr(job.Record(index).name));
     const std::string bytes = ReadFile(file);
     EXPECT_TRUE(bytes.find(Format("/Width %d ", job.PhotoWidth())) != std::string::npos &&
                 bytes.find(Format("/Height %d ", job.PhotoHeight())) != std::string::npos);
-    if (job.number % kSampleStep != 0) return;
-
-    const Pdf pdf(file);
-    const int32_t last = job.Records() - 1;
-    EXPECT_THAT(pdf.QRCodes(last), ElementsAre(job.Record(last).qr));
-    EXPECT_THAT(pdf.Render(last).At(kMiddleOfPhoto), IsColor(job.PhotoColor(), 8));
+    ExpectCards(file, job.Cards(), std::vector(job.Records(), job.PhotoColor()),
+                job.number % kSampleStep == 0 ? Look::kEverything : Look::kText);
 }
 
 class Endurance : public Test {
@@ -127,7 +107,8 @@ protected:
 
     void RunJobs(int32_t first, int32_t end) {
         for (Job job{first}; job.number < end; ++job.number) {
-            shop_.Drop(job.Inbox(), job.Id(), job.IsBad() ? FlawOf(job).files(job) : job.Files());
+            shop_.Drop(job.Inbox(), job.Id(),
+                       job.IsBad() ? FlawOf(job).spoil(job.Cards(), job.OtherFiles()) : job.Files());
         }
         // Either inbox may go first, so the wait is for any progress.
         for (size_t left = Waiting(); left > 0; left = Waiting()) {

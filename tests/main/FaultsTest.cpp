@@ -86,7 +86,7 @@ protected:
         for (int32_t at = 1; !HasFailure(); ++at) {
             DropOverEarlierRun();
             const Outcome outcome = RunHost(kind, at, home_ / folder, {"--once"});
-            if (outcome.err.empty()) break;
+            if (HostReports(outcome.err).empty()) break;
 
             SCOPED_TRACE("write " + std::to_string(at) + ":\n" + outcome.err);
             reports += outcome.err;
@@ -139,7 +139,8 @@ constexpr char kJobMetFullDisk[] = "\\[ERROR\\] JOBID:a [^\n]*/Server/[^\n]*No s
 TEST_P(Faults, OneFailedWriteCostsAtMostTheJobAndTheLogSaysWhich) {
     SpoilEachWrite("once", ".", [&](const Outcome& outcome) {
         EXPECT_EQ(outcome.exitCode, 0);
-        const bool inLogOrHeartbeat = Value(outcome.err, ContainsRegex("^fault: [^\n]*/(Log|Job)/"));
+        const bool inLogOrHeartbeat =
+            Value(LinesStartingWith(outcome.err, {"fault: "}), ContainsRegex("^fault: [^\n]*/(Log|Job)/"));
         EXPECT_EQ(IsDone(), inLogOrHeartbeat);
         EXPECT_EQ(Value(ReadLog(home_.Folder()), ContainsRegex(kJobMetFullDisk)), !inLogOrHeartbeat);
     });
@@ -169,7 +170,7 @@ TEST_P(Faults, AskedToStopInMidExportTheHostFinishesTheJob) {
     DropOverEarlierRun();
     const Outcome outcome = RunHost("terminate", 2, shop_ / "Order", {});
 
-    EXPECT_THAT(outcome.err, MatchesRegex("fault: write [^\n]*\n"));
+    EXPECT_THAT(HostReports(outcome.err), MatchesRegex("fault: write [^\n]*\n"));
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_TRUE(IsDone());
     EXPECT_THAT(shop_.List("WebSave"), IsEmpty());

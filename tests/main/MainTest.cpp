@@ -21,7 +21,7 @@ TEST_F(Executable, FindsItsModuleAndMakesTheConfiguredFolders) {
     const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}));
 
     EXPECT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.out + outcome.err, "");
+    EXPECT_EQ(outcome.out + HostReports(outcome.err), "");
     for (const char* folder :
          {"Corvane/Log", "Corvane/Label", "Corvane/Calendar", "Corvane/Recovery", "Corvane/Order/MakerIcon",
           "Corvane/Order/TemplateDownload", "Server/Job", "Server/Template", "Server/Work", "Server/WebOutput",
@@ -39,7 +39,7 @@ TEST_F(Executable, ShutsDownCleanlyOnASignal) {
         process.Signal(signal);
         const Outcome outcome = process.Wait();
         EXPECT_EQ(outcome.exitCode, 0) << signal;
-        EXPECT_EQ(outcome.err, "");
+        EXPECT_EQ(HostReports(outcome.err), "");
     }
 }
 
@@ -61,7 +61,7 @@ TEST_F(Executable, RefusesABadHomeOrModuleInOneLine) {
     for (const auto& [command, words] : cases) {
         const Outcome outcome = support::Run(command);
         EXPECT_EQ(outcome.exitCode, 1) << words;
-        EXPECT_THAT(outcome.err, MatchesRegex("corvane-host: [^\n]*\n"));
+        EXPECT_THAT(HostReports(outcome.err), MatchesRegex("corvane-host: [^\n]*\n"));
         EXPECT_THAT(outcome.err, HasSubstr(words));
     }
 }

@@ -22,8 +22,8 @@ protected:
 
     void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
 
-    Pdf Uploaded(size_t index) {
-        return Pdf(WriteFile(home_ / "uploaded.pdf", service_.Requests().at(index).Part("requestFile").content));
+    IDFile Uploaded(size_t index) {
+        return WriteFile(home_ / "uploaded.pdf", service_.Requests().at(index).Part("requestFile").content);
     }
 
     /// The log between the job's first and last lines.
@@ -36,24 +36,20 @@ protected:
 
     /// Three cards with a name, a code and a photo of their own: red, green and blue.
     void DropTeam(const char* inbox) {
-        std::vector<Card> cards;
         JobFiles photos;
-        for (size_t i = 0; i < 3; ++i) {
-            const std::string number = std::to_string(i);
-            cards.push_back({.name = "직원 " + number, .photo = number + ".png", .qr = "https://a.example/" + number});
-            photos[number + ".png"] = Png(SolidBitmap(ColorOf(i)));
-        }
-        shop_.Drop(inbox, "team", CardJob(CardsJson(cards), photos));
+        for (size_t i = 0; i < kTeam.size(); ++i) photos[kTeam[i].photo] = Png(SolidBitmap(ColorOf(i)));
+        shop_.Drop(inbox, "team", CardJob(CardsJson(kTeam), photos));
     }
 
-    static void ExpectTeam(const Pdf& pdf) {
-        ASSERT_EQ(pdf.PageCount(), 3);
-        for (int32_t page = 0; page < 3; ++page) {
-            EXPECT_THAT(pdf.Text(page), HasSubstr("직원 " + std::to_string(page)));
-            EXPECT_THAT(pdf.QRCodes(page), ElementsAre("https://a.example/" + std::to_string(page)));
-            EXPECT_THAT(pdf.Render(page).At(kMiddleOfPhoto), IsColor(ColorOf(page), 8));
-        }
+    static void ExpectTeam(const IDFile& pdf) {
+        ExpectCards(pdf, kTeam, {ColorOf(0), ColorOf(1), ColorOf(2)}, Look::kEverything);
     }
+
+    inline static const std::vector<Card> kTeam = {
+        {.name = "직원 0", .photo = "0.png", .qr = "https://a.example/0"},
+        {.name = "직원 1", .photo = "1.png", .qr = "https://a.example/1"},
+        {.name = "직원 2", .photo = "2.png", .qr = "https://a.example/2"},
+    };
 
     static Pixel ColorOf(size_t index) {
         Pixel color{0, 0, 0};
@@ -77,8 +73,13 @@ TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
     EXPECT_THAT(pdf.QRCodes(), ElementsAre("https://cards.example/kim?a=1&b=2"));
     EXPECT_THAT(pdf.Images(), ElementsAre(Field(&PdfImage::width, 600)));
     EXPECT_THAT(pdf.Plates(), Contains(Key("Pine")));
-    EXPECT_NEAR(ToMillimetres(pdf.Box("TrimBox").Width()), 90, 0.01);
-    EXPECT_NEAR(ToMillimetres(pdf.Box("BleedBox").Width()), 96, 0.01);
+    // The card of 90 by 50 mm with its bleed of 3, and no crop marks.
+    for (const auto& [name, box] :
+         {std::pair{"MediaBox", PMRect{0, 0, 96, 56}}, {"BleedBox", {0, 0, 96, 56}}, {"TrimBox", {3, 3, 93, 53}}}) {
+        const PMRect exported = pdf.Box(name);
+        for (const auto side : {&PMRect::left, &PMRect::top, &PMRect::right, &PMRect::bottom})
+            EXPECT_NEAR(ToMillimetres(exported.*side), box.*side, 0.01) << name;
+    }
     EXPECT_EQ(ReadQRCodes(shop_ / "Order/A-17.jpg"), pdf.QRCodes());
 
     const std::string description = ReadFile(shop_ / "Order/A-17.txt");
@@ -114,7 +115,7 @@ TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
     DropTeam(Shop::kWebSave);
     RunHost();
 
-    ExpectTeam(Pdf(shop_ / "Order/team.pdf"));
+    ExpectTeam(shop_ / "Order/team.pdf");
     EXPECT_EQ(nlohmann::json::parse(ReadFile(shop_ / "Done/team.txt"))["Pages"][2]["Items"][0]["Value"], "직원 2");
     EXPECT_THAT(shop_.List("Order"), ElementsAre("team.indd", "team.jpg", "team.pdf", "team.txt"));
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
@@ -142,7 +143,7 @@ TEST_F(WebJobs, WebOutUploadsBothFormsAndLeavesNothing) {
 
     ASSERT_THAT(service_.Requests(), SizeIs(2));
     EXPECT_EQ(service_.Requests()[0].Part("jobId").content, "one");
-    const Pdf one = Uploaded(0);
+    const Pdf one(Uploaded(0));
     EXPECT_THAT(one.Text(), HasSubstr("홍길동"));
     EXPECT_THAT(one.QRCodes(), ElementsAre(Card().qr));
     EXPECT_THAT(one.Images(), ElementsAre(Field(&PdfImage::width, Lt(600))));
@@ -176,41 +177,40 @@ TEST_F(WebJobs, APdfThatTheServiceDidNotAcceptIsKept) {
 }
 
 TEST_F(WebJobs, EveryBadJobSaysWhyAndNoneStopsTheNext) {
-    enum Outcome { kRefused, kPrinted };
-    const std::string whole = CardsJson({Card(), Card()});
-    const struct {
-        JobFiles files;
-        Outcome outcome;
-        const char* words;
-    } cases[] = {
-        {{}, kRefused, "no job file"},
-        {CardJob(""), kRefused, "no valid JSON"},
-        {CardJob(whole.substr(0, whole.size() - 60)), kRefused, "no valid JSON"},
-        {CardJob(R"({"Pages": []})"), kRefused, "names no template"},
-        {CardJob(R"({"Document": "card.indd", "Pages": {}})"), kRefused, R"("Pages" is no array)"},
-        {CardJob(Card{.document = "gone.indd"}.Json()), kRefused, R"(no template "gone.indd")"},
-        {CardJob(Card{.document = "../Template/other.indd"}.Json()), kRefused, "no template"},
-        {CardJob(Card().Json(), {{"card.indd", "{}"}}), kRefused, "document open failed"},
-        {CardJob(Card{.photo = "gone.jpg"}.Json()), kPrinted, R"(page 1, item 25 "Photo": the job has no picture)"},
-        {CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()), kPrinted, "the job has no picture"},
-        {CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}}), kPrinted, "page 2, item 25"},
-        {CardJob(Card{.name = "😀"}.Json()), kPrinted, "NanumGothic lacks a character"},
-        {CardJob(Card{.name = "a<br>b<br>c"}.Json()), kPrinted, "overset"},
-        {CardJob(Card{.qr = std::string(100, 'q')}.Json()), kPrinted, R"("Value" is cut at 99 bytes)"},
-        {CardJob(Card{.color = "red"}.Json()), kPrinted, R"("Color" is not four numbers)"},
-    };
+    std::vector<Flaw> flaws = kFlaws;
+    flaws.insert(
+        flaws.end(),
+        {
+            {"no valid JSON", false, [](auto, auto) { return CardJob(""); }},
+            {"names no template", false, [](auto, auto) { return CardJob(R"({"Pages": []})"); }},
+            {R"("Pages" is no array)", false,
+             [](auto, auto) { return CardJob(R"({"Document": "card.indd", "Pages": {}})"); }},
+            {R"(no template "gone.indd")", false,
+             [](auto, auto) { return CardJob(Card{.document = "gone.indd"}.Json()); }},
+            {"no template", false,
+             [](auto, auto) { return CardJob(Card{.document = "../Template/other.indd"}.Json()); }},
+            {R"(page 1, item 25 "Photo": the job has no picture)", true,
+             [](auto, auto) { return CardJob(Card{.photo = R"(..\\Template\\other.jpg)"}.Json()); }},
+            {"page 2, item 25", true,
+             [](auto, auto) {
+                 return CardJob(CardsJson({Card(), Card{.photo = "a.jpg"}}), {{"a.jpg", "GIF"}});
+             }},
+            {R"("Color" is not four numbers)", true, [](auto, auto) { return CardJob(Card{.color = "red"}.Json()); }},
+        });
     WriteFile(shop_ / "Template/other.indd", Example("card/card.indd"));
     WriteFile(shop_ / "Template/other.jpg", Example("card/photo.jpg"));
-    for (int32_t i = 0; i < Count(cases); ++i) shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), cases[i].files);
+    for (int32_t i = 0; i < Count(flaws); ++i) {
+        shop_.Drop(Shop::kWebSave, "bad" + std::to_string(i), flaws[i].spoil({Card()}, CardJob()));
+    }
     shop_.Drop(Shop::kWebSave, "good");
     shop_.Drop(Shop::kWebSave, "unfilled", CardJob(R"({"Document": "card.indd", "Pages": [{"Items": []}]})"));
     RunHost();
 
-    for (int32_t i = 0; i < Count(cases); ++i) {
+    for (int32_t i = 0; i < Count(flaws); ++i) {
         const std::string id = "bad" + std::to_string(i);
         EXPECT_THAT(LogOf("[WEB_SAVE] " + id),
-                    Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(cases[i].words))));
-        EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), cases[i].outcome == kPrinted) << id;
+                    Contains(AllOf(StartsWith("[ERROR] JOBID:" + id + " "), HasSubstr(flaws[i].words))));
+        EXPECT_EQ(FileUtils::DoesFileExist(shop_ / ("Done/" + id + ".txt")), flaws[i].prints) << id;
     }
     EXPECT_THAT(shop_.Errors(), Each(Not(ContainsRegex("JOBID:(good|unfilled)"))));
     EXPECT_THAT(Pdf(shop_ / "Order/good.pdf").Text(), HasSubstr("홍길동"));

@@ -223,7 +223,11 @@ std::string Pdf::AskAboutPage(CommandLine command, int32_t page, const CommandLi
     command.insert(command.end(), afterFile.begin(), afterFile.end());
     const Outcome outcome = Run(command);
     EXPECT_EQ(outcome.exitCode, 0) << command[0];
-    EXPECT_EQ(outcome.err, "") << command[0];
+    // What Poppler says of the file itself. Its other reports, such as those of the machine's configuration, pass.
+    EXPECT_EQ(LinesStartingWith(outcome.err, {"Syntax ", "I/O Error", "Internal Error", "Permission Error",
+                                              "Unimplemented Feature", "Command Line Error"}),
+              "")
+        << command[0];
     return outcome.out;
 }
 

@@ -56,6 +56,13 @@ std::string Png(const Bitmap& bitmap, double pixelsPerInch) {
     return *EncodePng(bitmap, pixelsPerInch);
 }
 
+std::pair<Pixel, Pixel> TopCornersOf(int32_t orientation) {
+    const Pixel red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
+    const std::pair<Pixel, Pixel> corners[] = {{red, green}, {green, red}, {blue, black}, {black, blue},
+                                               {red, black}, {black, red}, {blue, green}, {green, blue}};
+    return corners[orientation - 1];
+}
+
 std::string WithOrientation(std::string jpeg, int32_t orientation) {
     const std::string header = "\xFF\xE1\0\x22"s + "Exif\0\0"s + "MM\0*\0\0\0\x08"s;
     const std::string entry = "\x01\x12\0\x03\0\0\0\x01\0"s + static_cast<char>(orientation) + "\0\0"s;

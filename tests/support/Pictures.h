@@ -29,6 +29,8 @@ std::string Png(const host::Bitmap& bitmap, double pixelsPerInch = 72);
 
 /// The JPEG with an EXIF segment that gives it that orientation, from 1 to 8.
 std::string WithOrientation(std::string jpeg, int32_t orientation);
+/// The colours at the top left and the top right of an RGB QuarteredBitmap as it is seen under each orientation.
+std::pair<Pixel, Pixel> TopCornersOf(int32_t orientation);
 
 }  // namespace support
 

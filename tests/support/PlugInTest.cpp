@@ -1,5 +1,8 @@
 #include "support/PlugInTest.h"
 
+#include <regex>
+#include <sstream>
+
 #include "foundation/Global.h"
 
 namespace support {
@@ -70,6 +73,14 @@ std::string ReadLog(const IDFile& home) {
         if (FileUtils::GetExtension(file) == "log") log += ReadFile(file);
     }
     return log;
+}
+
+std::string WithoutTimeStamps(const std::string& log) {
+    static const std::regex kTimeStamp(R"(^\[[-0-9 :]+\] )");
+    std::string text;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) text += std::regex_replace(line, kTimeStamp, "") + '\n';
+    return text;
 }
 
 PlugInTest::PlugInTest(const std::vector<IPlugIn*>& others) : HostTest(WithFreshPlugIn(others)) {}

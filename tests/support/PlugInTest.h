@@ -17,6 +17,8 @@ void WriteConfiguration(const host::IDFile& home, const Settings& changes = {}, 
 
 /// The standard shop's log files, oldest first; without that shop, those that land in the home folder itself.
 std::string ReadLog(const host::IDFile& home);
+/// A log's text without the time stamps that start its lines.
+std::string WithoutTimeStamps(const std::string& log);
 
 /// A session with the plug-in, at first without any configuration.
 class PlugInTest : public HostTest {

@@ -1,5 +1,6 @@
 #include "support/Process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sstream>
@@ -75,6 +76,20 @@ std::string OutputOf(const CommandLine& command) {
     const Outcome outcome = Run(command);
     EXPECT_EQ(outcome.exitCode, 0) << testing::PrintToString(command) << '\n' << outcome.out << outcome.err;
     return outcome.out;
+}
+
+std::string LinesStartingWith(const std::string& err, std::initializer_list<std::string_view> starts) {
+    std::string lines;
+    std::istringstream stream(err);
+    for (std::string line; std::getline(stream, line);) {
+        const auto startsSo = [&](std::string_view start) { return line.starts_with(start); };
+        if (std::ranges::any_of(starts, startsSo)) lines += line + '\n';
+    }
+    return lines;
+}
+
+std::string HostReports(const std::string& err) {
+    return LinesStartingWith(err, {"corvane-host: ", "alert: ", "warning: ", "fault: "});
 }
 
 CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments) {

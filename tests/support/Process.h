@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sys/types.h>
@@ -56,6 +58,12 @@ private:
 Outcome Run(CommandLine command, Measure measure = Measure::kNothing);
 /// The standard output of a program that must succeed.
 std::string OutputOf(const CommandLine& command);
+
+/// The lines of a standard error that start in one of these ways, each with its line end. A test looks at these alone,
+/// so that a library's or another program's warning about the machine passes.
+std::string LinesStartingWith(const std::string& err, std::initializer_list<std::string_view> starts);
+/// Those that the host writes itself: its refusals, alerts and warnings, and the faults of a faulty disk.
+std::string HostReports(const std::string& err);
 
 /// The real executable on that home folder.
 CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments = {});

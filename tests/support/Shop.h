@@ -5,6 +5,7 @@
 #include <map>
 
 #include "support/HostTest.h"
+#include "support/Pictures.h"
 
 namespace support {
 
@@ -35,6 +36,26 @@ std::string CardsJson(const std::vector<Card>& cards);
 
 /// The job as "job.txt", the example card and its photo, with `changes` in their place or beside them.
 JobFiles CardJob(const std::string& json = Card().Json(), JobFiles changes = {});
+
+/// A flaw that a job of cards may have: the words of the log's line about it, whether the job still prints, and how
+/// it spoils the files of a good job.
+struct Flaw {
+    const char* words;
+    bool prints;
+    /// From the records and the files of the job beside its job file.
+    JobFiles (*spoil)(std::vector<Card> cards, JobFiles files);
+};
+
+/// One of each kind that a shop meets: the job, the template or a picture missing or cut, and values that do not print
+/// whole.
+extern const std::vector<Flaw> kFlaws;
+
+/// How closely a PDF of cards is looked at: by its text alone, or by its codes and pictures too.
+enum class Look { kText, kEverything };
+
+/// Each card on a page of its own, in order, with its name, and looked at fully with its code and its photo of that
+/// colour.
+void ExpectCards(const host::IDFile& pdf, const std::vector<Card>& cards, const std::vector<Pixel>& photos, Look look);
 
 class Shop {
 public:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/core/WorkCounts.h"
 #include "host/document/Frame.h"
 
 namespace corvane {
@@ -37,6 +38,7 @@ bool IsInlineItem(const UIDRef& item) {
 
 bool WalkItems(const UIDList& items, const ItemVisitor& visit) {
     return std::ranges::any_of(items, [&](const UIDRef& item) {
+        ++host::CountedWork().itemsVisited;
         const ItemKind kind = ClassifyItem(item);
         const WalkOn next = visit(item, kind);
         if (next == WalkOn::kContinue && kind == ItemKind::kGroup)

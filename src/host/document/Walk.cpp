@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "host/core/WorkCounts.h"
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
 #include "host/document/Graphic.h"
@@ -26,6 +27,7 @@ void VisitStory(const Story& story, const ItemVisitor& visit) {
 }
 
 void VisitItem(PageItem& item, const ItemVisitor& visit) {
+    ++CountedWork().itemsVisited;
     visit(item);
     if (const auto* group = dynamic_cast<const Group*>(&item)) {
         for (const UIDRef& child : group->Children()) VisitItem(child.Get<PageItem>(), visit);

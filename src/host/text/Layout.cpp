@@ -1,5 +1,6 @@
 #include "host/text/Layout.h"
 
+#include "host/core/WorkCounts.h"
 #include "host/text/Characters.h"
 #include "host/text/composer/AreaFiller.h"
 
@@ -113,6 +114,7 @@ const StoryLayout& Compose(Story& story) {
     LayoutInputs inputs = GatherInputs(story);
     if (inputs != cache.inputs) {
         cache.layout = LayOut(story, inputs);
+        ++CountedWork().layouts;
         cache.inputs = std::move(inputs);
     }
     cache.checkedAt = LastRevision();

@@ -1,5 +1,6 @@
 #include "labels/text/TextFitting.h"
 
+#include <cmath>
 #include <numeric>
 
 #include "host/core/Commands.h"
@@ -35,9 +36,13 @@ Permille PresentScale(const TextRange& range) {
     return ToPermille(GetTextAttributeReal(range, &CharacterStyle::horizontalScale));
 }
 
-Bracket BracketOf(const TextRange& range, const FitBounds& bounds) {
-    const Permille high = bounds.maxValue ? ToPermille(*bounds.maxValue) : PresentScale(range);
-    return {ToPermille(bounds.minValue), high, ToPermille(bounds.limit)};
+/// None for bounds that hold no scale which the host can set: one of them no number, or the top below the bottom or
+/// below the narrowest scale. A search then would end on a scale that nobody asked for, too narrow to read.
+std::optional<Bracket> BracketOf(const TextRange& range, const FitBounds& bounds) {
+    const PMReal top = bounds.maxValue.value_or(GetTextAttributeReal(range, &CharacterStyle::horizontalScale));
+    if (std::isnan(bounds.minValue) || std::isnan(top) || std::isnan(bounds.limit)) return std::nullopt;
+    const Bracket bracket{std::max(ToPermille(bounds.minValue), kNarrowest), ToPermille(top), ToPermille(bounds.limit)};
+    return bracket.low <= bracket.high ? std::optional(bracket) : std::nullopt;
 }
 
 bool FitsAt(const TextRange& range, Permille scale) {
@@ -91,8 +96,10 @@ std::optional<Permille> FitScaleGrowing(const TextRange& range, Bracket bracket)
 
 /// Every try changes the text, so a search that finds nothing is taken back: each run has its own scale again.
 void FitBy(decltype(FitScaleShrinking) search, const TextRange& range, const FitBounds& bounds) {
+    const std::optional<Bracket> bracket = BracketOf(range, bounds);
+    if (!bracket) return;
     AbortableCmdSeq tries;
-    if (const auto scale = search(range, BracketOf(range, bounds))) {
+    if (const auto scale = search(range, *bracket)) {
         ApplyHorizontalScale(range, *scale / kPermillePerUnit);
     } else {
         tries.RollBack();

@@ -141,14 +141,9 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
 }  // namespace
 
 Status CheckJobJson(const std::string& json) {
-    JsonElement root, rest;
-    const char* end = JsonRead(json.c_str(), "", root);
-    // Reading passes over white space before it finds that no value follows.
-    if (root.error == JsonError::kNone && root.dataType != JsonType::kError && *JsonRead(end, "", rest) == '\0' &&
-        rest.dataType == JsonType::kError) {
-        return {};
-    }
-    return Error{Format("the job file is no valid JSON, at or before byte %td", end - json.c_str())};
+    const std::optional<size_t> error = FindJsonSyntaxError(json);
+    if (!error) return {};
+    return Error{Format("the job file is no valid JSON, at or before byte %zu", *error)};
 }
 
 bool IsCsvFormatJson(const std::string& json) {

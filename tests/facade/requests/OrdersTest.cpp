@@ -28,6 +28,7 @@ TEST_F(Orders, TheWholeRoadFromTheAccountToTheUploadedPdf) {
     service_.Answer("/account", R"({"result":"true"})");
     ASSERT_EQ(Facade().CheckAccount({service_.Url("/account"), "key", "s3cret"}, reply_), kSuccess);
     EXPECT_EQ(service_.Requests().back().Part("password").content, "s3cret");
+    EXPECT_EQ(reply_, R"({"result":"true"})") << "the caller reads the account from the answer";
 
     service_.Answer("/options/C1",
                     R"({"카테고리코드": "C1", "규격": [{"크기": {"가로사이즈": "215.9", "세로사이즈": "50"}}]})");

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "labels/data/LabelTags.h"
 #include "labels/metadata/MetaDataMaps.h"
 #include "support/FacadeTest.h"
@@ -7,69 +9,151 @@ namespace {
 
 using namespace support;
 using namespace testing;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
 
 using Requests = FacadeTest;
 
-TEST_F(Requests, EachFailureOfTheServiceGivesItsResultAndAlert) {
-    const std::pair<const char*, int> answers[] = {
+/// What the user is told of a failed request: nothing, the service's answer itself, or one of the host's reasons.
+enum class Alert { kNone, kTheAnswer, kUnreachable, kConnectFailed, kNoAnswer, kNotLoaded, kNoData };
+
+std::string WordsOf(Alert alert) {
+    switch (alert) {
+        case Alert::kUnreachable: return "could not be reached";
+        case Alert::kConnectFailed: return "Connect failed!";
+        case Alert::kNoAnswer: return "did not answer";
+        case Alert::kNotLoaded: return "\r\rThe data could not be loaded";
+        case Alert::kNoData: return "No response data!";
+        default: return {};
+    }
+}
+
+/// Every file below the folder, read whole.
+std::string AllFilesBelow(const IDFile& folder) {
+    std::string all;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.SystemPath())) {
+        if (entry.is_regular_file()) all += ReadFile(IDFile::FromSystemPath(entry.path().string()));
+    }
+    return all;
+}
+
+TEST_F(Requests, EachFailureOfTheServiceGivesItsResultAndAlertAndNeverShowsThePassword) {
+    // A refused connection, and then these answers.
+    const struct {
+        const char* body;
+        int status;
+    } answers[] = {
         {"oops", 500}, {"404 Not Found", 404}, {"", 200}, {"", 500}, {R"({"result":"false","why":"error[7]"})", 200}};
+    constexpr size_t kColumns = std::size(answers) + 1;
     using Url = const PMString&;
-    PMString reply;
     const IDFile file = home_ / "file";
-    const auto order = [&](auto submit, Url url) {
+    const auto order = [&](auto submit, Url url, PMString& reply) {
         OrderRecord record{.OrderServiceURL = url};
         return (Facade().*submit)(record, file, reply);
     };
-    const auto registration = [&](Url url) {
+    const auto registration = [&](Url url, PMString& reply) {
         TemplateRegRecord record{.URL = url};
         return Facade().RegisterTemplate(Front().GetUIDRef(), record, reply);
     };
-    const auto shortUrl = [&](Url url) { return Facade().CreateShortURL(Front().GetUIDRef(), {url}, {}, file); };
-
-    // For a refused connection and then each answer: the result, and the alert. That is "A" for the answer itself,
-    // else a letter of these.
-    const std::map<char, std::string> words{{'U', "could not be reached"},
-                                            {'C', "Connect failed!"},
-                                            {'N', "did not answer"},
-                                            {'L', "\r\rThe data could not be loaded"},
-                                            {'D', "No response data!"}};
-    using Operations = ICorvaneServerModelFacade;
-    const std::pair<std::string, std::function<ErrorCode(Url)>> requests[] = {
-        {"1U 1- 1- 1N 1N 1- account",
-         [&](Url url) {
-             return Facade().CheckAccount({url, "k", "s3cret"}, reply);
-         }},
-        {"1- 1- 1- 0- 1- 0- download", [&](Url url) { return Facade().DownloadFile(url, "C:\\file"); }},
-        {"1U 0- 0- 1L 1L 0- plain", [&](Url url) { return Facade().RequestURL(url, {}, reply); }},
-        {"1U 0- 0- 0- 0- 0- post", [&](Url url) { return Facade().HttpPost(url, "", reply); }},
-        {"1U 0- 0- 0- 0- 0- codes", [&](Url url) { return Facade().GetCodes(url, "f", "v", reply); }},
-        {"1C 1- 1A 0- 1- 1A search", [&](Url url) { return Facade().SearchTemplates({url}, reply); }},
-        {"1U 1- 1A 1N 1N 1- info", [&](Url url) { return Facade().GetTemplateInfo({url}, reply); }},
-        {"1C 1- 1- 1- 1- 1- registration", registration},
-        {"1U 1- 1A 0- 1- 1A order", [&](Url url) { return order(&Operations::SubmitOrder, url); }},
-        {"1U 1- 1A 0- 1- 1A cart", [&](Url url) { return order(&Operations::SubmitOrderToCart, url); }},
-        {"1C 1- 1A 1- 1- 1A short URL", shortUrl},
-        {"1C 1A 1A 0- 1D 0- store", [&](Url url) { return Facade().SendStoreInfo({.URL = url}); }},
-        {"1C 1A 1A 0- 1D 0- menu", [&](Url url) { return Facade().SendStoreMenu({.URL = url}); }},
+    const auto shortUrl = [&](Url url, PMString&) {
+        return Facade().CreateShortURL(Front().GetUIDRef(), {url}, {}, file);
     };
-    for (size_t column = 0; column <= std::size(answers); ++column) {
+
+    using enum Alert;
+    using Operations = ICorvaneServerModelFacade;
+    const struct {
+        const char* name;
+        std::function<ErrorCode(Url, PMString& reply)> request;
+        std::array<ErrorCode, kColumns> results;
+        std::array<Alert, kColumns> alerts;
+    } requests[] = {
+        {"account",
+         [&](Url url, PMString& reply) {
+             return Facade().CheckAccount({url, "k", "s3cret"}, reply);
+         },
+         {1, 1, 1, 1, 1, 1},
+         {kUnreachable, kNone, kNone, kNoAnswer, kNoAnswer, kNone}},
+        {"download",
+         [&](Url url, PMString&) { return Facade().DownloadFile(url, "C:\\file"); },
+         {1, 1, 1, 0, 1, 0},
+         {}},
+        {"plain",
+         [&](Url url, PMString& reply) { return Facade().RequestURL(url, {}, reply); },
+         {1, 0, 0, 1, 1, 0},
+         {kUnreachable, kNone, kNone, kNotLoaded, kNotLoaded, kNone}},
+        {"post",
+         [&](Url url, PMString& reply) { return Facade().HttpPost(url, "", reply); },
+         {1, 0, 0, 0, 0, 0},
+         {kUnreachable}},
+        {"codes",
+         [&](Url url, PMString& reply) { return Facade().GetCodes(url, "f", "v", reply); },
+         {1, 0, 0, 0, 0, 0},
+         {kUnreachable}},
+        {"search",
+         [&](Url url, PMString& reply) { return Facade().SearchTemplates({url}, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kConnectFailed, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"info",
+         [&](Url url, PMString& reply) { return Facade().GetTemplateInfo({url}, reply); },
+         {1, 1, 1, 1, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNoAnswer, kNoAnswer, kNone}},
+        {"registration", registration, {1, 1, 1, 1, 1, 1}, {kConnectFailed}},
+        {"order",
+         [&](Url url, PMString& reply) { return order(&Operations::SubmitOrder, url, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"cart",
+         [&](Url url, PMString& reply) { return order(&Operations::SubmitOrderToCart, url, reply); },
+         {1, 1, 1, 0, 1, 1},
+         {kUnreachable, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"short URL", shortUrl, {1, 1, 1, 1, 1, 1}, {kConnectFailed, kNone, kTheAnswer, kNone, kNone, kTheAnswer}},
+        {"store",
+         [&](Url url, PMString&) { return Facade().SendStoreInfo({.URL = url}); },
+         {1, 1, 1, 0, 1, 0},
+         {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
+        {"menu",
+         [&](Url url, PMString&) { return Facade().SendStoreMenu({.URL = url}); },
+         {1, 1, 1, 0, 1, 0},
+         {kConnectFailed, kTheAnswer, kTheAnswer, kNone, kNoData, kNone}},
+    };
+    std::vector<std::string> everyAlert;
+    std::string everyReply;
+    CaptureStderr();
+    for (size_t column = 0; column < kColumns; ++column) {
         const auto [body, status] = answers[column == 0 ? 0 : column - 1];
         for (const char* path : {"/it", "/it/getCodes"}) service_.Answer(path, body, status);
-        for (const auto& [outcomes, request] : requests) {
-            SCOPED_TRACE(outcomes + ", column " + std::to_string(column));
+        for (const auto& [name, request, results, alerts] : requests) {
+            SCOPED_TRACE(std::string(name) + (column == 0 ? " with the connection refused" : " on answer ") +
+                         (column == 0 ? "" : std::to_string(status) + " \"" + body + "\""));
             NewDocument();
             alerts_.clear();
-            EXPECT_EQ(request(column == 0 ? PrintService::UnreachableUrl("/it") : service_.Url("/it")),
-                      outcomes[3 * column] - '0');
-            if (const char alert = outcomes[3 * column + 1]; alert == '-') {
+            PMString reply;
+            EXPECT_EQ(request(column == 0 ? PrintService::UnreachableUrl("/it") : service_.Url("/it"), reply),
+                      results[column]);
+            if (alerts[column] == kNone) {
                 EXPECT_THAT(alerts_, IsEmpty());
             } else {
-                EXPECT_THAT(alerts_, ElementsAre(HasSubstr(alert == 'A' ? body : words.at(alert))));
+                EXPECT_THAT(alerts_,
+                            ElementsAre(HasSubstr(alerts[column] == kTheAnswer ? body : WordsOf(alerts[column]))));
             }
             EXPECT_THAT(GetMetaDataMap<ICorvaneMetaDataShortURLSourceData>(Front()), IsEmpty());
+            everyAlert.insert(everyAlert.end(), alerts_.begin(), alerts_.end());
+            everyReply += reply.GetUTF8String();
         }
     }
-    EXPECT_THAT(ReadLog(), Not(HasSubstr("s3cret")));
+    const std::string standardError = GetCapturedStderr();
+
+    // The password goes to the service in its own field, and nowhere else.
+    EXPECT_THAT(service_.Requests(), Contains(Field(&ServiceRequest::form, Contains(FormPart{"password", "s3cret"}))));
+    for (const ServiceRequest& request : service_.Requests()) {
+        for (const FormPart& part : request.form) {
+            if (part.name != "password") {
+                EXPECT_THAT(part.content, Not(HasSubstr("s3cret"))) << part.name;
+            }
+        }
+    }
+    EXPECT_THAT(everyAlert, Each(Not(HasSubstr("s3cret"))));
+    EXPECT_THAT(everyReply + standardError + AllFilesBelow(home_.Folder()), Not(HasSubstr("s3cret")));
 }
 
 TEST_F(Requests, ASearchSendsEscapedJsonAndAppendsOnlyWhatItFinds) {

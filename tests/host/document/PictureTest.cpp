@@ -101,15 +101,13 @@ TEST(Pictures, FromOtherProgramsHaveTheirInksOrientationAndResolution) {
 }
 
 TEST(Pictures, HaveSmallUprightPreviews) {
-    const Pixel red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, black{0, 0, 0};
-    const std::pair<Pixel, Pixel> topCorners[] = {{red, green}, {green, red}, {blue, black}, {black, blue},
-                                                  {red, black}, {black, red}, {blue, green}, {green, blue}};
     const std::string jpeg = Jpeg(QuarteredBitmap(1200, 300));
-    for (int32_t orientation = 1; const auto& [left, right] : topCorners) {
+    for (int32_t orientation = 1; orientation <= 8; ++orientation) {
         SCOPED_TRACE(orientation);
+        const auto [left, right] = TopCornersOf(orientation);
         const Bitmap preview = *(*Read(WithOrientation(jpeg, orientation))->MakePreview())->Decode();
         EXPECT_EQ(std::pair(preview.width, preview.height),
-                  orientation++ < 5 ? std::pair(512, 128) : std::pair(128, 512));
+                  orientation < 5 ? std::pair(512, 128) : std::pair(128, 512));
         EXPECT_THAT(PixelAt(preview, 0, 0), IsColor(left, kLoss));
         EXPECT_THAT(PixelAt(preview, preview.width - 1, 0), IsColor(right, kLoss));
     }

@@ -1,6 +1,9 @@
 #include "RenderTest.h"
+#include "host/core/Limits.h"
 #include "host/document/Table.h"
+#include "host/document/file/DocumentFile.h"
 #include "host/render/Adornments.h"
+#include "host/render/ItemPainter.h"
 #include "host/text/ItemGeometry.h"
 
 namespace host {
@@ -205,6 +208,54 @@ TEST_F(PainterTest, AnAttributeAdornsItsRunBehindTheGlyphsAndUnknownBossesAreIgn
     EXPECT_EQ(page.At({width / 2, 30}), kRed);
     EXPECT_EQ(page.At({width / 2, 1}), kGreen);
     EXPECT_EQ(page.At({width * 1.5, 1}), kWhite);
+}
+
+/// Counts the dashes of each dashed stroke, along the straight lines of its path.
+class DashCounter final : public IGraphicsPort {
+public:
+    void Save() override {}
+    void Restore() override {}
+    void Transform(const PMMatrix&) override {}
+    void Clip(const Path&) override {}
+    void Fill(const Path&, const Ink&) override {}
+    void Stroke(const Path& path, const Pen& pen, const Ink&) override {
+        if (pen.dash > 0) dashes.push_back(Length(path) / (2 * pen.dash));
+    }
+    void ShowGlyphs(const GlyphRun&, const WideString&, const Ink&) override {}
+    void DrawPicture(const std::shared_ptr<const Picture>&, const PMRect&) override {}
+    void DrawQRCode(const QRCode&, const PMRect&) override {}
+
+    std::vector<double> dashes;
+
+private:
+    static double Length(const Path& path) {
+        double length = 0;
+        PMPoint start, at;
+        for (const auto& [verb, points] : path.Segments()) {
+            const PMPoint to = verb == Path::Verb::kClose ? start : verb == Path::Verb::kCurve ? points[2] : points[0];
+            if (verb != Path::Verb::kMove) length += std::hypot(to.x - at.x, to.y - at.y);
+            if (verb == Path::Verb::kMove) start = to;
+            at = to;
+        }
+        return length;
+    }
+};
+
+TEST_F(PainterTest, AHundredHugeDashedFramesEachGetNoMoreDashesThanTheBound) {
+    auto database = ReadDocumentFile(IDFile::FromSystemPath(SOURCE_FOLDER "/fuzz/cases/document/million-dashes.indd"));
+    ASSERT_THAT(database, Succeeds());
+    const auto& document = (*database)->GetRoot().Get<IDocument>();
+    DashCounter port;
+    ItemPainter painter(port, DrawMode::kPrint);
+    for (const UIDRef& item : document.GetPage(0).GetSpread().Items()) painter.PaintItem(item.Get<PageItem>());
+
+    // The frames are so large that the bound alone sets their dashes, and a bound raised far above what the largest
+    // page needs shows here: a hundred such frames take seconds to paint.
+    ASSERT_THAT(port.dashes, testing::SizeIs(100));
+    for (const double dashes : port.dashes) {
+        EXPECT_GT(dashes, limits::kMaxDashes / 2);
+        EXPECT_LE(dashes, limits::kMaxDashes);
+    }
 }
 
 }  // namespace

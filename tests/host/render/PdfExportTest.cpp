@@ -73,6 +73,18 @@ TEST_F(PdfExportTest, EveryInkGoesOnItsOwnPlateAtItsTint) {
     }
 }
 
+/// A band beside a sheet with crop marks, which holds two marks across it.
+struct MarkBand {
+    PMRect area;
+    bool alongX;
+    std::array<PMReal, 2> marks;
+
+    /// From one place along the band to another, across all of it.
+    PMRect Piece(PMReal from, PMReal to) const {
+        return alongX ? PMRect{from, area.top, to, area.bottom} : PMRect{area.left, from, area.right, to};
+    }
+};
+
 TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEveryPlate) {
     SetBleed({4, 6, 8, 10});
     build_.Shape({-50, -50, 250, 150}, build_.Spot("Gold", Color::CMYK(0, 0.2, 1, 0)));
@@ -86,11 +98,25 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     EXPECT_EQ(pdf.Box("TrimBox"), (PMRect{25, 31, 225, 131}));
     const auto plates = pdf.Plates();
     EXPECT_THAT(plates, Contains(Key("Gold")));
+    // On the sheet, y downwards: the trim is 25 to 225 across and 27 to 127 down, and the marks stand in the bands
+    // that lie 6 points beyond the bleed, two on each side, in line with the trim's edges.
+    const MarkBand bands[] = {{{0, 0, 254, 15}, true, {25, 225}},
+                              {{0, 143, 254, 158}, true, {25, 225}},
+                              {{0, 15, 15, 143}, false, {27, 127}},
+                              {{239, 15, 254, 143}, false, {27, 127}}};
     for (const auto& [ink, plate] : plates) {
         EXPECT_EQ(plate.Coverage({21, 21, 233, 137}), ink == "Gold" ? 100 : 0) << ink;
         EXPECT_EQ(plate.Coverage({16, 16, 238, 20}), 0) << ink;
-        EXPECT_GT(plate.Coverage({24, 0, 26, 15}), 10) << ink;
-        EXPECT_GT(plate.Coverage({239, 126, 254, 128}), 10) << ink;
+        for (const MarkBand& band : bands) {
+            PMReal gapStart = band.alongX ? band.area.left : band.area.top;
+            for (const PMReal mark : band.marks) {
+                EXPECT_GT(plate.Coverage(band.Piece(mark - 1, mark + 1)), 10) << ink << " mark at " << mark;
+                EXPECT_EQ(plate.Coverage(band.Piece(gapStart, mark - 1.5)), 0) << ink << " before " << mark;
+                gapStart = mark + 1.5;
+            }
+            const PMReal end = band.alongX ? band.area.right : band.area.bottom;
+            EXPECT_EQ(plate.Coverage(band.Piece(gapStart, end)), 0) << ink << " at the end";
+        }
     }
 }
 

@@ -14,12 +14,9 @@ const PdfQuality& SmallSize() {
 }
 
 TEST_F(PictureOutputTest, AJpegIsPassedThroughAndStandsAsItsOrientationSays) {
-    const Pixel black{0, 0, 0};
-    // The top left and top right corners as they are seen, for orientations 1 to 8.
-    const std::pair<Pixel, Pixel> corners[] = {{kRed, kGreen}, {kGreen, kRed}, {kBlue, black},  {black, kBlue},
-                                               {kRed, black},  {black, kRed},  {kBlue, kGreen}, {kGreen, kBlue}};
+    constexpr int32_t kOrientations = 8;
     std::string bytes;
-    for (int32_t index = 0; index < Count(corners); ++index) {
+    for (int32_t index = 0; index < kOrientations; ++index) {
         bytes = WithOrientation(Jpeg(QuarteredBitmap()), index + 1);
         Place(PMRect::At({index * 24.0, 0}, 20, 20), WriteFile(home_ / (Decimal(index) + ".jpg"), bytes));
     }
@@ -28,9 +25,10 @@ TEST_F(PictureOutputTest, AJpegIsPassedThroughAndStandsAsItsOrientationSays) {
 
     EXPECT_NE(ReadFile(pdf.File()).find(bytes), std::string::npos);
     for (const PageImage& page : {pdf.Render(), Draw()}) {
-        for (int32_t index = 0; index < Count(corners); ++index) {
-            EXPECT_THAT(page.At({index * 24.0 + 4, 4}), IsColor(corners[index].first, 8)) << index;
-            EXPECT_THAT(page.At({index * 24.0 + 16, 4}), IsColor(corners[index].second, 8)) << index;
+        for (int32_t index = 0; index < kOrientations; ++index) {
+            const auto [left, right] = TopCornersOf(index + 1);
+            EXPECT_THAT(page.At({index * 24.0 + 4, 4}), IsColor(left, 8)) << index;
+            EXPECT_THAT(page.At({index * 24.0 + 16, 4}), IsColor(right, 8)) << index;
         }
     }
 }

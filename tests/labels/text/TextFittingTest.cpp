@@ -64,11 +64,20 @@ TEST_F(TextFitting, LeavesEachRunItsScaleWhenNoneFits) {
 }
 
 TEST_F(TextFitting, EndsWhateverItIsAsked) {
-    const FitBounds oddBounds[] = {{0.9, 0.1, 0}, {0.5, 0.5, 0}, {-5, 1e300, -1}, {NAN, NAN, NAN}, {0, 0, 0}};
-    for (const FitBounds& bounds : oddBounds) {
+    // Bounds that hold no scale leave the text as it was, overset, and never make it too narrow to read.
+    const struct {
+        FitBounds bounds;
+        PMReal lowest;
+        PMReal highest;
+    } cases[] = {
+        {{0.9, 0.1, 0}, 1, 1}, {{0.5, 0.5, 0}, 1, 1},         {{NAN, NAN, NAN}, 1, 1},        {{0.1, NAN, 0.01}, 1, 1},
+        {{0, 0, 0}, 1, 1},     {{-5, 1e300, -1}, 0.294, 0.3}, {{0.01, 0.2, 0.01}, 0.19, 0.2}, {{0.5, 1, 0.01}, 1, 1},
+    };
+    for (const auto& [bounds, lowest, highest] : cases) {
         Story& story = LineInFrameOf(0.3);
         FitTextToFrameBothWays(TextRange::Whole(story), bounds);
-        EXPECT_TRUE(ScaleOf(story) == 1 || !Compose(story).overset) << ScaleOf(story);
+        EXPECT_THAT(ScaleOf(story), AllOf(Ge(lowest), Le(highest)))
+            << bounds.minValue << " to " << bounds.maxValue.value_or(-1) << " until " << bounds.limit;
     }
 
     Frame& selfSizing = build_.Text({0, 0, 10, 15}, "always fits");

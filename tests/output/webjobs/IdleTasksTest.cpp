@@ -3,7 +3,9 @@
 #include "api/StringKeys.h"
 #include "foundation/Global.h"
 #include "foundation/Helpers.h"
+#include "foundation/JsonReader.h"
 #include "foundation/documents/Documents.h"
+#include "host/core/WorkCounts.h"
 #include "labels/metadata/DocDataSource.h"
 #include "labels/metadata/XMPCommand.h"
 #include "support/Pdf.h"
@@ -177,10 +179,24 @@ TEST_F(JobTasks, AFailedOutputStillSavesTheDocumentButIsNotDone) {
 
         EXPECT_THAT(shop_.Errors(), Contains("[ERROR] JOBID:" + id + " " + line));
         EXPECT_THAT(shop_.Errors().back(), EndsWith("json -> failed"));
-        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / ("Order/" + id + ".indd")));
+        EXPECT_THAT(ReadFile(shop_ / ("Order/" + id + ".indd")), HasSubstr(Card().name)) << "it holds the record";
     }
     EXPECT_THAT(shop_.List("Done"), IsEmpty());
     EXPECT_EQ(GetSession().GetDocuments().GetCount(), 0);
+}
+
+TEST_F(JobTasks, ARunThatFailsLeavesNoOutputOfAnEarlierRunOfItsName) {
+    shop_.Drop(Shop::kWebSave, "a");
+    RunTasks();
+    ASSERT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+    ASSERT_THAT(shop_.List("Order"), IsSupersetOf({"a.pdf", "a.txt", "a.jpg"}));
+
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card().Json(), {{"card.indd", "{}"}}));
+    RunTasks();
+
+    EXPECT_THAT(shop_.Errors(), Contains(HasSubstr("document open failed")));
+    EXPECT_THAT(shop_.List("Order"), Not(Contains(AnyOf("a.pdf", "a.txt", "a.jpg"))));
+    EXPECT_THAT(shop_.List("Done"), IsEmpty()) << "nothing vouches for the failed run";
 }
 
 TEST_F(JobTasks, EachRecordFillsAllPagesOfItsCopy) {
@@ -194,6 +210,33 @@ TEST_F(JobTasks, EachRecordFillsAllPagesOfItsCopy) {
     EXPECT_THAT(pdf.Text(2), HasSubstr("Bob"));
     EXPECT_THAT(pdf.Text(3), IsEmpty());
     EXPECT_THAT(pdf.Text(4), HasSubstr("Cyd"));
+}
+
+/// What a job of that many cards asked of the JSON reader, the composer and the walks of documents, per card.
+struct WorkPerRecord {
+    double jsonValues;
+    double layouts;
+    double itemsVisited;
+};
+
+TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
+    const auto workFor = [&](int32_t records) {
+        shop_.Drop(Shop::kWebSave, std::to_string(records), CardJob(CardsJson(std::vector<Card>(records))));
+        const int64_t jsonBefore = JsonValuesPassed();
+        CountedWork() = {};
+        RunTasks();
+        EXPECT_THAT(shop_.List("Done"), Contains(std::to_string(records) + ".txt"));
+        const auto per = [&](int64_t count) { return static_cast<double>(count) / records; };
+        return WorkPerRecord{per(JsonValuesPassed() - jsonBefore), per(CountedWork().layouts),
+                             per(CountedWork().itemsVisited)};
+    };
+    // What a job costs once weighs more on the small one, so work that grows only with the records passes easily.
+    const WorkPerRecord small = workFor(20);
+    const WorkPerRecord large = workFor(200);
+    EXPECT_LT(large.jsonValues, 1.5 * small.jsonValues);
+    EXPECT_LT(large.layouts, 1.5 * small.layouts);
+    EXPECT_LT(large.itemsVisited, 1.5 * small.itemsVisited);
+    EXPECT_GT(large.layouts * large.itemsVisited * large.jsonValues, 0) << "each count counts something";
 }
 
 TEST_F(JobTasks, TheTemplatesOwnProductDataDoesNotTravelInThePdf) {

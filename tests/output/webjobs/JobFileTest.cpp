@@ -85,12 +85,13 @@ TEST_F(JobReader, AnArrayTakesItsLastTemplateAndOnlyRecordsWithItems) {
     EXPECT_THAT(warnings_, ElementsAre(R"(record 3: "Pages" is no array)"));
 }
 
-TEST_F(JobReader, RefusesAFileThatIsCutAnywhereOrGoesOn) {
+TEST_F(JobReader, RefusesAFileThatIsCutAnywhereGoesOnOrIsNoJson) {
     const std::string json = '[' + Record(R"({"TextFrame_Self": 12, "Value": "]}]}]"})") + ']';
     EXPECT_THAT(CheckJobJson("\xEF\xBB\xBF" + json + "\r\n"), Succeeds());
     for (size_t length = 0; length < json.size(); ++length)
         EXPECT_FALSE(CheckJobJson(json.substr(0, length))) << length;
     EXPECT_FALSE(CheckJobJson(json + json));
+    EXPECT_THAT(CheckJobJson(R"([{"Document": "a.indd", "Pages": [1,,2]}])"), FailsWith("at or before byte 36"));
     EXPECT_FALSE(CheckJobJson(Record(R"({"TextFrame_Self": 12, "Value": "a "quoted" name"})")));
 }
 
