@@ -178,6 +178,14 @@ public:
         return value_;
     }
 
+    /// Takes another piece's value together with its revision, so that what was derived from the one serves the other.
+    void Assign(DatabaseObject& owner, const Journalled& other) {
+        owner.PreDirty(*this, stamp_);
+        NextRevision();
+        value_ = other.value_;
+        revision_ = other.revision_;
+    }
+
 private:
     Value value_{};
     uint64_t revision_ = NextRevision();

@@ -166,7 +166,16 @@ void Story::RemoveFrame(const Frame& frame) {
 
 void Story::CopyTextFrom(const Story& original) {
     Assert(Length() == 0);
-    content_.Edit(*this) = {original.Text(), original.CharacterRuns(), original.ParagraphRuns()};
+    if (!original.Anchors().empty()) {
+        content_.Edit(*this) = {original.Text(), original.CharacterRuns(), original.ParagraphRuns()};
+        return;
+    }
+    // The same text in the same frame composes the same way, so a page copy's text is not set again until it changes.
+    content_.Assign(*this, original.content_);
+    if (!original.layoutCache_.composition) {
+        original.layoutCache_.composition = std::make_shared<std::shared_ptr<const Composition>>();
+    }
+    layoutCache_.composition = original.layoutCache_.composition;
 }
 
 void Story::DeleteWithContents() {

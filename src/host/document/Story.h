@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "host/document/Runs.h"
@@ -10,7 +12,16 @@ namespace host {
 class Frame;
 class PageItem;
 class Table;
-struct CachedLayout;
+struct Composition;
+
+/// Where the composer keeps its work. It is no part of the document. A copy of a story shares the original's place for
+/// a composition, and either takes what the place holds for as long as its inputs are those it was composed from.
+struct LayoutCache {
+    std::shared_ptr<std::shared_ptr<const Composition>> composition;
+    /// The LastRevision() at which the inputs were last seen to hold.
+    std::optional<uint64_t> checkedAt;
+    bool isBeingChecked = false;
+};
 
 constexpr char16_t kParagraphEnd = u'\r';
 constexpr char16_t kLineBreak = u'\n';
@@ -82,8 +93,7 @@ public:
     /// Hears of every change to the text.
     ISubject& Subject() { return subject_; }
 
-    /// Where the composer keeps its work. It is no part of the document.
-    std::shared_ptr<CachedLayout>& LayoutCache() const { return layoutCache_; }
+    LayoutCache& GetLayoutCache() const { return layoutCache_; }
 
 private:
     friend class Frame;
@@ -115,7 +125,7 @@ private:
     Journalled<Content> content_;
     Journalled<Home> home_;
     ISubject subject_;
-    mutable std::shared_ptr<CachedLayout> layoutCache_;
+    mutable LayoutCache layoutCache_;
 };
 
 /// A stretch of a story's text.
