@@ -70,32 +70,9 @@ Result<std::vector<StoredData>> ParseStoredData(const nlohmann::json& object) {
 }
 
 std::string QuoteJson(const WideString& text) {
-    // Written here rather than by a JSON value, which a document of many pages would build once for every string.
-    static constexpr std::string_view kHexDigits = "0123456789abcdef";
-    const std::string utf8 = text.GetUTF8String();
-    std::string quoted;
-    quoted.reserve(utf8.size() + 2);
-    quoted += '"';
-    for (const char each : utf8) {
-        const auto byte = static_cast<unsigned char>(each);
-        if (byte >= 0x20 && each != '"' && each != '\\') {
-            quoted += each;
-            continue;
-        }
-        quoted += '\\';
-        switch (each) {
-            case '"': quoted += '"'; break;
-            case '\\': quoted += '\\'; break;
-            case '\b': quoted += 'b'; break;
-            case '\f': quoted += 'f'; break;
-            case '\n': quoted += 'n'; break;
-            case '\r': quoted += 'r'; break;
-            case '\t': quoted += 't'; break;
-            default: quoted.append("u00").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
-        }
-    }
-    quoted += '"';
-    return quoted;
+    std::string quoted = "\"";
+    AppendJsonEscaped(quoted, text.GetUTF8String());
+    return std::move(quoted += '"');
 }
 
 }  // namespace host
