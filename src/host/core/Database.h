@@ -169,28 +169,18 @@ public:
 
     const Value& operator*() const { return value_; }
     const Value* operator->() const { return &value_; }
-    /// Equal revisions mean equal values, also across rollbacks, so whatever is derived from the value can be cached.
-    uint64_t Revision() const { return revision_; }
 
     Value& Edit(DatabaseObject& owner) {
         owner.PreDirty(*this, stamp_);
-        revision_ = NextRevision();
-        return value_;
-    }
-
-    /// Takes another piece's value together with its revision, so that what was derived from the one serves the other.
-    void Assign(DatabaseObject& owner, const Journalled& other) {
-        owner.PreDirty(*this, stamp_);
         NextRevision();
-        value_ = other.value_;
-        revision_ = other.revision_;
+        return value_;
     }
 
 private:
     Value value_{};
-    uint64_t revision_ = NextRevision();
     Journal::Stamp stamp_ = 0;
 };
+
 
 /// A plug-in's interface on the object; empty when there is no such object or its boss lacks the interface.
 template <class Interface>

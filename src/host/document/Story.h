@@ -49,7 +49,9 @@ public:
     /// A paragraph has the style of its first character.
     const Runs<ParagraphStyle>& ParagraphRuns() const { return content_->paragraphRuns; }
     /// Changes whenever the text, its styles or its anchors do.
-    uint64_t Revision() const { return content_.Revision(); }
+    /// Equal revisions mean equal text, styles and anchors, also across rollbacks and in a copy, so that whatever is
+    /// derived from them can be cached.
+    uint64_t Revision() const { return content_->revision; }
 
     /// The text takes the character style before it, or at the start the one after it.
     void Insert(int32_t at, const WideString& text);
@@ -105,6 +107,7 @@ private:
         Runs<CharacterStyle> characterRuns;
         Runs<ParagraphStyle> paragraphRuns;
         std::vector<Anchor> anchors;
+        uint64_t revision = NextRevision();
     };
     struct Home {
         UIDList frames;
@@ -113,6 +116,8 @@ private:
         size_t cellIndex = 0;
     };
 
+    /// Each change makes a new revision.
+    Content& EditContent();
     void AssertRange(int32_t start, int32_t end) const { Assert(0 <= start && start <= end && end <= Length()); }
     void AddAnchor(int32_t position, const DatabaseObject& object);
     /// Leaves the objects that were anchored in the range to the caller.
