@@ -181,7 +181,6 @@ private:
     Journal::Stamp stamp_ = 0;
 };
 
-
 /// A plug-in's interface on the object; empty when there is no such object or its boss lacks the interface.
 template <class Interface>
 InterfacePtr<Interface> Query(const UIDRef& object, PMIID iid = Interface::kDefaultIID) {
