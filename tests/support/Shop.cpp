@@ -37,6 +37,7 @@ JobFiles CardJob(const std::string& json, JobFiles changes) {
 void Shop::Drop(const std::string& inbox, const std::string& id, const JobFiles& files,
                 const std::string& ticket) const {
     const host::IDFile folder = *this / (inbox + '/' + id);
+    host::FileUtils::CreateFolderIfNeeded(folder);
     for (const auto& [name, bytes] : files) WriteFile(folder.Child(name), bytes);
     WriteFile(*this / (inbox + '/' + id + ".txt"), ticket);
 }

@@ -122,7 +122,9 @@ void PixelPort::DrawQRCode(const QRCode& code, const PMRect& box) {
     const SavedPortState saved(*this);
     Transform(PMMatrix::Mapping(symbol.bounds, box));
     Fill(Path::Rectangle(symbol.bounds), {QRSymbol::kLight});
-    Fill(symbol.dark, {QRSymbol::kDark});
+    for (const PMRect& modules : symbol.dark) AddPath(Path::Rectangle(modules));
+    SetInk({QRSymbol::kDark});
+    cairo_fill(cairo_.get());
 }
 
 Result<Bitmap> PixelPort::Pixels(PixelFormat format) const {

@@ -10,69 +10,53 @@ namespace {
 
 constexpr int32_t kQuietZone = 4;
 
-/// A module or, by the module to its lower right, a corner between modules.
-struct Place {
-    int32_t x;
-    int32_t y;
-
-    Place operator+(Place step) const { return {x + step.x, y + step.y}; }
-    bool operator==(const Place&) const = default;
-};
-
-// The headings go clockwise from east, so the next one is a right turn.
-constexpr size_t kEast = 0;
-constexpr Place kSteps[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-/// From a corner, the module that lies ahead on the right.
-constexpr Place kAheadRight[] = {{0, 0}, {-1, 0}, {-1, -1}, {0, -1}};
-
-/// Walks around every dark area, keeping it on the right. Holes thereby wind the other way and stay empty.
-class OutlineTracer {
+/// Covers the dark modules with rectangles: the first module left uncovered, in reading order, starts one as wide as
+/// the run of uncovered dark modules from it, and as tall as the rows below repeat that run. Codes are mostly runs
+/// of one or two modules, so this takes few rectangles, and their four small numbers each deflate better than any
+/// outline does.
+class RectangleCover {
 public:
-    explicit OutlineTracer(const QRcode& code) : code_(code), walked_(static_cast<size_t>(code.width * code.width)) {}
+    explicit RectangleCover(const QRcode& code)
+        : width_(code.width), free_(code.data, code.data + static_cast<size_t>(width_) * width_) {
+        // The lowest bit of a module tells dark from light.
+        for (uint8_t& module : free_) module &= 1;
+    }
 
-    Path Trace() && {
-        for (int32_t y = 0; y < code_.width; ++y) {
-            for (int32_t x = 0; x < code_.width; ++x) {
-                if (IsDark({x, y}) && !IsDark({x, y - 1}) && !walked_[IndexOf({x, y})]) WalkAround({x, y});
+    std::vector<PMRect> Cover() && {
+        for (int32_t y = 0; y < width_; ++y) {
+            for (int32_t x = 0; x < width_; ++x) {
+                if (IsFree(x, y)) rectangles_.push_back(Take(x, y));
             }
         }
-        return std::move(path_);
+        return std::move(rectangles_);
     }
 
 private:
-    static PMPoint ToPoint(Place corner) { return {PMReal(corner.x), PMReal(corner.y)}; }
+    size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width_ + x; }
+    bool IsFree(int32_t x, int32_t y) const { return free_[IndexOf(x, y)] != 0; }
 
-    size_t IndexOf(Place module) const { return static_cast<size_t>(module.y) * code_.width + module.x; }
-
-    bool IsDark(Place module) const {
-        const bool inside = module.x >= 0 && module.x < code_.width && module.y >= 0 && module.y < code_.width;
-        return inside && (code_.data[IndexOf(module)] & 1) != 0;
-    }
-
-    size_t HeadingFrom(Place corner, size_t heading) const {
-        const size_t right = (heading + 1) % 4;
-        const size_t left = (heading + 3) % 4;
-        if (!IsDark(corner + kAheadRight[heading])) return right;
-        return IsDark(corner + kAheadRight[left]) ? left : heading;
-    }
-
-    void WalkAround(Place start) {
-        path_.MoveTo(ToPoint(start));
-        Place corner = start;
-        for (size_t heading = kEast;;) {
-            if (heading == kEast) walked_[IndexOf(corner)] = true;
-            corner = corner + kSteps[heading];
-            const size_t next = HeadingFrom(corner, heading);
-            if (corner == start && next == kEast) return path_.Close();
-            if (next != heading) path_.LineTo(ToPoint(corner));
-            heading = next;
+    bool IsFreeRun(int32_t left, int32_t right, int32_t y) const {
+        for (int32_t x = left; x < right; ++x) {
+            if (!IsFree(x, y)) return false;
         }
+        return true;
     }
 
-    const QRcode& code_;
-    /// The modules whose top edge is in the path.
-    std::vector<bool> walked_;
-    Path path_;
+    PMRect Take(int32_t left, int32_t top) {
+        int32_t right = left + 1;
+        while (right < width_ && IsFree(right, top)) ++right;
+        int32_t bottom = top + 1;
+        while (bottom < width_ && IsFreeRun(left, right, bottom)) ++bottom;
+        for (int32_t y = top; y < bottom; ++y) {
+            std::fill(free_.begin() + IndexOf(left, y), free_.begin() + IndexOf(right, y), 0);
+        }
+        return {PMReal(left), PMReal(top), PMReal(right), PMReal(bottom)};
+    }
+
+    int32_t width_;
+    /// The dark modules that no rectangle covers yet.
+    std::vector<uint8_t> free_;
+    std::vector<PMRect> rectangles_;
 };
 
 /// A code that does not name its character set leaves scanners to guess it, and they read Korean as something else.
@@ -97,7 +81,7 @@ std::unique_ptr<QRcode, decltype(&QRcode_free)> Encode(const std::string& text) 
 QRSymbol QRSymbol::Of(const QRCode& code) {
     const auto encoded = Encode(code.text);
     const PMReal end = encoded->width + kQuietZone;
-    return {{-kQuietZone, -kQuietZone, end, end}, OutlineTracer(*encoded).Trace()};
+    return {{-kQuietZone, -kQuietZone, end, end}, RectangleCover(*encoded).Cover()};
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/core/Path.h"
+#include <vector>
+
 #include "host/document/Graphic.h"
 #include "host/document/Swatch.h"
 
@@ -17,8 +18,9 @@ struct QRSymbol {
 
     /// With the quiet zone.
     PMRect bounds;
-    /// The outlines of whole dark areas: where modules have no edge between them, no renderer can show a seam.
-    Path dark;
+    /// The dark modules as rectangles that do not overlap, row by row. They are to be filled as one path: where two
+    /// of them meet, no renderer can then show a seam.
+    std::vector<PMRect> dark;
 };
 
 }  // namespace host

@@ -151,9 +151,10 @@ std::optional<std::string> JobTask::Refusal(const FolderEntry& ticket) const {
     if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
         return name.GetError().message + " for the job's outputs, refused";
     }
-    if (FileUtils::GetEntryKind(inbox_.Child(id)) == EntryKind::kLink) {
-        return "the job folder is a symbolic link, and is refused";
-    }
+    const auto folder = FileUtils::GetEntryKind(inbox_.Child(id));
+    if (folder == EntryKind::kLink) return "the job folder is a symbolic link, and is refused";
+    // Taken now, the ticket would be gone before its files came, and the order lost.
+    if (folder != EntryKind::kFolder) return "the job folder is not there, and the ticket waits for it";
     return std::nullopt;
 }
 

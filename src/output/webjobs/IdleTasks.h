@@ -19,7 +19,8 @@ public:
 private:
     void ScanInbox();
     void TakeTicket(const IDFile& ticket) const;
-    /// Why the ticket is not taken, if it is not: so that its job touches nothing that is not its own.
+    /// Why the ticket is not taken, if it is not: so that its job touches nothing that is not its own, and finds all
+    /// that is.
     std::optional<std::string> Refusal(const FolderEntry& ticket) const;
 
     JobKind kind_;
@@ -27,7 +28,7 @@ private:
     IDFile workFolder_;
     IDFile outFolder_;
     bool busy_ = false;
-    /// Refused tickets that are still there. Each is logged once, and then left alone.
+    /// Refused tickets that are still there. Each is logged once, and taken once it is no longer refused.
     std::set<IDFile> refused_;
 };
 

@@ -209,6 +209,50 @@ TEST_F(ExportProviderTest, EachPageShowsWhatTheProviderPutThereThoughThatIsRolle
     }
 }
 
+TEST_F(ExportProviderTest, WhatManyPagesShowAlikeIsStoredOnceAndEachPageStillShowsIt) {
+    const Paint sea = build_.Spot("Sea", Color::RGB(0, 0.4, 0.8));
+    const std::string address =
+        "Harbour Print Shop, 12 Quay Street, Busan. Open from nine to six, and on Saturdays "
+        "until noon. Cards, flyers and posters while you wait.";
+    bool withDesign = false;
+    AbortableCmdSeq sequence;
+    Provide([&](Phase phase, int32_t page) {
+        sequence.RollBack();
+        if (phase != Phase::kBeforePage) return true;
+        build_.OnPage(page).Text({10, 70, 190, 90}, "card " + std::to_string(page));
+        if (withDesign) {
+            build_.Shape({0, 0, 200, 15}, sea);
+            build_.Text({10, 20, 190, 65}, address, {.pointSize = 7});
+        }
+        return true;
+    });
+    const auto exportPages = [&](bool design, const UIDList& output) {
+        withDesign = design;
+        return Pdf::Of(document_, home_ / (std::to_string(design) + "-" + std::to_string(output.size()) + ".pdf"),
+                       {.output = output});
+    };
+    const auto bytesOfDesign = [&](const UIDList& output) {
+        return Count(ReadFile(exportPages(true, output).File())) - Count(ReadFile(exportPages(false, output).File()));
+    };
+
+    const int32_t onOnePage = bytesOfDesign(UIDList{document_.Pages().front()});
+    const int32_t onEveryPage = bytesOfDesign(document_.Pages());
+
+    // Left and right pages hold it in places of their own, once on their first page and once as a form; every other
+    // page only names it.
+    const int32_t naming = 20 * Count(document_.Pages());
+    EXPECT_LT(onEveryPage, 4 * onOnePage + naming);
+    const Pdf pdf = exportPages(true, document_.Pages());
+    const std::string design = pdf.Text(0).substr(pdf.Text(0).find('\n'));
+    EXPECT_THAT(design, AllOf(HasSubstr("Harbour"), HasSubstr("wait.")));
+    const Pixel seaOnFirstPage = pdf.Render(0).At({100, 8});
+    EXPECT_NE(seaOnFirstPage, kWhite);
+    for (const int32_t page : {1, 2, 3, 398, 399}) {
+        EXPECT_EQ(pdf.Text(page), "card " + std::to_string(page) + design);
+        EXPECT_EQ(pdf.Render(page).At({100, 8}), seaOnFirstPage);
+    }
+}
+
 TEST_F(ExportProviderTest, AProviderHearsOfEachSpreadAndMayStopTheExport) {
     std::vector<std::pair<Phase, int32_t>> calls;
     Provide([&](Phase phase, int32_t page) {

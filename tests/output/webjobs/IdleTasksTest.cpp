@@ -97,6 +97,20 @@ TEST_F(JobTasks, AWebOutTicketWaitsUntilItNamesAShop) {
     EXPECT_THAT(service_.Requests(), SizeIs(1)) << "a development account uploads to the development site";
 }
 
+TEST_F(JobTasks, ATicketThatComesBeforeItsFolderWaitsForIt) {
+    WriteFile(shop_ / "WebSave/early.txt", "");
+    RunTasks();
+    RunTasks();
+    EXPECT_THAT(shop_.Errors(),
+                ElementsAre("[ERROR] JOBID:early the job folder is not there, and the ticket waits for it"));
+    EXPECT_THAT(shop_.List("WebSave"), ElementsAre("early.txt"));
+
+    shop_.Drop(Shop::kWebSave, "early");
+    RunTasks();
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("early.txt"));
+    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+}
+
 TEST_F(JobTasks, ATicketWithoutAProperNameTouchesNoFolder) {
     WriteFile(shop_ / "WebSave/bystander.jpg", "");
     WriteFile(shop_ / "notes.txt", "");

@@ -68,6 +68,8 @@ Status PdfFile::Write(const std::string& xmpPacket, FileStream& stream) {
     // Every stream is already as it should be.
     writer.setCompressStreams(false);
     writer.setDecodeLevel(qpdf_dl_none);
+    // The small objects of every page, packed and deflated together, cost a fraction of what they cost one by one.
+    writer.setObjectStreamMode(qpdf_o_generate);
     writer.write();
     return {};
 }
@@ -83,10 +85,16 @@ PdfObject PdfFile::NewPageObject(const PageBoxes& boxes) {
 }
 
 void PdfFile::FinishPageTree() {
-    std::vector<std::string> contents = contents_.Finish();
-    for (size_t index = 0; index < pages_.size(); ++index) {
-        // The stream takes a copy, and not all pages should be held twice.
-        SetDeflatedData(pages_[index].getKey("/Contents"), std::exchange(contents[index], {}));
+    deflatedContents_ = contents_.Finish();
+    auto deflated = deflatedContents_.begin();
+    for (PdfObject& page : pages_) {
+        // The file takes the bytes as it writes the page, which then no longer needs them.
+        const auto provide = [&bytes = *deflated++](Pipeline* pipeline) {
+            Assert(!bytes.empty());
+            pipeline->writeString(std::exchange(bytes, {}));
+            pipeline->finish();
+        };
+        page.getKey("/Contents").replaceStreamData(provide, PdfObject::newName("/FlateDecode"), PdfObject::newNull());
     }
     PdfObject tree = pdf_.getRoot().getKey("/Pages");
     tree.replaceKey("/Kids", PdfObject::newArray(pages_));

@@ -26,6 +26,8 @@ private:
     PdfResources resources_;
     std::vector<PdfObject> pages_;
     ParallelMap<PdfPage, std::string> contents_{FinishContent};
+    /// Of each page, until it is written.
+    std::vector<std::string> deflatedContents_;
     /// What a page with the last page's boxes starts from.
     PageBoxes blankBoxes_;
     PdfObject blank_;

@@ -3,6 +3,13 @@
 #include "host/render/QRSymbol.h"
 
 namespace host {
+namespace {
+
+void AppendRectangle(PdfText& content, const PMRect& box) {
+    content << box.left << box.top << box.Width() << box.Height() << "re\n";
+}
+
+}  // namespace
 
 std::string FinishContent(const PdfPage& page) {
     const std::string_view painted = page.content.Bytes();
@@ -14,8 +21,11 @@ std::string FinishContent(const PdfPage& page) {
 
         const QRSymbol symbol = QRSymbol::Of(pending.code);
         content << "q" << PMMatrix::Mapping(symbol.bounds, pending.box) << "cm\n";
-        content << QRSymbol::kLight << "k" << Path::Rectangle(symbol.bounds) << "f\n";
-        content << QRSymbol::kDark << "k" << symbol.dark << "f Q\n";
+        content << QRSymbol::kLight << "k";
+        AppendRectangle(content, symbol.bounds);
+        content << "f\n" << QRSymbol::kDark << "k";
+        for (const PMRect& module : symbol.dark) AppendRectangle(content, module);
+        content << "f Q\n";
     }
     content << painted.substr(copied);
     return Deflate(content.Bytes());

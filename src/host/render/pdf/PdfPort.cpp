@@ -21,6 +21,9 @@ constexpr PdfPort::InkOperators PdfPort::InkOperators::kStroke{"K", "RG", "CS", 
 
 namespace {
 
+/// The painter saves the state once for the page's clip, and then once more for each item that it paints.
+constexpr size_t kItemDepth = 3;
+
 /// PDF puts a picture's first row at the top of a unit square whose y runs upwards.
 constexpr PMMatrix kFromImageSpace{1, 0, 0, -1, 0, 1};
 
@@ -84,6 +87,10 @@ PdfPort::PdfPort(PdfResources& resources, const PageBoxes& boxes) : resources_(r
 
 void PdfPort::Save() {
     transforms_.push_back(transforms_.back());
+    if (transforms_.size() == kItemDepth) {
+        itemStart_ = page_.content.Bytes().size();
+        resources_.BeginItem();
+    }
     page_.content << "q";
 }
 
@@ -91,6 +98,7 @@ void PdfPort::Restore() {
     Assert(transforms_.size() > 1);
     transforms_.pop_back();
     page_.content << "Q\n";
+    if (transforms_.size() == kItemDepth - 1) ShareItem();
 }
 
 void PdfPort::Transform(const PMMatrix& map) {
@@ -147,6 +155,16 @@ void PdfPort::DrawPicture(const std::shared_ptr<const Picture>& picture, const P
 
 void PdfPort::DrawQRCode(const QRCode& code, const PMRect& box) {
     page_.codes.push_back({page_.content.Bytes().size(), code, box});
+}
+
+void PdfPort::ShareItem() {
+    // A code is drawn later, on another thread, and a page has codes of its own.
+    if (!page_.codes.empty() && page_.codes.back().offset >= itemStart_) return;
+    const std::string_view item = std::string_view(page_.content.Bytes()).substr(itemStart_);
+    const std::string* form = resources_.Reuse(item, transforms_.back(), page_.boxes.media);
+    if (!form) return;
+    page_.content.Truncate(itemStart_);
+    page_.content << *form << "Do\n";
 }
 
 void PdfPort::SetInk(const Ink& ink, const InkOperators& operators) {

@@ -29,11 +29,15 @@ private:
     struct InkOperators;
 
     void SetInk(const Ink& ink, const InkOperators& operators);
+    /// Draws the item that has just ended from a form, when an earlier page showed it too.
+    void ShareItem();
 
     PdfResources& resources_;
     PdfPage page_;
     /// The saved transforms, and last the current one.
     std::vector<PMMatrix> transforms_{PMMatrix()};
+    /// Where the content of the item being painted begins.
+    size_t itemStart_ = 0;
 };
 
 }  // namespace host

@@ -3,6 +3,11 @@
 namespace host {
 namespace {
 
+/// How far back an item is looked for: a template of this many pages still shares what all its copies show.
+constexpr int32_t kRecentPages = 16;
+/// Smaller items cost less inline than as a form of their own.
+constexpr size_t kSmallestForm = 64;
+
 PdfObject ProcessSpace(ColorSpace space) {
     if (space == ColorSpace::kLab) {
         return PdfObject::parse("[/Lab << /WhitePoint [0.9642 1 0.8249] /Range [-128 127 -128 127] >>]");
@@ -47,11 +52,62 @@ PdfResources::Entry& PdfResources::Use(const Key& key, const std::function<Entry
     const auto [found, isNew] = indexes_.try_emplace(key, entries_.size());
     if (isNew) entries_.emplace_back(make()).name = "/R" + std::to_string(found->second);
     onPage_.insert(found->second);
+    inItem_.insert(found->second);
     return entries_[found->second];
 }
 
+void PdfResources::BeginItem() {
+    inItem_.clear();
+}
+
+const std::string* PdfResources::Reuse(std::string_view content, const PMMatrix& toPage, const PMRect& media) {
+    if (content.size() < kSmallestForm || !toPage.IsInvertible()) return nullptr;
+    const Place& place = PlaceOf(toPage, media);
+    std::string key = place.key;
+    key += content;
+
+    if (const auto form = forms_.find(key); form != forms_.end()) {
+        onPage_.insert(form->second);
+        return &entries_[form->second].name;
+    }
+    const auto [recent, isNew] = recentItems_.try_emplace(key, pageCount_);
+    if (isNew || recent->second == pageCount_) {
+        recent->second = pageCount_;
+        return nullptr;
+    }
+    recentItems_.erase(recent);
+
+    PdfText form;
+    form << "<< /Type /XObject /Subtype /Form /BBox" << place.bounds << ">>";
+    PdfObject stream = pdf_.newStream();
+    stream.replaceDict(ParseObject(form));
+    stream.getDict().replaceKey("/Resources", DictionaryOf(inItem_));
+    SetDeflatedData(stream, Deflate(content));
+    const size_t index = entries_.size();
+    entries_.push_back({"/XObject", "/R" + std::to_string(index), stream});
+    onPage_.insert(index);
+    return &entries_[forms_.emplace(std::move(key), index).first->second].name;
+}
+
+/// The form of an item has the page's sheet for its bounds.
+const PdfResources::Place& PdfResources::PlaceOf(const PMMatrix& toPage, const PMRect& media) {
+    if (place_ && place_->toPage == toPage && place_->media == media) return *place_;
+    const PMRect box = toPage.Inverse().ApplyToBox(media);
+    PdfText bounds;
+    bounds << "[" << box.left << box.top << box.right << box.bottom << "]";
+    PdfText key;
+    key << toPage << bounds.Bytes();
+    return place_.emplace(Place{toPage, media, bounds.Bytes(), key.Bytes()});
+}
+
 PdfObject PdfResources::FinishPage() {
-    const auto [found, isNew] = dictionaries_.try_emplace(std::exchange(onPage_, {}));
+    ++pageCount_;
+    if (pageCount_ % kRecentPages == 0) ForgetOldItems();
+    return DictionaryOf(std::exchange(onPage_, {}));
+}
+
+PdfObject PdfResources::DictionaryOf(const std::set<size_t>& used) {
+    const auto [found, isNew] = dictionaries_.try_emplace(used);
     PdfObject& dictionary = found->second;
     if (!isNew) return dictionary;
 
@@ -62,6 +118,11 @@ PdfObject PdfResources::FinishPage() {
         dictionary.getKey(entry.category).replaceKey(entry.name, entry.object);
     }
     return dictionary;
+}
+
+/// Every so often, so that the look-up stays as cheap as the pages are alike.
+void PdfResources::ForgetOldItems() {
+    std::erase_if(recentItems_, [&](const auto& item) { return item.second < pageCount_ - kRecentPages; });
 }
 
 Status PdfResources::EmbedAll() {

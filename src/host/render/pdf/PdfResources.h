@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <set>
+#include <unordered_map>
 #include <variant>
 
 #include "host/render/GraphicsPort.h"
@@ -29,6 +31,13 @@ public:
     /// For a spot ink or a Lab colour; the other spaces need no name.
     const std::string& UseColorSpace(const Ink& ink);
 
+    /// What is used from here on also counts for the item that begins, as well as for the page.
+    void BeginItem();
+    /// The name of a form that shows the item, which ends with `content`, if the same content appeared in the same
+    /// place on one of the last pages: then the file holds it once, however many pages show it. Else null.
+    /// `toPage` maps the item's coordinates to those of the page, and `media` is the page's sheet.
+    const std::string* Reuse(std::string_view content, const PMMatrix& toPage, const PMRect& media);
+
     /// The resource dictionary of the current page, after which the next one begins. Pages that use the same share it.
     PdfObject FinishPage();
 
@@ -47,13 +56,31 @@ private:
 
     /// `make` is called for a key that is new. It need not name the entry.
     Entry& Use(const Key& key, const std::function<Entry()>& make);
+    PdfObject DictionaryOf(const std::set<size_t>& used);
+    void ForgetOldItems();
 
     QPDF& pdf_;
     PdfQuality quality_;
     std::deque<Entry> entries_;
     std::map<Key, size_t> indexes_;
     std::set<size_t> onPage_;
+    std::set<size_t> inItem_;
     std::map<std::set<size_t>, PdfObject> dictionaries_;
+    /// How the items of the current page are placed, in the words of the file, so that a key begins with it.
+    struct Place {
+        PMMatrix toPage;
+        PMRect media;
+        std::string bounds;
+        std::string key;
+    };
+
+    const Place& PlaceOf(const PMMatrix& toPage, const PMRect& media);
+
+    std::optional<Place> place_;
+    /// By their place and content: the items of recent pages, with the last page that showed them, and the forms.
+    std::unordered_map<std::string, int32_t> recentItems_;
+    std::unordered_map<std::string, size_t> forms_;
+    int32_t pageCount_ = 0;
 };
 
 }  // namespace host

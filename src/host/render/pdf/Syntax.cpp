@@ -1,6 +1,9 @@
 #include "host/render/pdf/Syntax.h"
 
+#include <array>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include <zlib.h>
 
@@ -12,9 +15,42 @@ constexpr int32_t kDecimals = 5;
 constexpr int32_t kFactorDecimals = 9;
 /// Readers hold whole numbers in 32 bits, and PDF has no word for infinity.
 constexpr double kLargestNumber = INT32_MAX;
+constexpr std::array<uint64_t, kFactorDecimals + 1> kPowersOfTen{
+    1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
-/// The usual level takes several times as long over a page, for a file that is little smaller.
-constexpr int kDeflateLevel = 2;
+/// At the fast levels pages deflate to a fifteenth more, and the next level saves a thirtieth in a fifth more time.
+constexpr int kDeflateLevel = 4;
+constexpr int kWindowBits = 15;
+/// Resetting a stream clears its hash table, which at this size still finds what a page of content repeats.
+constexpr int kMemoryLevel = 6;
+
+/// Setting up a stream costs a fifth of deflating a page, so a thread keeps one and resets it for each use.
+class Deflater {
+public:
+    Deflater() {
+        Assert(deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) ==
+               Z_OK);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+    ~Deflater() { deflateEnd(&stream_); }
+
+    std::string Deflate(std::string_view bytes) {
+        Assert(bytes.size() <= std::numeric_limits<uInt>::max() && deflateReset(&stream_) == Z_OK);
+        std::string deflated(deflateBound(&stream_, bytes.size()), '\0');
+        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+        stream_.avail_in = static_cast<uInt>(bytes.size());
+        stream_.next_out = reinterpret_cast<Bytef*>(deflated.data());
+        stream_.avail_out = static_cast<uInt>(deflated.size());
+        Assert(deflate(&stream_, Z_FINISH) == Z_STREAM_END);
+        deflated.resize(stream_.total_out);
+        deflated.shrink_to_fit();
+        return deflated;
+    }
+
+private:
+    z_stream stream_{};
+};
 
 }  // namespace
 
@@ -60,27 +96,31 @@ PdfText& PdfText::operator<<(std::u16string_view codes) {
 
 PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
-
     char digits[32];
-    char* end = nullptr;
     if (const auto whole = static_cast<int32_t>(number); whole == number) {
-        end = std::to_chars(digits, std::end(digits), whole).ptr;
-    } else {
-        end = std::to_chars(digits, std::end(digits), number, std::chars_format::fixed, decimals).ptr;
-        while (end[-1] == '0') --end;
-        if (end[-1] == '.') --end;
+        return *this << std::string_view(digits, std::to_chars(digits, std::end(digits), whole).ptr);
+    }
+    // Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
+    // those of whole numbers: several times faster than formatting the double itself.
+    const uint64_t unit = kPowersOfTen.at(static_cast<size_t>(decimals));
+    const int64_t units = std::llround(number * static_cast<double>(unit));
+    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    char* end = digits;
+    if (units < 0) *end++ = '-';
+    end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
+    if (uint64_t fraction = magnitude % unit; fraction != 0) {
+        auto places = static_cast<size_t>(decimals);
+        for (; fraction % 10 == 0; fraction /= 10) --places;
+        *end++ = '.';
+        end += places;
+        for (char* digit = end; places > 0; --places, fraction /= 10) *--digit = static_cast<char>('0' + fraction % 10);
     }
     return *this << std::string_view(digits, end);
 }
 
 std::string Deflate(std::string_view bytes) {
-    uLongf size = compressBound(bytes.size());
-    std::string deflated(size, '\0');
-    Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                     bytes.size(), kDeflateLevel) == Z_OK);
-    deflated.resize(size);
-    deflated.shrink_to_fit();
-    return deflated;
+    thread_local Deflater deflater;
+    return deflater.Deflate(bytes);
 }
 
 }  // namespace host

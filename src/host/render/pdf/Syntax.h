@@ -25,6 +25,8 @@ public:
     PdfText& operator<<(std::u16string_view codes);
 
     const std::string& Bytes() const { return bytes_; }
+    /// Takes back what came after the first `size` bytes.
+    void Truncate(size_t size) { bytes_.resize(size); }
 
 private:
     PdfText& AppendNumber(double number, int32_t decimals);
