@@ -1,5 +1,7 @@
 // The work that grows with a job, at sizes ten times apart. Where the cost is linear, items_per_second stays level.
 
+#include <filesystem>
+
 #include <benchmark/benchmark.h>
 
 #include "foundation/Helpers.h"
@@ -56,6 +58,8 @@ void MultiRecordJob(benchmark::State& state) {
     }
     Assert(shop.Errors().empty() && FileUtils::DoesFileExist(shop / "Done/cards.txt"));
     state.SetItemsProcessed(state.iterations() * SizeOf(state));
+    const auto pdfBytes = std::filesystem::file_size((shop / "Order/cards.pdf").SystemPath());
+    state.counters["pdf_bytes_per_card"] = static_cast<double>(pdfBytes) / SizeOf(state);
 }
 
 /// A name and a QR code for each record, into one PDF.
@@ -103,6 +107,8 @@ void AtEverySize(benchmark::internal::Benchmark* benchmark) {
 }
 
 BENCHMARK(MultiRecordJob)->Apply(AtEverySize);
+// What a shop may send at once: about a minute, so once.
+BENCHMARK(MultiRecordJob)->Arg(100'000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(VariableDataMerge)->Apply(AtEverySize);
 BENCHMARK(TextFitting)->Apply(AtEverySize);
 

@@ -27,7 +27,7 @@ IPMUnknown& Boss::Instantiate(const ImplementationFactory& factory) const {
 }
 
 std::vector<StoredData> Boss::GetStoredData() const {
-    std::vector<StoredData> data = foreignData_;
+    std::vector<StoredData> data = foreignData_ ? *foreignData_ : std::vector<StoredData>();
     for (const auto& [factory, implementation] : members_) {
         if (!factory->readWrite) continue;
         Transfers transfers = factory->Write(*implementation);
@@ -44,7 +44,8 @@ Status Boss::SetStoredData(const std::vector<StoredData>& data) {
     for (const StoredData& stored : data) {
         const ImplementationFactory* factory = ObjectModel::Current().FindFactory(class_, stored.implementation);
         if (!factory || !factory->readWrite) {
-            foreignData_.push_back(stored);
+            if (!foreignData_) foreignData_ = std::make_unique<std::vector<StoredData>>();
+            foreignData_->push_back(stored);
             continue;
         }
         IPMStream stream = IPMStream::ForReading(stored.transfers);

@@ -44,7 +44,8 @@ private:
     ClassID class_;
     mutable int32_t references_ = 0;
     mutable std::vector<Member> members_;
-    std::vector<StoredData> foreignData_;
+    /// The data of plug-ins that are not loaded, which few objects have.
+    std::unique_ptr<std::vector<StoredData>> foreignData_;
 };
 
 /// A boss lives until its last InterfacePtr goes.

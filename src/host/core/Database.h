@@ -169,18 +169,15 @@ public:
 
     const Value& operator*() const { return value_; }
     const Value* operator->() const { return &value_; }
-    /// Equal revisions mean equal values, also across rollbacks, so whatever is derived from the value can be cached.
-    uint64_t Revision() const { return revision_; }
 
     Value& Edit(DatabaseObject& owner) {
         owner.PreDirty(*this, stamp_);
-        revision_ = NextRevision();
+        NextRevision();
         return value_;
     }
 
 private:
     Value value_{};
-    uint64_t revision_ = NextRevision();
     Journal::Stamp stamp_ = 0;
 };
 

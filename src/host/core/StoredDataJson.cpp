@@ -70,7 +70,9 @@ Result<std::vector<StoredData>> ParseStoredData(const nlohmann::json& object) {
 }
 
 std::string QuoteJson(const WideString& text) {
-    return nlohmann::json(text.GetUTF8String()).dump();
+    std::string quoted = "\"";
+    AppendJsonEscaped(quoted, text.GetUTF8String());
+    return std::move(quoted += '"');
 }
 
 }  // namespace host

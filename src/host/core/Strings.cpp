@@ -191,6 +191,27 @@ PMString Decimal(double number, int32_t digits) {
     return text;
 }
 
+void AppendJsonEscaped(std::string& json, std::string_view utf8) {
+    static constexpr std::string_view kHexDigits = "0123456789abcdef";
+    json.reserve(json.size() + utf8.size());
+    for (const char each : utf8) {
+        const auto byte = static_cast<unsigned char>(each);
+        if (byte >= 0x20 && each != '"' && each != '\\') {
+            json += each;
+            continue;
+        }
+        json += '\\';
+        switch (each) {
+            case '"':
+            case '\\': json += each; break;
+            case '\n': json += 'n'; break;
+            case '\r': json += 'r'; break;
+            case '\t': json += 't'; break;
+            default: json.append("u00").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
+        }
+    }
+}
+
 std::string_view CutUTF8(std::string_view utf8, size_t maxBytes) {
     if (utf8.size() <= maxBytes) return utf8;
     while (maxBytes > 0 && U8_IS_TRAIL(utf8[maxBytes])) --maxBytes;

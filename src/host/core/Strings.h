@@ -102,6 +102,8 @@ std::string_view CutUTF8(std::string_view utf8, size_t maxBytes);
 /// The bytes of the well-formed UTF-8 character that the text starts with; 0 where it starts with none, as with a stray
 /// byte, an overlong form or a surrogate.
 size_t UTF8CharacterLength(std::string_view utf8);
+/// Appends the text so that it can stand between JSON's quotation marks: only they, backslashes and C0 controls change.
+void AppendJsonEscaped(std::string& json, std::string_view utf8);
 /// C0 controls and DEL, line ends and TAB among them: what would break a line or a name.
 constexpr bool IsControlByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;

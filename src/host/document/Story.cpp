@@ -34,7 +34,7 @@ void Story::Insert(int32_t at, const WideString& text) {
     AssertRange(at, at);
     if (text.empty()) return;
 
-    Content& content = content_.Edit(*this);
+    Content& content = EditContent();
     content.characterRuns.Grow(std::max(at - 1, 0), text.Length());
     content.paragraphRuns.Grow(at, text.Length());
     ShiftAnchors(content.anchors, at, text.Length());
@@ -46,7 +46,7 @@ void Story::Append(const WideString& text, const CharacterStyle& characterStyle,
     CharacterStyle bounded = characterStyle;
     KeepWithinLimits(bounded);
 
-    Content& content = content_.Edit(*this);
+    Content& content = EditContent();
     content.paragraphRuns.Append(text.Length(), paragraphStyle);
     content.characterRuns.Append(text.Length(), bounded);
     content.text += text;
@@ -59,7 +59,7 @@ void Story::Delete(int32_t start, int32_t end) {
 }
 
 std::vector<Anchor> Story::RemoveText(int32_t start, int32_t end) {
-    Content& content = content_.Edit(*this);
+    Content& content = EditContent();
     content.text.Remove(start, end - start);
     content.characterRuns.Remove(start, end);
     content.paragraphRuns.Remove(start, end);
@@ -82,7 +82,7 @@ void Story::Restyle(int32_t start, int32_t end, const std::function<void(Charact
     });
     // Setting what is already set is common, and must not cost a composition.
     if (runs == CharacterRuns()) return;
-    content_.Edit(*this).characterRuns = std::move(runs);
+    EditContent().characterRuns = std::move(runs);
     subject_.Notify(Change::kTextRestyled);
 }
 
@@ -96,7 +96,7 @@ void Story::RestyleParagraphs(int32_t start, int32_t end, const std::function<vo
     Runs<ParagraphStyle> runs = ParagraphRuns();
     runs.Change(start, end, change);
     if (runs == ParagraphRuns()) return;
-    content_.Edit(*this).paragraphRuns = std::move(runs);
+    EditContent().paragraphRuns = std::move(runs);
     subject_.Notify(Change::kTextRestyled);
 }
 
@@ -125,7 +125,7 @@ void Story::TieAnchor(int32_t position, Table& table) {
 
 void Story::AddAnchor(int32_t position, const DatabaseObject& object) {
     AssertRange(position, position + 1);
-    std::vector<Anchor>& anchors = content_.Edit(*this).anchors;
+    std::vector<Anchor>& anchors = EditContent().anchors;
     const auto place = FirstAnchorFrom(anchors, position);
     Assert(Text()[position] == kAnchorCharacter && (place == anchors.end() || place->position != position));
     anchors.insert(place, {position, object.GetUIDRef()});
@@ -164,9 +164,24 @@ void Story::RemoveFrame(const Frame& frame) {
     if (Frames().empty()) DeleteWithContents();
 }
 
+Story::Content& Story::EditContent() {
+    Content& content = content_.Edit(*this);
+    content.revision = NextRevision();
+    return content;
+}
+
 void Story::CopyTextFrom(const Story& original) {
     Assert(Length() == 0);
-    content_.Edit(*this) = {original.Text(), original.CharacterRuns(), original.ParagraphRuns()};
+    if (!original.Anchors().empty()) {
+        EditContent() = {original.Text(), original.CharacterRuns(), original.ParagraphRuns()};
+        return;
+    }
+    // The same text in the same frame composes the same way, so a page copy's text is not set again until it changes.
+    content_.Edit(*this) = *original.content_;
+    if (!original.layoutCache_.composition) {
+        original.layoutCache_.composition = std::make_shared<std::shared_ptr<const Composition>>();
+    }
+    layoutCache_.composition = original.layoutCache_.composition;
 }
 
 void Story::DeleteWithContents() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "host/document/Runs.h"
@@ -10,7 +12,16 @@ namespace host {
 class Frame;
 class PageItem;
 class Table;
-struct CachedLayout;
+struct Composition;
+
+/// Where the composer keeps its work. It is no part of the document. A copy of a story shares the original's place for
+/// a composition, and either takes what the place holds for as long as its inputs are those it was composed from.
+struct LayoutCache {
+    std::shared_ptr<std::shared_ptr<const Composition>> composition;
+    /// The LastRevision() at which the inputs were last seen to hold.
+    std::optional<uint64_t> checkedAt;
+    bool isBeingChecked = false;
+};
 
 constexpr char16_t kParagraphEnd = u'\r';
 constexpr char16_t kLineBreak = u'\n';
@@ -38,7 +49,9 @@ public:
     /// A paragraph has the style of its first character.
     const Runs<ParagraphStyle>& ParagraphRuns() const { return content_->paragraphRuns; }
     /// Changes whenever the text, its styles or its anchors do.
-    uint64_t Revision() const { return content_.Revision(); }
+    /// Equal revisions mean equal text, styles and anchors, also across rollbacks and in a copy, so that whatever is
+    /// derived from them can be cached.
+    uint64_t Revision() const { return content_->revision; }
 
     /// The text takes the character style before it, or at the start the one after it.
     void Insert(int32_t at, const WideString& text);
@@ -82,8 +95,7 @@ public:
     /// Hears of every change to the text.
     ISubject& Subject() { return subject_; }
 
-    /// Where the composer keeps its work. It is no part of the document.
-    std::shared_ptr<CachedLayout>& LayoutCache() const { return layoutCache_; }
+    LayoutCache& GetLayoutCache() const { return layoutCache_; }
 
 private:
     friend class Frame;
@@ -95,6 +107,7 @@ private:
         Runs<CharacterStyle> characterRuns;
         Runs<ParagraphStyle> paragraphRuns;
         std::vector<Anchor> anchors;
+        uint64_t revision = NextRevision();
     };
     struct Home {
         UIDList frames;
@@ -103,6 +116,8 @@ private:
         size_t cellIndex = 0;
     };
 
+    /// Each change makes a new revision.
+    Content& EditContent();
     void AssertRange(int32_t start, int32_t end) const { Assert(0 <= start && start <= end && end <= Length()); }
     void AddAnchor(int32_t position, const DatabaseObject& object);
     /// Leaves the objects that were anchored in the range to the caller.
@@ -115,7 +130,7 @@ private:
     Journalled<Content> content_;
     Journalled<Home> home_;
     ISubject subject_;
-    mutable std::shared_ptr<CachedLayout> layoutCache_;
+    mutable LayoutCache layoutCache_;
 };
 
 /// A stretch of a story's text.

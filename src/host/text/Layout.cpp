@@ -6,15 +6,18 @@
 
 namespace host {
 
-struct CachedLayout {
+/// A layout and what it was composed from. Stories with equal inputs may share it, so it never changes.
+struct Composition {
     LayoutInputs inputs;
     StoryLayout layout;
-    /// The LastRevision() at which the inputs were last seen to hold.
-    std::optional<uint64_t> checkedAt;
-    bool isBeingChecked = false;
 };
 
 namespace {
+
+const StoryLayout& LayoutOf(const std::shared_ptr<const Composition>& composition) {
+    static const StoryLayout kNone;
+    return composition ? composition->layout : kNone;
+}
 
 /// Hands a story's text, paragraph by paragraph, to one area after the other. What lies behind the first paragraph
 /// that finds no room is never shaped.
@@ -104,21 +107,25 @@ std::span<const Line> StoryLayout::LinesInFrame(int32_t frameIndex) const {
 }
 
 const StoryLayout& Compose(Story& story) {
-    if (!story.LayoutCache()) story.LayoutCache() = std::make_shared<CachedLayout>();
-    CachedLayout& cache = *story.LayoutCache();
+    LayoutCache& cache = story.GetLayoutCache();
+    if (!cache.composition) cache.composition = std::make_shared<std::shared_ptr<const Composition>>();
     // Gathering the inputs visits all the story's frames, which painting must not do once for each of them. And a story
     // that holds one of its own frames comes back here while they are gathered.
-    if (cache.checkedAt == LastRevision() || cache.isBeingChecked) return cache.layout;
+    if (cache.checkedAt == LastRevision() || cache.isBeingChecked) return LayoutOf(*cache.composition);
 
     const ScopedFlag checking(cache.isBeingChecked);
     LayoutInputs inputs = GatherInputs(story);
-    if (inputs != cache.inputs) {
-        cache.layout = LayOut(story, inputs);
+    if (const auto& present = *cache.composition; !present || inputs != present->inputs) {
+        StoryLayout layout = LayOut(story, inputs);
         ++CountedWork().layouts;
-        cache.inputs = std::move(inputs);
+        // The copies that share the place may still use what it holds.
+        if (*cache.composition && cache.composition.use_count() > 1) {
+            cache.composition = std::make_shared<std::shared_ptr<const Composition>>();
+        }
+        *cache.composition = std::make_shared<const Composition>(Composition{std::move(inputs), std::move(layout)});
     }
     cache.checkedAt = LastRevision();
-    return cache.layout;
+    return LayoutOf(*cache.composition);
 }
 
 }  // namespace host

@@ -115,7 +115,6 @@ TEST_F(Sequences, KeepOneRecordForEachOlderPieceAndNoneAfterwards) {
 }
 
 TEST_F(Sequences, RollBackWhenAnExceptionLeavesThemAndNeverReuseAUID) {
-    const uint64_t revision = box_.value.Revision();
     UIDRef added;
     const auto failHalfway = [&] {
         const CommandSequence sequence;
@@ -126,7 +125,6 @@ TEST_F(Sequences, RollBackWhenAnExceptionLeavesThemAndNeverReuseAUID) {
     EXPECT_THROW(failHalfway(), std::logic_error);
 
     EXPECT_EQ(*box_.value, 0);
-    EXPECT_EQ(box_.value.Revision(), revision);
     database_.New<Box>();
     EXPECT_EQ(added.Find(), nullptr);
 }

@@ -72,6 +72,19 @@ TEST_F(DocumentFiles, AStyleThatChangesWithinACharacterDoesNotBreakIt) {
     EXPECT_EQ(Open(file_).Ref(story.GetUID()).Get<Story>().Text(), "a😀b");
 }
 
+TEST_F(DocumentFiles, EveryCharacterOfATextComesBackAsItWas) {
+    std::u16string units;
+    for (char16_t unit = 1; unit < 0x80; ++unit) units += unit;
+    units += u"홍길동 \u2028 😀";
+    const WideString text(units);
+    Frame& frame = builder_.Text({0, 0, 9, 9}, text);
+    frame.SetTag(text.GetUTF8String(), text);
+    Save(document_);
+    const auto& opened = Open(file_).Ref(frame.GetUID()).Get<Frame>();
+    EXPECT_EQ(opened.GetStory()->Text(), text);
+    EXPECT_EQ(opened.GetTag(text.GetUTF8String()), text);
+}
+
 TEST_F(DocumentFiles, MixedChangesRollBackToTheSameBytes) {
     const std::string before = Save(document_);
     AbortableCmdSeq sequence;

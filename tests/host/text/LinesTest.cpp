@@ -1,5 +1,7 @@
 #include "LayoutTest.h"
 #include "host/core/Commands.h"
+#include "host/document/Copying.h"
+#include "host/document/Document.h"
 
 namespace host {
 namespace {
@@ -156,6 +158,27 @@ TEST_F(LayoutTest, ComposesOnlyWhatChangedAndFollowsRollbacks) {
         sequence.RollBack();
         EXPECT_EQ(Dump(story), "8.3: 0'one two'");
     }
+}
+
+TEST_F(LayoutTest, APageCopyUsesTheOriginalsLayoutUntilEitherChanges) {
+    Story& original = Text(kBox, "one two three");
+    Story& anchoring = Text({0, 40, 60, 73}, "inline ");
+    builder_.InlineText(anchoring, "x", Mono());
+    const std::string withInline = Dump(anchoring);
+
+    // Whichever of them is composed first composes for both.
+    const UIDList copies = *CopyPages(builder_.Document(), {builder_.Document().Pages()[0]});
+    const UIDList& items = copies[0].Get<Spread>().Items();
+    Story& copy = *items[0].Get<Frame>().GetStory();
+    EXPECT_EQ(Compose(copy).lines.data(), Compose(original).lines.data());
+    EXPECT_EQ(Dump(*items[1].Get<Frame>().GetStory()), withInline);
+
+    copy.Insert(0, "zero ");
+    EXPECT_EQ(Dump(copy), "8.3: 0'zero one' | 20.3: 0'two three'");
+    EXPECT_EQ(Dump(original), "8.3: 0'one two' | 20.3: 0'three'");
+    original.FirstFrame().SetBounds({0, 0, 30, 45});
+    EXPECT_EQ(Dump(original), "8.3: 0'one' | 20.3: 0'two' | 32.3: 0'three'");
+    EXPECT_EQ(Dump(copy), "8.3: 0'zero one' | 20.3: 0'two three'");
 }
 
 TEST_F(LayoutTest, CoversOddAndHugeTextsWithoutAGap) {

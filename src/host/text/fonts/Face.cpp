@@ -1,6 +1,8 @@
 #include "host/text/fonts/Face.h"
 
 #include <algorithm>
+#include <deque>
+#include <mutex>
 
 #include <hb-ot.h>
 
@@ -101,7 +103,10 @@ public:
     const FontMetrics& Metrics() const override { return metrics_; }
 
     void AppendShaped(std::u16string_view text, std::vector<GlyphStep>& steps) const override {
-        ShapeText(font_.get(), text, steps);
+        if (text.size() > kMaxRecalledLength) return ShapeText(font_.get(), text, steps);
+        const std::lock_guard lock(recentMutex_);
+        const std::vector<GlyphStep>& shaped = Recalled(text);
+        steps.insert(steps.end(), shaped.begin(), shaped.end());
     }
 
     PMReal Advance(GlyphID glyph) const override {
@@ -117,7 +122,27 @@ public:
     }
 
 private:
+    /// A label's value is shaped to find what its face lacks, then to set it, and again for every size that fitting
+    /// tries; the shapes of a few short texts are kept for that, newest last.
+    static constexpr size_t kMaxRecalledLength = 256;
+    static constexpr size_t kRecalledTexts = 16;
+    struct Shaped {
+        std::u16string text;
+        std::vector<GlyphStep> steps;
+    };
+
+    const std::vector<GlyphStep>& Recalled(std::u16string_view text) const {
+        const auto found = std::ranges::find(recent_, text, &Shaped::text);
+        if (found != recent_.end()) return found->steps;
+        if (recent_.size() == kRecalledTexts) recent_.pop_front();
+        Shaped& shaped = recent_.emplace_back(Shaped{std::u16string(text), {}});
+        ShapeText(font_.get(), text, shaped.steps);
+        return shaped.steps;
+    }
+
     FontHandle font_;
+    mutable std::mutex recentMutex_;
+    mutable std::deque<Shaped> recent_;
     IDFile file_;
     PMString family_;
     PMString style_;
