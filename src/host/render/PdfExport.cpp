@@ -8,9 +8,11 @@
 #include "host/core/FileStream.h"
 #include "host/core/ObjectModel.h"
 #include "host/document/Document.h"
+#include "host/document/Frame.h"
 #include "host/render/Painter.h"
 #include "host/render/pdf/PdfFile.h"
 #include "host/render/pdf/PdfPort.h"
+#include "host/text/Layout.h"
 
 namespace host {
 namespace {
@@ -58,6 +60,20 @@ void PaintCropMarks(const PageBoxes& boxes, IGraphicsPort& port) {
     }
 }
 
+/// Gives back the composed lines of the stories that end in the items, which a written page no longer needs. A story
+/// that goes on to a later spread is composed again there.
+void ForgetLayoutsOf(const UIDList& items) {
+    for (const UIDRef& reference : items) {
+        const auto& item = reference.Get<PageItem>();
+        if (const auto* group = dynamic_cast<const Group*>(&item)) ForgetLayoutsOf(group->Children());
+        const auto* frame = dynamic_cast<const Frame*>(&item);
+        if (!frame) continue;
+        for (Story* story : {frame->GetStory(), frame->GetPathStory()}) {
+            if (story && story->Frames().back() == reference) ForgetLayout(*story);
+        }
+    }
+}
+
 /// The providers of one export, who hear of its end when this goes.
 class SetupProviders {
 public:
@@ -94,6 +110,7 @@ public:
         for (const UIDRef& pageOrSpread : options_.output) {
             if (Status added = Add(pageOrSpread); !added) return added;
         }
+        LeaveSpread();
         if (const Status written = pdf_.Write(document_.Metadata().Serialize(), stream); !written) {
             return Failure(written.GetError().message);
         }
@@ -110,12 +127,24 @@ private:
         }
         if (!providers_.AllAgree(Phase::kBeforePage, index->second)) return Stopped();
 
+        EnterSpread(pages.front().Get<Page>().GetSpread());
         const PageBoxes boxes = BoxesOf(pages, document_.Setup().bleed, options_);
         PdfPort port(pdf_.Resources(), boxes);
         WarnOf(PaintPages(pages, boxes.bleed, DrawMode::kPrint, port), index->second);
         if (options_.cropMarks) PaintCropMarks(boxes, port);
         pdf_.AddPage(std::move(port).Finish());
         return {};
+    }
+
+    /// Painting a page composes whatever of its spread reaches it, so the lines stay until the spread's last page.
+    void EnterSpread(const Spread& spread) {
+        if (&spread != painting_) LeaveSpread();
+        painting_ = &spread;
+    }
+
+    void LeaveSpread() {
+        if (painting_) ForgetLayoutsOf(painting_->Items());
+        painting_ = nullptr;
     }
 
     void WarnOf(const Omissions& omissions, int32_t pageIndex) {
@@ -140,6 +169,7 @@ private:
     PdfFile pdf_;
     std::unordered_map<UID, int32_t> pageIndexes_;
     std::set<IDFile> reportedFiles_;
+    const Spread* painting_ = nullptr;
 };
 
 }  // namespace

@@ -128,4 +128,11 @@ const StoryLayout& Compose(Story& story) {
     return LayoutOf(*cache.composition);
 }
 
+void ForgetLayout(Story& story) {
+    LayoutCache& cache = story.GetLayoutCache();
+    Assert(!cache.isBeingChecked);
+    // Only this story's hold: copies that share the place keep what it holds.
+    cache = {};
+}
+
 }  // namespace host

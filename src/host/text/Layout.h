@@ -76,4 +76,8 @@ std::vector<MissingGlyph> FindMissingGlyphs(const Story& story, int32_t from = 0
 /// It is good until then. Frames that size themselves get their size here.
 const StoryLayout& Compose(Story& story);
 
+/// Gives back the story's composed lines, which the next Compose makes again. Nothing that Compose returned for the
+/// story may be held across.
+void ForgetLayout(Story& story);
+
 }  // namespace host

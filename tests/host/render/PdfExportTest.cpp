@@ -4,7 +4,9 @@
 
 #include "RenderTest.h"
 #include "host/core/Commands.h"
-#include "host/text/Layout.h"
+#include "host/core/WorkCounts.h"
+#include "host/document/Copying.h"
+#include "host/text/LayoutTest.h"
 
 namespace host {
 namespace {
@@ -188,6 +190,35 @@ TEST_F(PdfExportTest, AFailedExportLeavesTheOldFileAndNothingElse) {
     EXPECT_THAT(onFullDisk, FailsWith("cannot be written"));
     EXPECT_THAT(FileUtils::ListFiles(file.Parent()), ElementsAre(file));
     EXPECT_EQ(ReadFile(file), "old");
+}
+
+/// Two spreads of two pages each.
+class SpreadExportTest : public RenderTest {
+protected:
+    SpreadExportTest() : RenderTest(4, 2) {}
+};
+
+TEST_F(SpreadExportTest, GivesBackTheLinesOfASpreadOnceItsLastPageIsWrittenAndLeavesThoseOfCopiesAlone) {
+    std::vector<Story*> stories;
+    for (const UIDRef& page : document_.Pages()) {
+        build_.OnPage(page.Get<Page>());
+        stories.push_back(build_.Text({0, 0, 60, 40}, "one two three", Mono()).GetStory());
+    }
+    std::vector<std::string> composed;
+    for (Story* story : stories) composed.push_back(Dump(*story));
+    const UIDList pages = document_.Pages();
+    const UIDList copies = *CopyPages(document_, {pages[0]});
+    Story& copy = *copies[0].Get<Spread>().Items()[0].Get<Frame>().GetStory();
+    const Line* copysLines = Compose(copy).lines.data();
+
+    // Each page on its own: the second page of a spread still finds the lines that the first one composed.
+    CountedWork() = {};
+    EXPECT_THAT(Export({.output = pages}).Text(), HasSubstr("one two"));
+    EXPECT_EQ(CountedWork().layouts, 0);
+
+    for (size_t index = 0; index < stories.size(); ++index) EXPECT_EQ(Dump(*stories[index]), composed[index]);
+    EXPECT_EQ(CountedWork().layouts, Count(stories)) << "each story was composed again";
+    EXPECT_EQ(Compose(copy).lines.data(), copysLines);
 }
 
 class Provider final : public CPMUnknown<IPDFExportSetupProvider> {
