@@ -136,16 +136,8 @@ void PMString::AppendNumber(int64_t number) {
 }
 
 void PMString::AppendNumber(double number, int32_t digits) {
-    Assert(digits >= kAllDigits && digits <= kSignificantDecimals);
-    std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
-    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
-                              std::chars_format::fixed, kSignificantDecimals)
-                    .ptr;
-    std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
-
-    text = text.substr(0, (digits == kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
-    if (text.ends_with('.')) text.remove_suffix(1);
-    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos) text.remove_prefix(1);
+    std::string text;
+    AppendDecimal(text, number, digits);
     Append(text);
 }
 
@@ -189,6 +181,20 @@ PMString Decimal(double number, int32_t digits) {
     PMString text;
     text.AppendNumber(number, digits);
     return text;
+}
+
+void AppendDecimal(std::string& utf8, double number, int32_t digits) {
+    Assert(digits >= PMString::kAllDigits && digits <= kSignificantDecimals);
+    std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
+    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
+                              std::chars_format::fixed, kSignificantDecimals)
+                    .ptr;
+    std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
+
+    text = text.substr(0, (digits == PMString::kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
+    if (text.ends_with('.')) text.remove_suffix(1);
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos) text.remove_prefix(1);
+    utf8 += text;
 }
 
 void AppendJsonEscaped(std::string& json, std::string_view utf8) {

@@ -96,6 +96,8 @@ std::ostream& operator<<(std::ostream& stream, const WideString& text);
 PMString Translated(PMString key);
 PMString Decimal(int64_t number);
 PMString Decimal(double number, int32_t digits);
+/// Appends the number in UTF-8 as PMString::AppendNumber writes it, for text that is built as bytes.
+void AppendDecimal(std::string& utf8, double number, int32_t digits);
 
 /// The longest start of `utf8` within `maxBytes`; a character that the limit would cut is dropped whole.
 std::string_view CutUTF8(std::string_view utf8, size_t maxBytes);

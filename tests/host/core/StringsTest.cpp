@@ -58,7 +58,12 @@ TEST(Numbers, AreCutOffWithoutBinaryNoise) {
         {100, PMString::kAllDigits, "100"},
         {0, PMString::kAllDigits, "0"},
     };
-    for (const auto& [number, digits, text] : cases) EXPECT_EQ(Decimal(number, digits), text);
+    for (const auto& [number, digits, text] : cases) {
+        EXPECT_EQ(Decimal(number, digits), text);
+        std::string bytes = "x=";
+        AppendDecimal(bytes, number, digits);
+        EXPECT_EQ(bytes, "x=" + std::string(text));
+    }
 }
 
 }  // namespace
