@@ -66,7 +66,7 @@ public:
 
     void String(const WideString& value) {
         text_ += '"';
-        AppendJsonEscaped(text_, value.GetUTF8String());
+        AppendJsonEscaped(text_, value);
         text_ += '"';
     }
     /// For the names that the description itself chooses, which need no escaping.

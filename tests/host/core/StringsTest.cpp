@@ -66,5 +66,24 @@ TEST(Numbers, AreCutOffWithoutBinaryNoise) {
     }
 }
 
+TEST(Json, EscapesOnlyWhatWouldEndOrBreakTheString) {
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"plain", "plain"},
+        {"홍길동 님", "홍길동 님"},  // Longer in UTF-8 than in UTF-16.
+        {"\"a\\b\"\t\x01/한\r\n", R"(\"a\\b\"\t\u0001/한\r\n)"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string fromBytes = "[";
+        AppendJsonEscaped(fromBytes, std::string_view(text));
+        std::string fromText = "[";
+        AppendJsonEscaped(fromText, WideString(text));
+        EXPECT_EQ(fromBytes, "[" + std::string(escaped));
+        EXPECT_EQ(fromText, fromBytes);
+    }
+}
+
 }  // namespace
 }  // namespace host
