@@ -71,7 +71,7 @@ Result<std::vector<StoredData>> ParseStoredData(const nlohmann::json& object) {
 
 std::string QuoteJson(const WideString& text) {
     std::string quoted = "\"";
-    AppendJsonEscaped(quoted, text.GetUTF8String());
+    AppendJsonEscaped(quoted, text);
     return std::move(quoted += '"');
 }
 

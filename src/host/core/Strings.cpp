@@ -32,6 +32,11 @@ std::string NumberText(const WideString& text) {
     return number;
 }
 
+/// What JSON takes between its quotation marks as it stands.
+bool StandsInJson(char byte) {
+    return static_cast<unsigned char>(byte) >= 0x20 && byte != '"' && byte != '\\';
+}
+
 }  // namespace
 
 WideString::WideString(std::string_view utf8) : units_(utf8.size(), u'\0') {
@@ -55,18 +60,24 @@ std::u32string WideString::CodePoints() const {
 }
 
 std::string WideString::GetUTF8String() const {
-    const auto convert = [this](std::string& utf8) {
+    std::string utf8;
+    AppendUTF8(utf8);
+    return utf8;
+}
+
+void WideString::AppendUTF8(std::string& utf8) const {
+    const size_t start = utf8.size();
+    const auto convert = [&](size_t room) {
+        utf8.resize(start + room);
         int32_t length = 0;
         UErrorCode status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(utf8.data(), static_cast<int32_t>(utf8.size()), &length, units_.data(), Length(),
+        u_strToUTF8WithSub(utf8.data() + start, static_cast<int32_t>(room), &length, units_.data(), Length(),
                            kReplacementCharacter, nullptr, &status);
-        utf8.resize(static_cast<size_t>(length));
+        utf8.resize(start + static_cast<size_t>(length));
         return status != U_BUFFER_OVERFLOW_ERROR;
     };
     // The first try has room for ASCII; when that is too little, it has measured what the second needs.
-    std::string utf8(units_.size(), '\0');
-    if (!convert(utf8)) convert(utf8);
-    return utf8;
+    if (!convert(units_.size())) convert(utf8.size() - start);
 }
 
 int32_t WideString::IndexOf(const WideString& part, int32_t from) const {
@@ -136,16 +147,8 @@ void PMString::AppendNumber(int64_t number) {
 }
 
 void PMString::AppendNumber(double number, int32_t digits) {
-    Assert(digits >= kAllDigits && digits <= kSignificantDecimals);
-    std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
-    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
-                              std::chars_format::fixed, kSignificantDecimals)
-                    .ptr;
-    std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
-
-    text = text.substr(0, (digits == kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
-    if (text.ends_with('.')) text.remove_suffix(1);
-    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos) text.remove_prefix(1);
+    std::string text;
+    AppendDecimal(text, number, digits);
     Append(text);
 }
 
@@ -191,12 +194,26 @@ PMString Decimal(double number, int32_t digits) {
     return text;
 }
 
+void AppendDecimal(std::string& utf8, double number, int32_t digits) {
+    Assert(digits >= PMString::kAllDigits && digits <= kSignificantDecimals);
+    std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
+    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
+                              std::chars_format::fixed, kSignificantDecimals)
+                    .ptr;
+    std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
+
+    text = text.substr(0, (digits == PMString::kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
+    if (text.ends_with('.')) text.remove_suffix(1);
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string_view::npos) text.remove_prefix(1);
+    utf8 += text;
+}
+
 void AppendJsonEscaped(std::string& json, std::string_view utf8) {
     static constexpr std::string_view kHexDigits = "0123456789abcdef";
     json.reserve(json.size() + utf8.size());
     for (const char each : utf8) {
         const auto byte = static_cast<unsigned char>(each);
-        if (byte >= 0x20 && each != '"' && each != '\\') {
+        if (StandsInJson(each)) {
             json += each;
             continue;
         }
@@ -210,6 +227,16 @@ void AppendJsonEscaped(std::string& json, std::string_view utf8) {
             default: json.append("u00").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
         }
     }
+}
+
+void AppendJsonEscaped(std::string& json, const WideString& text) {
+    // Converted in place; only a text with something to escape is copied.
+    const size_t start = json.size();
+    text.AppendUTF8(json);
+    if (std::all_of(json.begin() + static_cast<ptrdiff_t>(start), json.end(), StandsInJson)) return;
+    const std::string utf8 = json.substr(start);
+    json.resize(start);
+    AppendJsonEscaped(json, std::string_view(utf8));
 }
 
 std::string_view CutUTF8(std::string_view utf8, size_t maxBytes) {

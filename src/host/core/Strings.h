@@ -37,6 +37,8 @@ public:
     const std::u16string& Units() const { return units_; }
     std::u32string CodePoints() const;
     std::string GetUTF8String() const;
+    /// Appends the text in UTF-8 to `utf8`, with no text of its own in between.
+    void AppendUTF8(std::string& utf8) const;
 
     /// Searches are case-sensitive, and the empty text is found everywhere.
     int32_t IndexOf(const WideString& part, int32_t from = 0) const;
@@ -96,6 +98,8 @@ std::ostream& operator<<(std::ostream& stream, const WideString& text);
 PMString Translated(PMString key);
 PMString Decimal(int64_t number);
 PMString Decimal(double number, int32_t digits);
+/// Appends the number in UTF-8 as PMString::AppendNumber writes it, for text that is built as bytes.
+void AppendDecimal(std::string& utf8, double number, int32_t digits);
 
 /// The longest start of `utf8` within `maxBytes`; a character that the limit would cut is dropped whole.
 std::string_view CutUTF8(std::string_view utf8, size_t maxBytes);
@@ -104,6 +108,7 @@ std::string_view CutUTF8(std::string_view utf8, size_t maxBytes);
 size_t UTF8CharacterLength(std::string_view utf8);
 /// Appends the text so that it can stand between JSON's quotation marks: only they, backslashes and C0 controls change.
 void AppendJsonEscaped(std::string& json, std::string_view utf8);
+void AppendJsonEscaped(std::string& json, const WideString& text);
 /// C0 controls and DEL, line ends and TAB among them: what would break a line or a name.
 constexpr bool IsControlByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;

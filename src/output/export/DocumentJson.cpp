@@ -1,7 +1,11 @@
 #include "output/export/DocumentJson.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <functional>
-#include <span>
+#include <utility>
+#include <vector>
 
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
@@ -20,42 +24,101 @@ constexpr int32_t kDecimals = 3;
 constexpr size_t kPairsPerPostPress = 6;
 /// By Alignment.
 constexpr const char* kAlignmentNames[] = {"left", "center", "right", "justify"};
+/// What the file's writer lets gather before it hands it on, so that a job of many thousand pages is never held whole.
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
-/// Members of an object or elements of an array, each without its first indentation and its last line end.
-using Entries = std::vector<std::string>;
-/// Takes the description piece by piece, so that one of many thousand pages is never held whole.
-using Output = std::function<void(std::string)>;
+/// Builds the description in one buffer, every bracket, key and value appended in place. Every entry of an object or
+/// an array starts a line of its own, one tab deeper than the brackets; the compact form only leaves out the line ends.
+class JsonText {
+public:
+    using Sink = std::function<void(std::string_view)>;
 
-// The layout. `depth` counts the tabs before the brackets.
+    /// Without a sink the text gathers in Text(); with one, it is handed on in pieces.
+    explicit JsonText(JsonLayout layout, Sink sink = {})
+        : lineEnd_(layout == JsonLayout::kLines ? "\r\n" : ""), sink_(std::move(sink)) {}
 
-std::string Block(char open, std::span<const std::string> entries, char close, size_t depth) {
-    std::string text(1, open);
-    for (const std::string& entry : entries) {
-        text.append(&entry == entries.data() ? "\r\n" : ",\r\n").append(depth + 1, '\t').append(entry);
+    void Open(char bracket) {
+        text_ += bracket;
+        empty_.push_back(true);
     }
-    return std::move(text.append("\r\n").append(depth, '\t') += close);
-}
+    void Close(char bracket) {
+        empty_.pop_back();
+        LineStart();
+        text_ += bracket;
+    }
+    /// Starts the next element of the open array.
+    void Entry() {
+        if (!empty_.back()) text_ += ',';
+        empty_.back() = false;
+        LineStart();
+    }
+    /// Starts the next member of the open object; the key is escaped already.
+    void Key(std::string_view key) {
+        Entry();
+        text_.append(1, '"').append(key).append("\":");
+    }
+    /// A member whose array opens on a line of its own.
+    void ArrayKey(std::string_view key) {
+        Key(key);
+        LineStart();
+        Open('[');
+    }
 
-std::string Object(std::span<const std::string> members, size_t depth) {
-    return Block('{', members, '}', depth);
-}
+    void String(const WideString& value) {
+        text_ += '"';
+        AppendJsonEscaped(text_, value);
+        text_ += '"';
+    }
+    /// For the names that the description itself chooses, which need no escaping.
+    void String(const char* plain) { text_.append(1, '"').append(plain) += '"'; }
+    void Member(std::string_view key, const WideString& value) {
+        Key(key);
+        String(value);
+    }
+    void Member(std::string_view key, const char* plain) {
+        Key(key);
+        String(plain);
+    }
+    void Id(std::string_view key, const UIDRef& object) {
+        Key(key);
+        std::array<char, 16> digits;
+        text_.append(digits.data(), std::to_chars(digits.begin(), digits.end(), UIDToNumber(object.GetUID())).ptr);
+    }
+    /// "14.000pt" and the like: a number quoted, with its unit.
+    void Quantity(std::string_view key, double number, int32_t digits, std::string_view unit) {
+        Key(key);
+        text_ += '"';
+        AppendDecimal(text_, number, digits);
+        text_.append(unit) += '"';
+    }
+    void Geometry(const MillimetreBox& box) {
+        Key("Geometry");
+        char separator = '"';
+        for (const double number : {box.x, box.y, box.width, box.height}) {
+            text_ += std::exchange(separator, ',');
+            AppendDecimal(text_, number, kDecimals);
+        }
+        text_ += '"';
+    }
 
-std::string ArrayMember(const std::string& key, const Entries& elements, size_t depth) {
-    return '"' + key + "\":\r\n" + std::string(depth, '\t') + Block('[', elements, ']', depth);
-}
+    void LineEnd() { text_ += lineEnd_; }
+    /// Hands on what has gathered, when there is a sink and enough of it.
+    void Flush(size_t atLeast = kFlushBytes) {
+        if (!sink_ || text_.size() < atLeast) return;
+        sink_(text_);
+        text_.clear();
+    }
+    std::string& Text() { return text_; }
 
-std::string Member(const std::string& escapedKey, const WideString& value) {
-    return '"' + escapedKey + "\":\"" + JsonEscaped(value) + '"';
-}
+private:
+    void LineStart() { text_.append(lineEnd_).append(empty_.size(), '\t'); }
 
-std::string IdMember(const std::string& key, const UIDRef& object) {
-    return '"' + key + "\":" + std::to_string(UIDToNumber(object.GetUID()));
-}
-
-std::string GeometryMember(const MillimetreBox& box) {
-    const auto number = [](double value) { return Decimal(value, kDecimals); };
-    return Member("Geometry", number(box.x) + "," + number(box.y) + "," + number(box.width) + "," + number(box.height));
-}
+    std::string text_;
+    std::string_view lineEnd_;
+    Sink sink_;
+    /// One for each bracket that is open: whether it has no entry yet.
+    std::vector<bool> empty_;
+};
 
 // Pages and items
 
@@ -63,50 +126,63 @@ const char* YesOrNo(bool flag) {
     return flag ? "yes" : "no";
 }
 
-void AppendTextMembers(const UIDRef& item, Entries& members) {
+void WriteTextMembers(const UIDRef& item, JsonText& json) {
     const StyledText text = GetFrameStyledText(item);
-    members.push_back(Member("Value", text.text));
-    members.push_back(Member("Font", text.font));
-    members.push_back(Member("Font_Style", text.style));
-    members.push_back(Member("Font_Color", text.ColorText()));
-    members.push_back(Member("Multiline", YesOrNo(IsLabelMultiline(item))));
-    members.push_back(Member("CSVUsage", YesOrNo(IsLabelCSVUsage(item))));
-    members.push_back(Member("Font_Size", Decimal(text.size, kDecimals) + "pt"));
-    members.push_back(Member("Lead", Decimal(text.leading, kDecimals) + "pt"));
-    members.push_back(Member("Kerning", Decimal(text.kerning, PMString::kAllDigits)));
-    members.push_back(Member("Text_HAlign", kAlignmentNames[static_cast<size_t>(text.hAlign)]));
+    json.Member("Value", text.text);
+    json.Member("Font", text.font);
+    json.Member("Font_Style", text.style);
+    json.Member("Font_Color", text.ColorText());
+    json.Member("Multiline", YesOrNo(IsLabelMultiline(item)));
+    json.Member("CSVUsage", YesOrNo(IsLabelCSVUsage(item)));
+    json.Quantity("Font_Size", text.size, kDecimals, "pt");
+    json.Quantity("Lead", text.leading, kDecimals, "pt");
+    json.Quantity("Kerning", text.kerning, PMString::kAllDigits, "");
+    json.Member("Text_HAlign", kAlignmentNames[static_cast<size_t>(text.hAlign)]);
 }
 
-Entries ItemMembers(const UIDRef& page, const UIDRef& item) {
-    const ItemKind kind = ClassifyItem(item);
-    if (!IsFrame(kind) || !IsLabelled(item)) return {};
-
-    const bool isImage = kind == ItemKind::kGraphicFrame;
-    const PMString label = GetLabelRecordName(item);
-    const PMString tag = GetLabelTag(item);
-    Entries members{
-        IdMember(isImage ? "Rectangle_Self" : "TextFrame_Self", item),
-        Member("Type", isImage ? "image" : "text"),
-        GeometryMember(GetImageFrameGeometry(page, item).content),
-        Member("tag", tag.empty() ? label : tag),
-        Member("Label", label),
-    };
-    if (isImage) {
-        members.push_back(Member("Value", GetPlacedFileName(item)));
-    } else {
-        AppendTextMembers(item, members);
+void WriteItem(const UIDRef& page, const UIDRef& item, JsonText& json) {
+    json.Entry();
+    json.Open('{');
+    if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
+        const bool isImage = kind == ItemKind::kGraphicFrame;
+        const PMString label = GetLabelRecordName(item);
+        const PMString tag = GetLabelTag(item);
+        json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
+        json.Member("Type", isImage ? "image" : "text");
+        json.Geometry(GetImageFrameGeometry(page, item).content);
+        json.Member("tag", tag.empty() ? label : tag);
+        json.Member("Label", label);
+        if (isImage) {
+            json.Member("Value", GetPlacedFileName(item));
+        } else {
+            WriteTextMembers(item, json);
+        }
     }
-    return members;
+    json.Close('}');
 }
 
-void WritePages(const IDocument& document, const Output& write) {
-    write("\t\"Pages\":\r\n\t[\r\n");
+void WritePage(const Page& page, JsonText& json) {
+    LabelledItemMap labels;
+    CollectLabelledItemsOnPage(page, labels);
+    json.Entry();
+    json.Open('{');
+    json.Id("Page_Self", page.GetUIDRef());
+    json.Geometry(GetItemBoundsInUserUnits(page.GetUIDRef()));
+    json.ArrayKey("Items");
+    for (const UIDRef& item : OrderItemsByTop(labels)) {
+        if (!IsCalendarLabel(item)) WriteItem(page.GetUIDRef(), item, json);
+    }
+    json.Close(']');
+    json.Close('}');
+}
+
+void WritePages(const IDocument& document, JsonText& json) {
+    json.ArrayKey("Pages");
     for (const UIDRef& page : document.Pages()) {
-        std::string text;
-        AppendPageJson(page.Get<Page>(), text);
-        write(std::move(text) + (page == document.Pages().back() ? "\r\n" : ",\r\n"));
+        WritePage(page.Get<Page>(), json);
+        json.Flush();
     }
-    write("\t]");
+    json.Close(']');
 }
 
 // Metadata
@@ -125,73 +201,57 @@ WideString PostPressKey(WideString key) {
 }
 
 /// The map's pairs under their short keys, as objects of up to `pairsPerObject`.
-Entries MapObjects(const MetaDataMap& map, WideString (*shortKey)(WideString), size_t pairsPerObject) {
-    Entries members;
-    for (const auto& [key, value] : map) members.push_back(Member(JsonEscaped(shortKey(key)), value));
-
-    Entries objects;
-    for (std::span<const std::string> rest = members; !rest.empty();) {
-        const size_t count = std::min(pairsPerObject, rest.size());
-        objects.push_back(Object(rest.first(count), 2));
-        rest = rest.subspan(count);
+void WriteMapObjects(std::string_view key, const MetaDataMap& map, WideString (*shortKey)(WideString),
+                     size_t pairsPerObject, JsonText& json) {
+    json.ArrayKey(key);
+    size_t pairs = 0;
+    for (const auto& [name, value] : map) {
+        if (pairs++ % pairsPerObject == 0) {
+            if (pairs > 1) json.Close('}');
+            json.Entry();
+            json.Open('{');
+        }
+        json.Member(JsonEscaped(shortKey(name)), value);
     }
-    return objects;
+    if (pairs > 0) json.Close('}');
+    json.Close(']');
 }
 
-void WriteName(const IDocument& document, const Output& write) {
-    write("{\r\n\t" + Member("Document", document.Name()) + ",\r\n");
+void WriteName(const IDocument& document, JsonText& json) {
+    json.Open('{');
+    json.Member("Document", document.Name());
 }
 
-void WriteDescription(const IDocument& document, const Output& write) {
-    WriteName(document, write);
+void WriteDescription(const IDocument& document, JsonText& json) {
+    WriteName(document, json);
     for (const auto& [key, value] : GetMetaDataMap<ICorvaneDocDataSourceData>(document)) {
-        write('\t' + Member(JsonEscaped(key), value) + ",\r\n");
+        json.Member(JsonEscaped(key), value);
     }
-    WritePages(document, write);
+    WritePages(document, json);
 
     const MetaDataMap& product = GetMetaDataMap<ICorvaneMetaDataSourceData>(document);
     const MetaDataMap& postPress = GetMetaDataMap<ICorvaneMetaDataPostPressSourceData>(document);
-    write(",\r\n\t" + ArrayMember("ProductMetaData", MapObjects(product, ProductKey, product.size()), 1));
-    write(",\r\n\t" + ArrayMember("PostPressMetaData", MapObjects(postPress, PostPressKey, kPairsPerPostPress), 1));
-    write("\r\n}\r\n");
-}
-
-std::string WithoutLineEnds(std::string text) {
-    std::erase_if(text, [](char byte) { return byte == '\r' || byte == '\n'; });
-    return text;
+    WriteMapObjects("ProductMetaData", product, ProductKey, std::max<size_t>(product.size(), 1), json);
+    WriteMapObjects("PostPressMetaData", postPress, PostPressKey, kPairsPerPostPress, json);
+    json.Close('}');
+    json.LineEnd();
 }
 
 }  // namespace
 
-void AppendPageJson(const Page& page, std::string& out) {
-    LabelledItemMap labels;
-    CollectLabelledItemsOnPage(page, labels);
-    Entries items;
-    for (const UIDRef& item : OrderItemsByTop(labels)) {
-        if (!IsCalendarLabel(item)) items.push_back(Object(ItemMembers(page.GetUIDRef(), item), 4));
-    }
-
-    const std::string members[] = {
-        IdMember("Page_Self", page.GetUIDRef()),
-        GeometryMember(GetItemBoundsInUserUnits(page.GetUIDRef())),
-        ArrayMember("Items", items, 3),
-    };
-    out += "\t\t" + Object(members, 2);
-}
-
 PMString BuildPagesJson(const IDocument& document) {
-    std::string text;
-    const Output write = [&](std::string piece) { text += WithoutLineEnds(std::move(piece)); };
-    WriteName(document, write);
-    WritePages(document, write);
-    return text + '}';
+    JsonText json(JsonLayout::kCompact);
+    WriteName(document, json);
+    WritePages(document, json);
+    json.Close('}');
+    return PMString(json.Text());
 }
 
 ErrorCode WriteDocumentJsonFile(const IDocument& document, const IDFile& file, JsonLayout layout) {
     FileStream stream(file);
-    WriteDescription(document, [&](std::string piece) {
-        stream.Write(layout == JsonLayout::kCompact ? WithoutLineEnds(std::move(piece)) : std::move(piece));
-    });
+    JsonText json(layout, [&](std::string_view piece) { stream.Write(piece); });
+    WriteDescription(document, json);
+    json.Flush(0);
     WriteLineToStream(stream, {});
     return ErrorUtils::Report(stream.Close());
 }

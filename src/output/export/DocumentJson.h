@@ -19,7 +19,5 @@ ErrorCode ExportCSVJson(const IDocument& document, const IDFile& file, JsonLayou
 
 /// Only the name and the pages, compact.
 PMString BuildPagesJson(const IDocument& document);
-/// One page's object, in UTF-8 and in lines, without an end to the last.
-void AppendPageJson(const Page& page, std::string& out);
 
 }  // namespace corvane

@@ -6,7 +6,7 @@ namespace corvane {
 
 std::string JsonEscaped(const WideString& text) {
     std::string escaped;
-    AppendJsonEscaped(escaped, text.GetUTF8String());
+    AppendJsonEscaped(escaped, text);
     return escaped;
 }
 

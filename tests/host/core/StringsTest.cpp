@@ -58,7 +58,31 @@ TEST(Numbers, AreCutOffWithoutBinaryNoise) {
         {100, PMString::kAllDigits, "100"},
         {0, PMString::kAllDigits, "0"},
     };
-    for (const auto& [number, digits, text] : cases) EXPECT_EQ(Decimal(number, digits), text);
+    for (const auto& [number, digits, text] : cases) {
+        EXPECT_EQ(Decimal(number, digits), text);
+        std::string bytes = "x=";
+        AppendDecimal(bytes, number, digits);
+        EXPECT_EQ(bytes, "x=" + std::string(text));
+    }
+}
+
+TEST(Json, EscapesOnlyWhatWouldEndOrBreakTheString) {
+    const struct {
+        const char* text;
+        const char* escaped;
+    } cases[] = {
+        {"plain", "plain"},
+        {"홍길동 님", "홍길동 님"},  // Longer in UTF-8 than in UTF-16.
+        {"\"a\\b\"\t\x01/한\r\n", R"(\"a\\b\"\t\u0001/한\r\n)"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string fromBytes = "[";
+        AppendJsonEscaped(fromBytes, std::string_view(text));
+        std::string fromText = "[";
+        AppendJsonEscaped(fromText, WideString(text));
+        EXPECT_EQ(fromBytes, "[" + std::string(escaped));
+        EXPECT_EQ(fromText, fromBytes);
+    }
 }
 
 }  // namespace

@@ -130,5 +130,16 @@ TEST_F(DocumentJson, StaysValidWhateverItsTextsHold) {
     EXPECT_EQ(json["ProductMetaData"], nlohmann::json::array());
 }
 
+TEST_F(DocumentJson, IsWrittenWholeWhenItIsLongerThanAPieceOfTheFile) {
+    Label(build_.Text({0, 0, 72, 72}, std::string(70'000, 'w')), "Name");
+    InsertPages(document_, 999, 1);
+
+    const std::string written = Written(JsonLayout::kCompact);
+    const std::string pages = BuildPagesJson(document_).GetUTF8String();
+    ASSERT_GT(pages.size(), 140'000U);
+    EXPECT_EQ(written.substr(0, pages.size() - 1), pages.substr(0, pages.size() - 1));
+    EXPECT_EQ(nlohmann::json::parse(written)["Pages"].size(), 1000U);
+}
+
 }  // namespace
 }  // namespace corvane
