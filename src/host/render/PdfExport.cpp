@@ -9,6 +9,7 @@
 #include "host/core/ObjectModel.h"
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
+#include "host/document/Walk.h"
 #include "host/render/Painter.h"
 #include "host/render/pdf/PdfFile.h"
 #include "host/render/pdf/PdfPort.h"
@@ -60,17 +61,17 @@ void PaintCropMarks(const PageBoxes& boxes, IGraphicsPort& port) {
     }
 }
 
-/// Gives back the composed lines of the stories that end in the items, which a written page no longer needs. A story
-/// that goes on to a later spread is composed again there.
+/// Gives back the composed lines of the stories that end in the items or in what they hold, which a written page no
+/// longer needs. A story that goes on to a later spread is composed again there.
 void ForgetLayoutsOf(const UIDList& items) {
-    for (const UIDRef& reference : items) {
-        const auto& item = reference.Get<PageItem>();
-        if (const auto* group = dynamic_cast<const Group*>(&item)) ForgetLayoutsOf(group->Children());
-        const auto* frame = dynamic_cast<const Frame*>(&item);
-        if (!frame) continue;
-        for (Story* story : {frame->GetStory(), frame->GetPathStory()}) {
-            if (story && story->Frames().back() == reference) ForgetLayout(*story);
-        }
+    for (const UIDRef& item : items) {
+        ForEachItemWithin(item.Get<PageItem>(), [](PageItem& each) {
+            const auto* frame = dynamic_cast<const Frame*>(&each);
+            if (!frame) return;
+            for (Story* story : {frame->GetStory(), frame->GetPathStory()}) {
+                if (story && story->Frames().back() == frame->GetUIDRef()) ForgetLayout(*story);
+            }
+        });
     }
 }
 
