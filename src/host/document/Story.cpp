@@ -166,7 +166,8 @@ void Story::RemoveFrame(const Frame& frame) {
 
 Story::Content& Story::EditContent() {
     Content& content = content_.Edit(*this);
-    content.revision = NextRevision();
+    // Editing made a new revision, which the content now carries.
+    content.revision = LastRevision();
     return content;
 }
 
