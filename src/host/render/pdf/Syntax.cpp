@@ -10,6 +10,7 @@
 namespace host {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr int32_t kDecimals = 5;
 /// An error in a factor grows with every length that it scales.
 constexpr int32_t kFactorDecimals = 9;
@@ -86,10 +87,30 @@ PdfText& PdfText::operator<<(const Path& path) {
     return *this;
 }
 
+PdfText& PdfText::operator<<(PdfReference reference) {
+    Assert(reference.number != 0);
+    return *this << std::to_string(reference.number) << "0 R";
+}
+
+PdfText& PdfText::operator<<(PdfName name) {
+    bytes_ += '/';
+    for (const char byte : name.text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code > ' ' && code < 0x7F && std::string_view("#%()/<>[]{}").find(byte) == std::string_view::npos) {
+            bytes_ += byte;
+        } else {
+            bytes_ += '#';
+            for (const int32_t shift : {4, 0}) bytes_ += kHexDigits[code >> shift & 15];
+        }
+    }
+    bytes_ += ' ';
+    return *this;
+}
+
 PdfText& PdfText::operator<<(std::u16string_view codes) {
     bytes_ += '<';
     for (const char16_t code : codes) {
-        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += "0123456789ABCDEF"[code >> shift & 15];
+        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += kHexDigits[code >> shift & 15];
     }
     return *this << ">";
 }

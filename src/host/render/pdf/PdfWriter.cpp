@@ -1,0 +1,173 @@
+#include "host/render/pdf/PdfWriter.h"
+
+#include <algorithm>
+#include <bit>
+
+#include <zlib.h>
+
+namespace host {
+namespace {
+
+/// The first that has object streams, and lets a page spell out the text of its glyphs.
+constexpr std::string_view kHeader = "%PDF-1.5\n%\xBF\xF7\xA2\xFE\n";
+
+/// A reader that wants one object inflates the whole stream that holds it, and a hundred of them already deflate
+/// nearly as well as any number.
+constexpr size_t kObjectsPerStream = 100;
+
+std::string Number(uint64_t number) {
+    return std::to_string(number);
+}
+
+/// Bytes enough for `value`, at least one.
+int32_t WidthOf(uint64_t value) {
+    return std::max(1, static_cast<int32_t>((std::bit_width(value) + 7) / 8));
+}
+
+void AppendBigEndian(std::string& bytes, uint64_t value, int32_t width) {
+    for (int32_t shift = (width - 1) * 8; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+}
+
+/// Each row goes as its difference from the row above, which PNG's "Up" predictor undoes: the offsets of neighbours
+/// share their high bytes, so the rows deflate to a fraction.
+std::string PredictUp(const std::string& rows, size_t rowSize) {
+    constexpr char kUp = 2;
+    std::string predicted;
+    predicted.reserve(rows.size() / rowSize * (rowSize + 1));
+    for (size_t row = 0; row < rows.size(); row += rowSize) {
+        predicted += kUp;
+        for (size_t column = 0; column < rowSize; ++column) {
+            const char above = row == 0 ? 0 : rows[row - rowSize + column];
+            predicted += static_cast<char>(rows[row + column] - above);
+        }
+    }
+    return predicted;
+}
+
+}  // namespace
+
+PdfWriter::PdfWriter(FileStream& stream) : stream_(stream), checksum_(crc32(0, nullptr, 0)) {
+    Write(kHeader);
+}
+
+PdfReference PdfWriter::Reserve() {
+    locations_.emplace_back();
+    return {static_cast<uint32_t>(locations_.size())};
+}
+
+void PdfWriter::Add(PdfReference object, std::string_view text) {
+    Location& location = LocationOf(object);
+    Assert(location.kind == Location::Kind::kReserved);
+    location.kind = Location::Kind::kInObjectStream;
+    pendingIndex_ << Number(object.number) << Number(pendingObjects_.size());
+    pendingObjects_ += text;
+    pendingObjects_ += '\n';
+    pending_.push_back(object);
+    if (pending_.size() == kObjectsPerStream) FlushObjects();
+}
+
+PdfReference PdfWriter::Add(std::string_view text) {
+    const PdfReference object = Reserve();
+    Add(object, text);
+    return object;
+}
+
+void PdfWriter::AddStream(PdfReference object, std::string_view entries, std::string_view data) {
+    Location& location = LocationOf(object);
+    Assert(location.kind == Location::Kind::kReserved);
+    location = {offset_, 0, Location::Kind::kInFile};
+    WriteStream(object, entries, data);
+}
+
+void PdfWriter::WriteStream(PdfReference object, std::string_view entries, std::string_view data) {
+    PdfText start;
+    start << Number(object.number) << "0 obj\n<<" << entries << "/Length"
+          << Number(data.size()) << ">>\nstream\n";
+    Write(start.Bytes());
+    Write(data);
+    Write("\nendstream\nendobj\n");
+}
+
+PdfReference PdfWriter::AddStream(std::string_view entries, std::string_view data) {
+    const PdfReference object = Reserve();
+    AddStream(object, entries, data);
+    return object;
+}
+
+void PdfWriter::Finish(std::string_view trailer) {
+    FlushObjects();
+    Assert(std::ranges::none_of(locations_, [](const Location& each) { return each.kind == Location::Kind::kReserved; }));
+    WriteCrossReferences(trailer);
+}
+
+void PdfWriter::Write(std::string_view bytes) {
+    stream_.Write(bytes);
+    offset_ += bytes.size();
+    checksum_ = crc32_z(checksum_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+}
+
+PdfWriter::Location& PdfWriter::LocationOf(PdfReference object) {
+    Assert(object.number >= 1 && object.number <= locations_.size());
+    return locations_[object.number - 1];
+}
+
+void PdfWriter::FlushObjects() {
+    if (pending_.empty()) return;
+    const PdfReference stream = Reserve();
+    for (size_t index = 0; index < pending_.size(); ++index) {
+        Location& location = LocationOf(pending_[index]);
+        location.offsetOrStream = stream.number;
+        location.index = static_cast<uint32_t>(index);
+    }
+    PdfText entries;
+    entries << "/Type /ObjStm /N" << Number(pending_.size()) << "/First"
+            << Number(pendingIndex_.Bytes().size()) << "/Filter /FlateDecode";
+    AddStream(stream, entries.Bytes(), Deflate(pendingIndex_.Bytes() + pendingObjects_));
+    pendingIndex_ = {};
+    pendingObjects_.clear();
+    pending_.clear();
+}
+
+void PdfWriter::WriteCrossReferences(std::string_view trailer) {
+    const PdfReference self = Reserve();
+    const uint64_t start = offset_;
+    LocationOf(self) = {start, 0, Location::Kind::kInFile};
+
+    uint64_t largest = 0;
+    uint32_t largestIndex = 0;
+    for (const Location& location : locations_) {
+        largest = std::max(largest, location.offsetOrStream);
+        largestIndex = std::max(largestIndex, location.index);
+    }
+    const int32_t width = WidthOf(largest);
+    const int32_t indexWidth = WidthOf(largestIndex);
+    const auto rowSize = static_cast<size_t>(1 + width + indexWidth);
+    // The first object is the head of the list of free ones, which is empty.
+    std::string rows(rowSize, '\0');
+    for (const Location& location : locations_) {
+        rows += static_cast<char>(location.kind == Location::Kind::kInFile ? 1 : 2);
+        AppendBigEndian(rows, location.offsetOrStream, width);
+        AppendBigEndian(rows, location.index, indexWidth);
+    }
+
+    // Files of the same content have the same identifier.
+    std::string identifier;
+    AppendBigEndian(identifier, checksum_, 4);
+    AppendBigEndian(identifier, adler32_z(1, reinterpret_cast<const Bytef*>(rows.data()), rows.size()), 4);
+    AppendBigEndian(identifier, offset_, 8);
+    std::string hex = "<";
+    for (const char byte : identifier) {
+        for (const int32_t shift : {4, 0}) hex += "0123456789abcdef"[static_cast<unsigned char>(byte) >> shift & 15];
+    }
+    hex += ">";
+
+    PdfText entries;
+    entries << "/Type /XRef /Size" << Number(locations_.size() + 1) << "/W [ 1"
+            << Number(width) << Number(indexWidth) << "]" << trailer << "/ID [" << hex << hex
+            << "] /Filter /FlateDecode /DecodeParms << /Columns" << Number(rowSize)
+            << "/Predictor 12 >>";
+    WriteStream(self, entries.Bytes(), Deflate(PredictUp(rows, rowSize)));
+    Write("startxref\n" + Number(start) + "\n%%EOF\n");
+}
+
+}  // namespace host
