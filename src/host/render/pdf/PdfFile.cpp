@@ -17,7 +17,7 @@ std::string BoxEntries(const PageBoxes& boxes) {
 PdfFile::PdfFile(const PdfQuality& quality, FileStream& stream)
     : writer_(stream),
       resources_(writer_, quality),
-      pageTree_(writer_.Reserve()),
+      pageTree_(writer_.Reserve(PdfWriter::Kind::kObject)),
       contents_(FinishContent, [this](std::string deflated) { WriteContent(std::move(deflated)); }) {}
 
 void PdfFile::AddPage(PdfPage page) {
@@ -25,7 +25,7 @@ void PdfFile::AddPage(PdfPage page) {
         boxes_ = page.boxes;
         boxEntries_ = BoxEntries(boxes_);
     }
-    const PdfReference content = writer_.Reserve();
+    const PdfReference content = writer_.Reserve(PdfWriter::Kind::kStream);
     PdfText dictionary;
     dictionary << "<< /Type /Page /Parent" << pageTree_ << boxEntries_ << "/Resources" << resources_.FinishPage()
                << "/Contents" << content << ">>";

@@ -61,7 +61,7 @@ void StoreWithoutLoss(const Bitmap& bitmap, PdfWriter& writer, PdfReference imag
     const Bitmap alpha = ChannelsOf(bitmap, 3, PixelFormat::kGray);
     PdfText mask;
     if (std::ranges::min(alpha.pixels) != 255) {
-        const PdfReference maskImage = writer.Reserve();
+        const PdfReference maskImage = writer.Reserve(PdfWriter::Kind::kStream);
         StoreOpaque(alpha, writer, maskImage);
         mask << "/SMask" << maskImage;
     }

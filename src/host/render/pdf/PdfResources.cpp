@@ -35,14 +35,14 @@ PdfText Separation(const Ink& ink) {
 
 PdfResources::Named<PdfFont> PdfResources::UseFont(const std::shared_ptr<const Font>& font) {
     Entry& entry = Use(font.get(), [&] {
-        return Entry{"/Font", {}, writer_.Reserve(), PdfFont(font)};
+        return Entry{"/Font", {}, writer_.Reserve(PdfWriter::Kind::kObject), PdfFont(font)};
     });
     return {entry.name, std::get<PdfFont>(entry.pending)};
 }
 
 PdfResources::Named<PdfPicture> PdfResources::UsePicture(const std::shared_ptr<const Picture>& picture) {
     Entry& entry = Use(picture.get(), [&] {
-        return Entry{"/XObject", {}, writer_.Reserve(), PdfPicture(picture, quality_)};
+        return Entry{"/XObject", {}, writer_.Reserve(PdfWriter::Kind::kStream), PdfPicture(picture, quality_)};
     });
     return {entry.name, std::get<PdfPicture>(entry.pending)};
 }

@@ -44,15 +44,35 @@ std::string PredictUp(const std::string& rows, size_t rowSize) {
     return predicted;
 }
 
+/// The structure of the file is a small part of it, which the best compression makes smaller still at little cost.
+std::string DeflateSmall(const std::string& bytes) {
+    uLongf size = compressBound(bytes.size());
+    std::string deflated(size, '\0');
+    Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                     bytes.size(), Z_BEST_COMPRESSION) == Z_OK);
+    deflated.resize(size);
+    return deflated;
+}
+
 }  // namespace
 
 PdfWriter::PdfWriter(FileStream& stream) : stream_(stream), checksum_(crc32(0, nullptr, 0)) {
     Write(kHeader);
 }
 
-PdfReference PdfWriter::Reserve() {
-    locations_.emplace_back();
-    return {static_cast<uint32_t>(locations_.size())};
+PdfReference PdfWriter::Reserve(Kind kind) {
+    if (kind == Kind::kStream) {
+        locations_.push_back({.kind = Location::Kind::kReserved});
+        return {static_cast<uint32_t>(locations_.size())};
+    }
+    if (nextObject_ == blockEnd_) {
+        nextObject_ = static_cast<uint32_t>(locations_.size()) + 1;
+        blockEnd_ = nextObject_ + kObjectsPerStream;
+        locations_.resize(locations_.size() + kObjectsPerStream);
+    }
+    const PdfReference object{nextObject_++};
+    LocationOf(object).kind = Location::Kind::kReserved;
+    return object;
 }
 
 void PdfWriter::Add(PdfReference object, std::string_view text) {
@@ -67,7 +87,7 @@ void PdfWriter::Add(PdfReference object, std::string_view text) {
 }
 
 PdfReference PdfWriter::Add(std::string_view text) {
-    const PdfReference object = Reserve();
+    const PdfReference object = Reserve(Kind::kObject);
     Add(object, text);
     return object;
 }
@@ -89,7 +109,7 @@ void PdfWriter::WriteStream(PdfReference object, std::string_view entries, std::
 }
 
 PdfReference PdfWriter::AddStream(std::string_view entries, std::string_view data) {
-    const PdfReference object = Reserve();
+    const PdfReference object = Reserve(Kind::kStream);
     AddStream(object, entries, data);
     return object;
 }
@@ -113,7 +133,7 @@ PdfWriter::Location& PdfWriter::LocationOf(PdfReference object) {
 
 void PdfWriter::FlushObjects() {
     if (pending_.empty()) return;
-    const PdfReference stream = Reserve();
+    const PdfReference stream = Reserve(Kind::kStream);
     for (size_t index = 0; index < pending_.size(); ++index) {
         Location& location = LocationOf(pending_[index]);
         location.offsetOrStream = stream.number;
@@ -122,14 +142,14 @@ void PdfWriter::FlushObjects() {
     PdfText entries;
     entries << "/Type /ObjStm /N" << Number(pending_.size()) << "/First"
             << Number(pendingIndex_.Bytes().size()) << "/Filter /FlateDecode";
-    AddStream(stream, entries.Bytes(), Deflate(pendingIndex_.Bytes() + pendingObjects_));
+    AddStream(stream, entries.Bytes(), DeflateSmall(pendingIndex_.Bytes() + pendingObjects_));
     pendingIndex_ = {};
     pendingObjects_.clear();
     pending_.clear();
 }
 
 void PdfWriter::WriteCrossReferences(std::string_view trailer) {
-    const PdfReference self = Reserve();
+    const PdfReference self = Reserve(Kind::kStream);
     const uint64_t start = offset_;
     LocationOf(self) = {start, 0, Location::Kind::kInFile};
 
@@ -142,10 +162,13 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     const int32_t width = WidthOf(largest);
     const int32_t indexWidth = WidthOf(largestIndex);
     const auto rowSize = static_cast<size_t>(1 + width + indexWidth);
-    // The first object is the head of the list of free ones, which is empty.
+    // The first object heads the list of free ones; those are the numbers of a block that no object took, and no
+    // reader looks them up.
     std::string rows(rowSize, '\0');
     for (const Location& location : locations_) {
-        rows += static_cast<char>(location.kind == Location::Kind::kInFile ? 1 : 2);
+        rows += static_cast<char>(location.kind == Location::Kind::kFree          ? 0
+                                  : location.kind == Location::Kind::kInFile ? 1
+                                                                                 : 2);
         AppendBigEndian(rows, location.offsetOrStream, width);
         AppendBigEndian(rows, location.index, indexWidth);
     }
@@ -166,7 +189,7 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
             << Number(width) << Number(indexWidth) << "]" << trailer << "/ID [" << hex << hex
             << "] /Filter /FlateDecode /DecodeParms << /Columns" << Number(rowSize)
             << "/Predictor 12 >>";
-    WriteStream(self, entries.Bytes(), Deflate(PredictUp(rows, rowSize)));
+    WriteStream(self, entries.Bytes(), DeflateSmall(PredictUp(rows, rowSize)));
     Write("startxref\n" + Number(start) + "\n%%EOF\n");
 }
 

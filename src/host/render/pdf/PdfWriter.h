@@ -15,8 +15,10 @@ public:
     /// Writes the header.
     explicit PdfWriter(FileStream& stream);
 
+    enum class Kind { kObject, kStream };
+
     /// A number for an object that is written later, so that others can refer to it first.
-    PdfReference Reserve();
+    PdfReference Reserve(Kind kind);
 
     /// An object without a stream, written once.
     void Add(PdfReference object, std::string_view text);
@@ -34,11 +36,11 @@ public:
 private:
     /// Of an object: where it begins in the file, or in which object stream it is and in what place.
     struct Location {
-        enum class Kind : uint8_t { kReserved, kInFile, kInObjectStream };
+        enum class Kind : uint8_t { kFree, kReserved, kInFile, kInObjectStream };
 
         uint64_t offsetOrStream = 0;
         uint32_t index = 0;
-        Kind kind = Kind::kReserved;
+        Kind kind = Kind::kFree;
     };
 
     void Write(std::string_view bytes);
@@ -52,6 +54,10 @@ private:
     /// Of everything written, for the file's identifier.
     uint32_t checksum_;
     std::vector<Location> locations_;
+    /// Objects without a stream are numbered from blocks of their own, so that the rows of the cross-reference stream
+    /// that name one object stream follow each other, as do the offsets of streams, and the rows deflate well.
+    uint32_t nextObject_ = 0;
+    uint32_t blockEnd_ = 0;
 
     /// The objects of the next object stream: their numbers and where each begins, and then the objects.
     PdfText pendingIndex_;
