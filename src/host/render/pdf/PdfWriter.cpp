@@ -44,7 +44,8 @@ std::string PredictUp(const std::string& rows, size_t rowSize) {
     return predicted;
 }
 
-/// The structure of the file is a small part of it, which the best compression makes smaller still at little cost.
+/// The structure of the file is a small part of its bytes and of the work: the best level takes a tenth off it, for
+/// a few milliseconds in a thousand pages.
 std::string DeflateSmall(const std::string& bytes) {
     uLongf size = compressBound(bytes.size());
     std::string deflated(size, '\0');

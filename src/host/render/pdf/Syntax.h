@@ -25,7 +25,11 @@ struct PdfName {
 class PdfText {
 public:
     /// Keywords, operators, names and brackets, as they stand.
-    PdfText& operator<<(std::string_view tokens);
+    PdfText& operator<<(std::string_view tokens) {
+        bytes_ += tokens;
+        if (!tokens.ends_with('\n')) bytes_ += ' ';
+        return *this;
+    }
     /// To a hundred-thousandth, whatever the locale.
     PdfText& operator<<(double number);
     PdfText& operator<<(PMPoint point) { return *this << point.x << point.y; }
