@@ -26,8 +26,7 @@ PdfText Separation(const Ink& ink) {
     PdfText space;
     space << "[/Separation" << PdfName{ink.spotName.GetUTF8String()};
     AppendProcessSpace(space, ink.color.space);
-    space << "<< /FunctionType 2 /Domain [0 1] /N 1 /C0 [" << ink.color.Tinted(0) << "] /C1 [" << ink.color
-          << "] >> ]";
+    space << "<< /FunctionType 2 /Domain [0 1] /N 1 /C0 [" << ink.color.Tinted(0) << "] /C1 [" << ink.color << "] >> ]";
     return space;
 }
 

@@ -102,8 +102,7 @@ void PdfWriter::AddStream(PdfReference object, std::string_view entries, std::st
 
 void PdfWriter::WriteStream(PdfReference object, std::string_view entries, std::string_view data) {
     PdfText start;
-    start << Number(object.number) << "0 obj\n<<" << entries << "/Length"
-          << Number(data.size()) << ">>\nstream\n";
+    start << Number(object.number) << "0 obj\n<<" << entries << "/Length" << Number(data.size()) << ">>\nstream\n";
     Write(start.Bytes());
     Write(data);
     Write("\nendstream\nendobj\n");
@@ -117,7 +116,8 @@ PdfReference PdfWriter::AddStream(std::string_view entries, std::string_view dat
 
 void PdfWriter::Finish(std::string_view trailer) {
     FlushObjects();
-    Assert(std::ranges::none_of(locations_, [](const Location& each) { return each.kind == Location::Kind::kReserved; }));
+    Assert(
+        std::ranges::none_of(locations_, [](const Location& each) { return each.kind == Location::Kind::kReserved; }));
     WriteCrossReferences(trailer);
 }
 
@@ -141,8 +141,8 @@ void PdfWriter::FlushObjects() {
         location.index = static_cast<uint32_t>(index);
     }
     PdfText entries;
-    entries << "/Type /ObjStm /N" << Number(pending_.size()) << "/First"
-            << Number(pendingIndex_.Bytes().size()) << "/Filter /FlateDecode";
+    entries << "/Type /ObjStm /N" << Number(pending_.size()) << "/First" << Number(pendingIndex_.Bytes().size())
+            << "/Filter /FlateDecode";
     AddStream(stream, entries.Bytes(), DeflateSmall(pendingIndex_.Bytes() + pendingObjects_));
     pendingIndex_ = {};
     pendingObjects_.clear();
@@ -167,9 +167,9 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     // reader looks them up.
     std::string rows(rowSize, '\0');
     for (const Location& location : locations_) {
-        rows += static_cast<char>(location.kind == Location::Kind::kFree          ? 0
+        rows += static_cast<char>(location.kind == Location::Kind::kFree     ? 0
                                   : location.kind == Location::Kind::kInFile ? 1
-                                                                                 : 2);
+                                                                             : 2);
         AppendBigEndian(rows, location.offsetOrStream, width);
         AppendBigEndian(rows, location.index, indexWidth);
     }
@@ -186,10 +186,9 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     hex += ">";
 
     PdfText entries;
-    entries << "/Type /XRef /Size" << Number(locations_.size() + 1) << "/W [ 1"
-            << Number(width) << Number(indexWidth) << "]" << trailer << "/ID [" << hex << hex
-            << "] /Filter /FlateDecode /DecodeParms << /Columns" << Number(rowSize)
-            << "/Predictor 12 >>";
+    entries << "/Type /XRef /Size" << Number(locations_.size() + 1) << "/W [ 1" << Number(width) << Number(indexWidth)
+            << "]" << trailer << "/ID [" << hex << hex << "] /Filter /FlateDecode /DecodeParms << /Columns"
+            << Number(rowSize) << "/Predictor 12 >>";
     WriteStream(self, entries.Bytes(), DeflateSmall(PredictUp(rows, rowSize)));
     Write("startxref\n" + Number(start) + "\n%%EOF\n");
 }

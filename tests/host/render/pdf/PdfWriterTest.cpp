@@ -21,7 +21,8 @@ TEST_F(PdfWriterTest, ObjectsThatAreWrittenOutOfOrderAndFillSeveralObjectStreams
     for (int32_t page = 0; page < kPages; ++page) {
         contents.push_back(writer.Reserve(PdfWriter::Kind::kStream));
         PdfText dictionary;
-        dictionary << "<< /Type /Page /Parent" << tree << "/MediaBox [0 0 100 100] /Contents" << contents.back() << ">>";
+        dictionary << "<< /Type /Page /Parent" << tree << "/MediaBox [0 0 100 100] /Contents" << contents.back()
+                   << ">>";
         pages.push_back(writer.Add(dictionary.Bytes()));
     }
     for (int32_t page = kPages - 1; page >= 0; --page) {
