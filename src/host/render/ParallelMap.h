@@ -20,7 +20,7 @@ namespace host {
 template <class Input, class Output>
 class ParallelMap {
 public:
-    using Consumer = std::function<void(Output)>;
+    using Consumer = std::function<void(const Output&)>;
 
     ParallelMap(Output (*function)(const Input&), Consumer consume)
         : function_(function), consume_(std::move(consume)) {}
@@ -38,9 +38,9 @@ public:
 
     /// Consumes every output that is still due.
     void Finish() {
-        std::vector<Output> last = Map(function_, std::exchange(batch_, {}));
+        const std::vector<Output> last = Map(function_, std::exchange(batch_, {}));
         while (!running_.empty()) ConsumeOldest();
-        Consume(std::move(last));
+        Consume(last);
     }
 
 private:
@@ -87,8 +87,8 @@ private:
         Consume(oldest.get());
     }
 
-    void Consume(std::vector<Output> outputs) {
-        for (Output& output : outputs) consume_(std::move(output));
+    void Consume(const std::vector<Output>& outputs) {
+        for (const Output& output : outputs) consume_(output);
     }
 
     Output (*function_)(const Input&);

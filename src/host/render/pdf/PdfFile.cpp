@@ -18,7 +18,7 @@ PdfFile::PdfFile(const PdfQuality& quality, FileStream& stream)
     : writer_(stream),
       resources_(writer_, quality),
       pageTree_(writer_.Reserve(PdfWriter::Kind::kObject)),
-      contents_(FinishContent, [this](std::string deflated) { WriteContent(std::move(deflated)); }) {}
+      contents_(FinishContent, [this](const std::string& deflated) { WriteContent(deflated); }) {}
 
 void PdfFile::AddPage(PdfPage page) {
     if (pages_.empty() || page.boxes != boxes_) {
@@ -53,7 +53,7 @@ Status PdfFile::Finish(const std::string& xmpPacket) {
     return {};
 }
 
-void PdfFile::WriteContent(std::string deflated) {
+void PdfFile::WriteContent(const std::string& deflated) {
     writer_.AddStream(unfinished_.front(), "/Filter /FlateDecode", deflated);
     unfinished_.pop_front();
 }

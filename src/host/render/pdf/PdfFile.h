@@ -22,7 +22,7 @@ public:
     Status Finish(const std::string& xmpPacket);
 
 private:
-    void WriteContent(std::string deflated);
+    void WriteContent(const std::string& deflated);
 
     PdfWriter writer_;
     PdfResources resources_;

@@ -162,7 +162,7 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     }
     const int32_t width = WidthOf(largest);
     const int32_t indexWidth = WidthOf(largestIndex);
-    const auto rowSize = static_cast<size_t>(1 + width + indexWidth);
+    const size_t rowSize = 1 + static_cast<size_t>(width) + static_cast<size_t>(indexWidth);
     // The first object heads the list of free ones; those are the numbers of a block that no object took, and no
     // reader looks them up.
     std::string rows(rowSize, '\0');
