@@ -13,6 +13,7 @@ void AppendRectangle(PdfText& content, const PMRect& box) {
 
 std::string FinishContent(const PdfPage& page) {
     const std::string_view painted = page.content.Bytes();
+    if (page.codes.empty()) return Deflate(painted);
     PdfText content;
     size_t copied = 0;
     for (const PdfPage::PendingCode& pending : page.codes) {
