@@ -11,13 +11,9 @@ namespace {
 /// The first that has object streams, and lets a page spell out the text of its glyphs.
 constexpr std::string_view kHeader = "%PDF-1.5\n%\xBF\xF7\xA2\xFE\n";
 
-/// A reader that wants one object inflates the whole stream that holds it, and a hundred of them already deflate
-/// nearly as well as any number.
+/// A reader that wants one object inflates the whole stream that holds it, so a stream stays small; yet the
+/// dictionaries of many pages deflate far better together than a few.
 constexpr size_t kObjectsPerStream = 100;
-
-std::string Number(uint64_t number) {
-    return std::to_string(number);
-}
 
 /// Bytes enough for `value`, at least one.
 int32_t WidthOf(uint64_t value) {
@@ -80,7 +76,7 @@ void PdfWriter::Add(PdfReference object, std::string_view text) {
     Location& location = LocationOf(object);
     Assert(location.kind == Location::Kind::kReserved);
     location.kind = Location::Kind::kInObjectStream;
-    pendingIndex_ << Number(object.number) << Number(pendingObjects_.size());
+    pendingIndex_ << std::to_string(object.number) << std::to_string(pendingObjects_.size());
     pendingObjects_ += text;
     pendingObjects_ += '\n';
     pending_.push_back(object);
@@ -102,7 +98,8 @@ void PdfWriter::AddStream(PdfReference object, std::string_view entries, std::st
 
 void PdfWriter::WriteStream(PdfReference object, std::string_view entries, std::string_view data) {
     PdfText start;
-    start << Number(object.number) << "0 obj\n<<" << entries << "/Length" << Number(data.size()) << ">>\nstream\n";
+    start << std::to_string(object.number) << "0 obj\n<<" << entries << "/Length" << std::to_string(data.size())
+          << ">>\nstream\n";
     Write(start.Bytes());
     Write(data);
     Write("\nendstream\nendobj\n");
@@ -141,8 +138,8 @@ void PdfWriter::FlushObjects() {
         location.index = static_cast<uint32_t>(index);
     }
     PdfText entries;
-    entries << "/Type /ObjStm /N" << Number(pending_.size()) << "/First" << Number(pendingIndex_.Bytes().size())
-            << "/Filter /FlateDecode";
+    entries << "/Type /ObjStm /N" << std::to_string(pending_.size()) << "/First"
+            << std::to_string(pendingIndex_.Bytes().size()) << "/Filter /FlateDecode";
     AddStream(stream, entries.Bytes(), DeflateSmall(pendingIndex_.Bytes() + pendingObjects_));
     pendingIndex_ = {};
     pendingObjects_.clear();
@@ -186,11 +183,11 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     hex += ">";
 
     PdfText entries;
-    entries << "/Type /XRef /Size" << Number(locations_.size() + 1) << "/W [ 1" << Number(width) << Number(indexWidth)
-            << "]" << trailer << "/ID [" << hex << hex << "] /Filter /FlateDecode /DecodeParms << /Columns"
-            << Number(rowSize) << "/Predictor 12 >>";
+    entries << "/Type /XRef /Size" << std::to_string(locations_.size() + 1) << "/W [ 1" << std::to_string(width)
+            << std::to_string(indexWidth) << "]" << trailer << "/ID [" << hex << hex
+            << "] /Filter /FlateDecode /DecodeParms << /Columns" << std::to_string(rowSize) << "/Predictor 12 >>";
     WriteStream(self, entries.Bytes(), DeflateSmall(PredictUp(rows, rowSize)));
-    Write("startxref\n" + Number(start) + "\n%%EOF\n");
+    Write("startxref\n" + std::to_string(start) + "\n%%EOF\n");
 }
 
 }  // namespace host
