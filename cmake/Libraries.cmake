@@ -5,12 +5,10 @@ find_package(CLI11 REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name cairo fontconfig harfbuzz harfbuzz-subset icu-uc lcms2 libcurl libjpeg libpng libqpdf libqrencode
+foreach(name cairo fontconfig harfbuzz harfbuzz-subset icu-uc lcms2 libcurl libjpeg libpng libqrencode
              pugixml zlib)
   pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${name})
 endforeach()
-# qpdf warns until it is told that its old smart pointer is not wanted.
-target_compile_definitions(PkgConfig::libqpdf INTERFACE POINTERHOLDER_TRANSITION=4)
 
 set(CMYK_PROFILE /usr/share/color/icc/ghostscript/default_cmyk.icc
     CACHE FILEPATH "The ICC profile through which previews show CMYK colours")

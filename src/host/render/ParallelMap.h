@@ -1,40 +1,55 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
-#include <iterator>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 #include <utility>
 #include <vector>
 
 namespace host {
 
-/// Applies a pure function to inputs that arrive one by one, on the other cores, while the caller goes on. Less than a
-/// batch starts no thread, and a caller that outruns the cores waits, so inputs never pile up.
+/// Applies a pure function to inputs that arrive one by one, on the other cores, while the caller goes on, and hands
+/// the outputs in the order of their inputs to a consumer on the caller's thread. Less than a batch starts no thread;
+/// the threads then stay for the next batches. A caller that outruns the cores waits, so neither inputs nor outputs
+/// pile up.
 template <class Input, class Output>
 class ParallelMap {
 public:
-    explicit ParallelMap(Output (*function)(const Input&)) : function_(function) {}
+    using Consumer = std::function<void(const Output&)>;
 
+    ParallelMap(Output (*function)(const Input&), Consumer consume)
+        : function_(function), consume_(std::move(consume)) {}
+    ParallelMap(const ParallelMap&) = delete;
+    ParallelMap& operator=(const ParallelMap&) = delete;
+    ~ParallelMap() = default;
+
+    /// What the function threw comes out here or in Finish.
     void Add(Input input) {
         batch_.push_back(std::move(input));
         if (batch_.size() < kBatchSize) return;
-        if (running_.size() >= std::max(std::thread::hardware_concurrency(), 1U)) CollectOldest();
-        running_.push_back(std::async(std::launch::async, Map, function_, std::exchange(batch_, {})));
+        if (running_.size() > WorkerCount()) ConsumeOldest();
+        Start(std::exchange(batch_, {}));
     }
 
-    /// The outputs, in the order of their inputs. What the function threw comes out here or in Add.
-    std::vector<Output> Finish() {
-        std::vector<Output> last = Map(function_, std::exchange(batch_, {}));
-        while (!running_.empty()) CollectOldest();
-        Collect(std::move(last));
-        return std::exchange(outputs_, {});
+    /// Consumes every output that is still due.
+    void Finish() {
+        const std::vector<Output> last = Map(function_, std::exchange(batch_, {}));
+        while (!running_.empty()) ConsumeOldest();
+        Consume(last);
     }
 
 private:
-    /// Enough work to be worth a thread.
+    using Task = std::packaged_task<std::vector<Output>()>;
+
+    /// Enough work to be worth handing over.
     static constexpr size_t kBatchSize = 32;
+
+    static size_t WorkerCount() { return std::max(std::thread::hardware_concurrency(), 2U) - 1; }
 
     static std::vector<Output> Map(Output (*function)(const Input&), const std::vector<Input>& inputs) {
         std::vector<Output> outputs(inputs.size());
@@ -42,17 +57,50 @@ private:
         return outputs;
     }
 
-    void CollectOldest() {
-        Collect(running_.front().get());
-        running_.pop_front();
+    void Start(std::vector<Input> inputs) {
+        Task task([function = function_, inputs = std::move(inputs)] { return Map(function, inputs); });
+        running_.push_back(task.get_future());
+        {
+            const std::scoped_lock lock(mutex_);
+            tasks_.push_back(std::move(task));
+        }
+        ready_.notify_one();
+        if (workers_.size() < WorkerCount()) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
     }
 
-    void Collect(std::vector<Output> outputs) { std::ranges::move(outputs, std::back_inserter(outputs_)); }
+    void Work(const std::stop_token& stop) {
+        for (;;) {
+            Task task;
+            {
+                std::unique_lock lock(mutex_);
+                if (!ready_.wait(lock, stop, [&] { return !tasks_.empty(); })) return;
+                task = std::move(tasks_.front());
+                tasks_.pop_front();
+            }
+            task();
+        }
+    }
+
+    void ConsumeOldest() {
+        std::future<std::vector<Output>> oldest = std::move(running_.front());
+        running_.pop_front();
+        Consume(oldest.get());
+    }
+
+    void Consume(const std::vector<Output>& outputs) {
+        for (const Output& output : outputs) consume_(output);
+    }
 
     Output (*function_)(const Input&);
+    Consumer consume_;
     std::vector<Input> batch_;
     std::deque<std::future<std::vector<Output>>> running_;
-    std::vector<Output> outputs_;
+
+    std::mutex mutex_;
+    std::condition_variable_any ready_;
+    std::deque<Task> tasks_;
+    /// Last, so that they stop, each after its task, before what they use goes.
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace host

@@ -99,7 +99,7 @@ private:
 class PdfExport {
 public:
     PdfExport(IDocument& document, const PdfExportOptions& options, const IDFile& file)
-        : document_(document), options_(options), file_(file), providers_(document), pdf_(options.quality) {}
+        : document_(document), options_(options), file_(file), providers_(document) {}
 
     Status Run() {
         if (!providers_.AllAgree(Phase::kStart)) return Stopped();
@@ -108,18 +108,19 @@ public:
         if (!stream.IsGood()) return stream.Close();
 
         for (const UIDRef& page : document_.Pages()) pageIndexes_.emplace(page.GetUID(), Count(pageIndexes_));
+        PdfFile pdf(options_.quality, stream);
         for (const UIDRef& pageOrSpread : options_.output) {
-            if (Status added = Add(pageOrSpread); !added) return added;
+            if (Status added = Add(pageOrSpread, pdf); !added) return added;
         }
         LeaveSpread();
-        if (const Status written = pdf_.Write(document_.Metadata().Serialize(), stream); !written) {
+        if (const Status written = pdf.Finish(document_.Metadata().Serialize()); !written) {
             return Failure(written.GetError().message);
         }
         return stream.Close();
     }
 
 private:
-    Status Add(const UIDRef& pageOrSpread) {
+    Status Add(const UIDRef& pageOrSpread, PdfFile& pdf) {
         const auto* spread = pageOrSpread.Find<Spread>();
         const UIDList pages = spread ? spread->Pages() : UIDList{pageOrSpread};
         const auto index = pageIndexes_.find(pages.at(0).GetUID());
@@ -130,10 +131,10 @@ private:
 
         EnterSpread(pages.front().Get<Page>().GetSpread());
         const PageBoxes boxes = BoxesOf(pages, document_.Setup().bleed, options_);
-        PdfPort port(pdf_.Resources(), boxes);
+        PdfPort port(pdf.Resources(), boxes);
         WarnOf(PaintPages(pages, boxes.bleed, DrawMode::kPrint, port), index->second);
         if (options_.cropMarks) PaintCropMarks(boxes, port);
-        pdf_.AddPage(std::move(port).Finish());
+        pdf.AddPage(std::move(port).Finish());
         return {};
     }
 
@@ -167,7 +168,6 @@ private:
     const PdfExportOptions& options_;
     const IDFile& file_;
     SetupProviders providers_;
-    PdfFile pdf_;
     std::unordered_map<UID, int32_t> pageIndexes_;
     std::set<IDFile> reportedFiles_;
     const Spread* painting_ = nullptr;

@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "RenderTest.h"
@@ -308,6 +309,40 @@ TEST_F(ExportProviderTest, WhatManyPagesShowAlikeIsStoredOnceAndEachPageStillSho
         EXPECT_EQ(pdf.Text(page), "card " + std::to_string(page) + design);
         EXPECT_EQ(pdf.Render(page).At({100, 8}), seaOnFirstPage);
     }
+}
+
+/// A job of many thousand cards must not hold its written pages until the file ends.
+TEST_F(ExportProviderTest, WrittenPagesCostTheExportAFewBytesEach) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizer keeps freed memory";
+    constexpr int32_t kRounds = 6;
+    constexpr int32_t kFirstMeasure = 600;
+    // Pages in flight come and go; a page held until the end costs a few kilobytes.
+    constexpr int32_t kMostBytesPerPage = 1024;
+    int32_t painted = 0;
+    size_t heapAtFirstMeasure = 0;
+    size_t heapAtLastPage = 0;
+    AbortableCmdSeq sequence;
+    Provide([&](Phase phase, int32_t page) {
+        sequence.RollBack();
+        if (phase != Phase::kBeforePage) return true;
+        build_.OnPage(page).Text({10, 10, 190, 40}, "card " + std::to_string(painted));
+        const Status placed =
+            PlaceQRCode(build_.GraphicFrame({100, 50, 140, 90}), QRCodeKind::kPlainText, Decimal(painted));
+        // The main thread's heap: pages are painted there, and were held there.
+        if (++painted == kFirstMeasure) heapAtFirstMeasure = mallinfo2().uordblks;
+        heapAtLastPage = mallinfo2().uordblks;
+        return bool(placed);
+    });
+    UIDList output;
+    const UIDList pages = document_.Pages();
+    for (int32_t round = 0; round < kRounds; ++round) output.insert(output.end(), pages.begin(), pages.end());
+
+    const Pdf pdf = Export({.output = output});
+
+    EXPECT_EQ(pdf.PageCount(), Count(output));
+    EXPECT_EQ(pdf.Text(Count(output) - 1), "card " + std::to_string(Count(output) - 1));
+    const auto growth = static_cast<int64_t>(heapAtLastPage) - static_cast<int64_t>(heapAtFirstMeasure);
+    EXPECT_LT(growth / (Count(output) - kFirstMeasure), kMostBytesPerPage);
 }
 
 TEST_F(ExportProviderTest, AProviderHearsOfEachSpreadAndMayStopTheExport) {

@@ -1,36 +1,40 @@
 #pragma once
 
-#include "host/core/FileStream.h"
+#include <deque>
+
 #include "host/render/ParallelMap.h"
 #include "host/render/pdf/PdfPage.h"
 #include "host/render/pdf/PdfResources.h"
+#include "host/render/pdf/PdfWriter.h"
 
 namespace host {
 
-/// A PDF in the making. Pages are painted one at a time, each on a PdfPort with these resources, and then added.
+/// A PDF in the making. Pages are painted one at a time, each on a PdfPort with these resources, and then added; a
+/// page goes into the file as soon as its content is finished.
 class PdfFile {
 public:
-    explicit PdfFile(const PdfQuality& quality);
+    PdfFile(const PdfQuality& quality, FileStream& stream);
 
     PdfResources& Resources() { return resources_; }
     void AddPage(PdfPage page);
 
     /// Whether the bytes arrived is for the stream to tell.
-    Status Write(const std::string& xmpPacket, FileStream& stream);
+    Status Finish(const std::string& xmpPacket);
 
 private:
-    PdfObject NewPageObject(const PageBoxes& boxes);
-    void FinishPageTree();
+    void WriteContent(const std::string& deflated);
 
-    QPDF pdf_;
+    PdfWriter writer_;
     PdfResources resources_;
-    std::vector<PdfObject> pages_;
-    ParallelMap<PdfPage, std::string> contents_{FinishContent};
-    /// Of each page, until it is written.
-    std::vector<std::string> deflatedContents_;
-    /// What a page with the last page's boxes starts from.
-    PageBoxes blankBoxes_;
-    PdfObject blank_;
+    PdfReference pageTree_;
+    /// Of every page, for the page tree.
+    std::vector<PdfReference> pages_;
+    /// The content streams of pages that are still being finished, in the order of their pages.
+    std::deque<PdfReference> unfinished_;
+    ParallelMap<PdfPage, std::string> contents_;
+    /// The boxes of the last page, as a page's dictionary names them.
+    PageBoxes boxes_;
+    std::string boxEntries_;
 };
 
 }  // namespace host

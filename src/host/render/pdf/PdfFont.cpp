@@ -42,29 +42,24 @@ const PdfFont::UsedGlyph& PdfFont::Use(GlyphID glyph, std::u16string_view text) 
     return used;
 }
 
-Status PdfFont::Embed(QPDF& pdf, PdfObject dictionary) const {
+Status PdfFont::Embed(PdfWriter& writer, PdfReference dictionary) const {
     std::vector<GlyphID> ids;
     for (const auto& [id, used] : glyphs_) ids.push_back(id);
     const Result<FontSubset> subset = font_->Subset(ids);
     if (!subset) return subset.GetError();
 
-    PdfText text;
-    text << "<< /Type /Font /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /Subtype"
-         << (subset->format == OutlineFormat::kCFF ? "/CIDFontType0" : "/CIDFontType2 /CIDToGIDMap /Identity") << ">>";
-    const PdfObject name = PdfObject::newName(SubsetName());
-    PdfObject descriptor = Descriptor(pdf, *subset);
-    descriptor.replaceKey("/FontName", name);
-    PdfObject descendant = ParseObject(text);
-    descendant.replaceKey("/BaseFont", name);
-    descendant.replaceKey("/FontDescriptor", pdf.makeIndirectObject(descriptor));
-    descendant.replaceKey("/W", Widths());
+    const std::string name = SubsetName();
+    PdfText descendant;
+    descendant << "<< /Type /Font /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >> /Subtype"
+               << (subset->format == OutlineFormat::kCFF ? "/CIDFontType0" : "/CIDFontType2 /CIDToGIDMap /Identity")
+               << "/BaseFont" << PdfName{name} << "/FontDescriptor" << Descriptor(writer, *subset, name) << "/W"
+               << Widths().Bytes() << ">>";
+    const PdfReference unicodeMap = writer.AddStream("/Filter /FlateDecode", Deflate(UnicodeMap().Bytes()));
 
-    dictionary.replaceKey("/Type", PdfObject::newName("/Font"));
-    dictionary.replaceKey("/Subtype", PdfObject::newName("/Type0"));
-    dictionary.replaceKey("/BaseFont", name);
-    dictionary.replaceKey("/Encoding", PdfObject::newName("/Identity-H"));
-    dictionary.replaceKey("/DescendantFonts", PdfObject::newArray(std::vector{pdf.makeIndirectObject(descendant)}));
-    dictionary.replaceKey("/ToUnicode", NewDeflatedStream(pdf, UnicodeMap().Bytes()));
+    PdfText font;
+    font << "<< /Type /Font /Subtype /Type0 /BaseFont" << PdfName{name} << "/Encoding /Identity-H /DescendantFonts ["
+         << writer.Add(descendant.Bytes()) << "] /ToUnicode" << unicodeMap << ">>";
+    writer.Add(dictionary, font.Bytes());
     return {};
 }
 
@@ -75,39 +70,38 @@ std::string PdfFont::SubsetName() const {
     for (const auto& [id, used] : glyphs_) ids += static_cast<char32_t>(id);
     size_t hash = std::hash<std::u32string>()(ids);
 
-    std::string name = "/";
+    std::string name;
     for (int32_t letter = 0; letter < 6; ++letter, hash /= 26) name += static_cast<char>('A' + hash % 26);
     return name + "+" + font_->PostScriptName();
 }
 
-PdfObject PdfFont::Descriptor(QPDF& pdf, const FontSubset& subset) const {
+PdfReference PdfFont::Descriptor(PdfWriter& writer, const FontSubset& subset, const std::string& name) const {
+    PdfText file;
+    if (subset.format == OutlineFormat::kCFF) {
+        file << "/Subtype /CIDFontType0C";
+    } else {
+        file << "/Length1" << std::to_string(subset.bytes.size());
+    }
+    const PdfReference fontFile = writer.AddStream((file << "/Filter /FlateDecode").Bytes(), Deflate(subset.bytes));
+
     const FontMetrics& metrics = font_->Metrics();
     const PMRect& box = metrics.bounds;
     PdfText text;
     // The stem width is required, but serves only to imitate a font that is not embedded.
-    text << "<< /Type /FontDescriptor /StemV 80 /Flags"
+    text << "<< /Type /FontDescriptor /FontName" << PdfName{name} << "/StemV 80 /Flags"
          << (kSymbolicFlag | (metrics.italicAngle != 0 ? kItalicFlag : 0)) << "/FontBBox [" << InUnits(box.left)
          << InUnits(-box.bottom) << InUnits(box.right) << InUnits(-box.top) << "]"
          << "/ItalicAngle" << metrics.italicAngle << "/Ascent" << InUnits(metrics.ascent) << "/Descent"
-         << InUnits(-metrics.descent) << "/CapHeight" << InUnits(metrics.capHeight) << ">>";
-    PdfObject descriptor = ParseObject(text);
-
-    PdfObject file = NewDeflatedStream(pdf, subset.bytes);
-    if (subset.format == OutlineFormat::kCFF) {
-        file.getDict().replaceKey("/Subtype", PdfObject::newName("/CIDFontType0C"));
-        descriptor.replaceKey("/FontFile3", file);
-    } else {
-        file.getDict().replaceKey("/Length1", PdfObject::newInteger(Count(subset.bytes)));
-        descriptor.replaceKey("/FontFile2", file);
-    }
-    return descriptor;
+         << InUnits(-metrics.descent) << "/CapHeight" << InUnits(metrics.capHeight)
+         << (subset.format == OutlineFormat::kCFF ? "/FontFile3" : "/FontFile2") << fontFile << ">>";
+    return writer.Add(text.Bytes());
 }
 
-PdfObject PdfFont::Widths() const {
+PdfText PdfFont::Widths() const {
     PdfText text;
     text << "[";
     for (const auto& [id, used] : glyphs_) text << id << "[" << used.width << "]";
-    return ParseObject(text << "]");
+    return text << "]";
 }
 
 PdfText PdfFont::UnicodeMap() const {

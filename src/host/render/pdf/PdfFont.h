@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "host/render/pdf/Objects.h"
+#include "host/render/pdf/PdfWriter.h"
 #include "host/text/Font.h"
 
 namespace host {
@@ -24,13 +24,13 @@ public:
     /// `text` is empty for a glyph that shares its characters with others.
     const UsedGlyph& Use(GlyphID glyph, std::u16string_view text);
 
-    /// Fills the empty font dictionary, with a subset of the glyphs that were used.
-    Status Embed(QPDF& pdf, PdfObject dictionary) const;
+    /// Writes the font dictionary, with a subset of the glyphs that were used.
+    Status Embed(PdfWriter& writer, PdfReference dictionary) const;
 
 private:
     std::string SubsetName() const;
-    PdfObject Descriptor(QPDF& pdf, const FontSubset& subset) const;
-    PdfObject Widths() const;
+    PdfReference Descriptor(PdfWriter& writer, const FontSubset& subset, const std::string& name) const;
+    PdfText Widths() const;
     PdfText UnicodeMap() const;
 
     std::shared_ptr<const Font> font_;

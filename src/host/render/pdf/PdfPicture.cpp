@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include <qpdf/Pipeline.hh>
-
 namespace host {
 namespace {
 
-PdfObject ImageDictionary(PixelFormat format, int32_t width, int32_t height) {
+PdfText ImageEntries(PixelFormat format, int32_t width, int32_t height) {
     PdfText text;
-    text << "<< /Type /XObject /Subtype /Image /BitsPerComponent 8 /Width" << width << "/Height" << height
+    text << "/Type /XObject /Subtype /Image /BitsPerComponent 8 /Width" << width << "/Height" << height
          << "/ColorSpace";
     switch (format) {
         case PixelFormat::kGray: text << "/DeviceGray"; break;
@@ -17,28 +15,23 @@ PdfObject ImageDictionary(PixelFormat format, int32_t width, int32_t height) {
         case PixelFormat::kRGBA: text << "/DeviceRGB"; break;
         case PixelFormat::kCMYK: text << "/DeviceCMYK"; break;
     }
-    return ParseObject(text << ">>");
+    return text;
 }
 
-void PassJpegThrough(const std::shared_ptr<const Picture>& picture, PdfObject stream) {
-    const PictureInfo& info = picture->Info();
-    stream.replaceDict(ImageDictionary(info.format, info.width, info.height));
-    if (info.inverted) stream.getDict().replaceKey("/Decode", PdfObject::parse("[1 0 1 0 1 0 1 0]"));
-
+void PassJpegThrough(const Picture& picture, PdfWriter& writer, PdfReference image) {
+    const PictureInfo& info = picture.Info();
+    PdfText entries = ImageEntries(info.format, info.width, info.height);
+    if (info.inverted) entries << "/Decode [1 0 1 0 1 0 1 0]";
     // The bytes go from the picture to the file, and are not held a second time.
-    const auto provide = [picture](Pipeline* pipeline) {
-        pipeline->writeString(picture->Bytes());
-        pipeline->finish();
-    };
-    stream.replaceStreamData(provide, PdfObject::newName("/DCTDecode"), PdfObject::newNull());
+    writer.AddStream(image, (entries << "/Filter /DCTDecode").Bytes(), picture.Bytes());
 }
 
-Status StoreAsJpeg(const Bitmap& bitmap, const PdfQuality& quality, const PdfObject& stream) {
+Status StoreAsJpeg(const Bitmap& bitmap, const PdfQuality& quality, PdfWriter& writer, PdfReference image) {
     Result<std::string> bytes = EncodeJpeg(bitmap, quality.jpegQuality, quality.maxPixelsPerInch.value());
     if (!bytes) return bytes.GetError();
     const auto picture = Picture::FromBytes(std::move(*bytes));
     if (!picture) return picture.GetError();
-    PassJpegThrough(*picture, stream);
+    PassJpegThrough(**picture, writer, image);
     return {};
 }
 
@@ -52,21 +45,26 @@ Bitmap ChannelsOf(const Bitmap& bitmap, size_t first, PixelFormat format) {
     return part;
 }
 
-void StoreOpaque(const Bitmap& bitmap, PdfObject stream) {
-    stream.replaceDict(ImageDictionary(bitmap.format, bitmap.width, bitmap.height));
-    SetDeflatedData(stream, Deflate({reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size()}));
+/// `extra` are more entries of the image's dictionary.
+void StoreOpaque(const Bitmap& bitmap, PdfWriter& writer, PdfReference image, const PdfText& extra = {}) {
+    PdfText entries = ImageEntries(bitmap.format, bitmap.width, bitmap.height);
+    entries << extra.Bytes() << "/Filter /FlateDecode";
+    writer.AddStream(image, entries.Bytes(),
+                     Deflate({reinterpret_cast<const char*>(bitmap.pixels.data()), bitmap.pixels.size()}));
 }
 
-void StoreWithoutLoss(QPDF& pdf, const Bitmap& bitmap, PdfObject stream) {
-    if (bitmap.format != PixelFormat::kRGBA) return StoreOpaque(bitmap, stream);
+void StoreWithoutLoss(const Bitmap& bitmap, PdfWriter& writer, PdfReference image) {
+    if (bitmap.format != PixelFormat::kRGBA) return StoreOpaque(bitmap, writer, image);
 
-    StoreOpaque(ChannelsOf(bitmap, 0, PixelFormat::kRGB), stream);
     // A mask that hides nothing would still make the printer flatten the page.
     const Bitmap alpha = ChannelsOf(bitmap, 3, PixelFormat::kGray);
-    if (std::ranges::min(alpha.pixels) == 255) return;
-    const PdfObject mask = pdf.newStream();
-    StoreOpaque(alpha, mask);
-    stream.getDict().replaceKey("/SMask", mask);
+    PdfText mask;
+    if (std::ranges::min(alpha.pixels) != 255) {
+        const PdfReference maskImage = writer.Reserve(PdfWriter::Kind::kStream);
+        StoreOpaque(alpha, writer, maskImage);
+        mask << "/SMask" << maskImage;
+    }
+    StoreOpaque(ChannelsOf(bitmap, 0, PixelFormat::kRGB), writer, image, mask);
 }
 
 }  // namespace
@@ -80,18 +78,18 @@ void PdfPicture::Use(const PMMatrix& toPage) {
     size_ = {std::max(size_.width, needed.width), std::max(size_.height, needed.height)};
 }
 
-Status PdfPicture::Embed(QPDF& pdf, const PdfObject& stream) const {
+Status PdfPicture::Embed(PdfWriter& writer, PdfReference image) const {
     const PictureInfo& info = picture_->Info();
     const bool isJpeg = info.encoding == PictureEncoding::kJpeg;
     if (isJpeg && size_ == PixelSize{info.width, info.height}) {
-        PassJpegThrough(picture_, stream);
+        PassJpegThrough(*picture_, writer, image);
         return {};
     }
 
     const Result<Bitmap> bitmap = DecodeAt(*picture_, size_);
     if (!bitmap) return bitmap.GetError();
-    if (isJpeg) return StoreAsJpeg(*bitmap, quality_, stream);
-    StoreWithoutLoss(pdf, *bitmap, stream);
+    if (isJpeg) return StoreAsJpeg(*bitmap, quality_, writer, image);
+    StoreWithoutLoss(*bitmap, writer, image);
     return {};
 }
 

@@ -2,7 +2,7 @@
 
 #include "host/render/PdfExport.h"
 #include "host/render/PicturePlacement.h"
-#include "host/render/pdf/Objects.h"
+#include "host/render/pdf/PdfWriter.h"
 
 namespace host {
 
@@ -15,8 +15,8 @@ public:
     /// `toPage` maps the unit square of its pixels to points on the page.
     void Use(const PMMatrix& toPage);
 
-    /// Fills the empty stream.
-    Status Embed(QPDF& pdf, const PdfObject& stream) const;
+    /// Writes the image.
+    Status Embed(PdfWriter& writer, PdfReference image) const;
 
 private:
     std::shared_ptr<const Picture> picture_;

@@ -1,5 +1,7 @@
 #include "host/render/pdf/PdfResources.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -8,42 +10,51 @@ constexpr int32_t kRecentPages = 16;
 /// Smaller items cost less inline than as a form of their own.
 constexpr size_t kSmallestForm = 64;
 
-PdfObject ProcessSpace(ColorSpace space) {
+/// The categories of a resource dictionary, in the order in which it lists them.
+constexpr std::string_view kCategories[] = {"/ColorSpace", "/Font", "/XObject"};
+
+void AppendProcessSpace(PdfText& text, ColorSpace space) {
     if (space == ColorSpace::kLab) {
-        return PdfObject::parse("[/Lab << /WhitePoint [0.9642 1 0.8249] /Range [-128 127 -128 127] >>]");
+        text << "[/Lab << /WhitePoint [0.9642 1 0.8249] /Range [-128 127 -128 127] >> ]";
+    } else {
+        text << (space == ColorSpace::kCMYK ? "/DeviceCMYK" : "/DeviceRGB");
     }
-    return PdfObject::newName(space == ColorSpace::kCMYK ? "/DeviceCMYK" : "/DeviceRGB");
 }
 
 /// A device without the ink shows its tints on the straight way from paper to its colour.
-PdfObject Separation(const Ink& ink) {
-    PdfText tints;
-    tints << "<< /FunctionType 2 /Domain [0 1] /N 1 /C0 [" << ink.color.Tinted(0) << "] /C1 [" << ink.color << "] >>";
-    return PdfObject::newArray(std::vector{PdfObject::newName("/Separation"),
-                                           PdfObject::newName("/" + ink.spotName.GetUTF8String()),
-                                           ProcessSpace(ink.color.space), ParseObject(tints)});
+PdfText Separation(const Ink& ink) {
+    PdfText space;
+    space << "[/Separation" << PdfName{ink.spotName.GetUTF8String()};
+    AppendProcessSpace(space, ink.color.space);
+    space << "<< /FunctionType 2 /Domain [0 1] /N 1 /C0 [" << ink.color.Tinted(0) << "] /C1 [" << ink.color << "] >> ]";
+    return space;
 }
 
 }  // namespace
 
 PdfResources::Named<PdfFont> PdfResources::UseFont(const std::shared_ptr<const Font>& font) {
     Entry& entry = Use(font.get(), [&] {
-        return Entry{"/Font", {}, pdf_.makeIndirectObject(PdfObject::newDictionary()), PdfFont(font)};
+        return Entry{"/Font", {}, writer_.Reserve(PdfWriter::Kind::kObject), PdfFont(font)};
     });
     return {entry.name, std::get<PdfFont>(entry.pending)};
 }
 
 PdfResources::Named<PdfPicture> PdfResources::UsePicture(const std::shared_ptr<const Picture>& picture) {
     Entry& entry = Use(picture.get(), [&] {
-        return Entry{"/XObject", {}, pdf_.newStream(), PdfPicture(picture, quality_)};
+        return Entry{"/XObject", {}, writer_.Reserve(PdfWriter::Kind::kStream), PdfPicture(picture, quality_)};
     });
     return {entry.name, std::get<PdfPicture>(entry.pending)};
 }
 
 const std::string& PdfResources::UseColorSpace(const Ink& ink) {
     const auto make = [&] {
-        const PdfObject space = ink.spotName.empty() ? ProcessSpace(ColorSpace::kLab) : Separation(ink);
-        return Entry{"/ColorSpace", {}, pdf_.makeIndirectObject(space)};
+        PdfText space;
+        if (ink.spotName.empty()) {
+            AppendProcessSpace(space, ColorSpace::kLab);
+        } else {
+            space = Separation(ink);
+        }
+        return Entry{"/ColorSpace", {}, writer_.Add(space.Bytes())};
     };
     return Use(ink.spotName, make).name;
 }
@@ -78,13 +89,10 @@ const std::string* PdfResources::Reuse(std::string_view content, const PMMatrix&
     recentItems_.erase(recent);
 
     PdfText form;
-    form << "<< /Type /XObject /Subtype /Form /BBox" << place.bounds << ">>";
-    PdfObject stream = pdf_.newStream();
-    stream.replaceDict(ParseObject(form));
-    stream.getDict().replaceKey("/Resources", DictionaryOf(inItem_));
-    SetDeflatedData(stream, Deflate(content));
+    form << "/Type /XObject /Subtype /Form /BBox" << place.bounds << "/Resources" << DictionaryOf(inItem_)
+         << "/Filter /FlateDecode";
     const size_t index = entries_.size();
-    entries_.push_back({"/XObject", "/R" + std::to_string(index), stream});
+    entries_.push_back({"/XObject", "/R" + std::to_string(index), writer_.AddStream(form.Bytes(), Deflate(content))});
     onPage_.insert(index);
     return &entries_[forms_.emplace(std::move(key), index).first->second].name;
 }
@@ -100,24 +108,28 @@ const PdfResources::Place& PdfResources::PlaceOf(const PMMatrix& toPage, const P
     return place_.emplace(Place{toPage, media, bounds.Bytes(), key.Bytes()});
 }
 
-PdfObject PdfResources::FinishPage() {
+PdfReference PdfResources::FinishPage() {
     ++pageCount_;
     if (pageCount_ % kRecentPages == 0) ForgetOldItems();
     return DictionaryOf(std::exchange(onPage_, {}));
 }
 
-PdfObject PdfResources::DictionaryOf(const std::set<size_t>& used) {
+PdfReference PdfResources::DictionaryOf(const std::set<size_t>& used) {
     const auto [found, isNew] = dictionaries_.try_emplace(used);
-    PdfObject& dictionary = found->second;
-    if (!isNew) return dictionary;
+    if (!isNew) return found->second;
 
-    dictionary = pdf_.makeIndirectObject(PdfObject::newDictionary());
-    for (const size_t index : found->first) {
-        const Entry& entry = entries_[index];
-        if (!dictionary.hasKey(entry.category)) dictionary.replaceKey(entry.category, PdfObject::newDictionary());
-        dictionary.getKey(entry.category).replaceKey(entry.name, entry.object);
+    PdfText dictionary;
+    dictionary << "<<";
+    for (const std::string_view category : kCategories) {
+        const auto inCategory = [&](size_t index) { return entries_[index].category == category; };
+        if (std::ranges::none_of(used, inCategory)) continue;
+        dictionary << category << "<<";
+        for (const size_t index : used) {
+            if (inCategory(index)) dictionary << entries_[index].name << entries_[index].object;
+        }
+        dictionary << ">>";
     }
-    return dictionary;
+    return found->second = writer_.Add((dictionary << ">>").Bytes());
 }
 
 /// Every so often, so that the look-up stays as cheap as the pages are alike.
@@ -128,9 +140,9 @@ void PdfResources::ForgetOldItems() {
 Status PdfResources::EmbedAll() {
     for (const Entry& entry : entries_) {
         Status embedded;
-        if (const auto* font = std::get_if<PdfFont>(&entry.pending)) embedded = font->Embed(pdf_, entry.object);
+        if (const auto* font = std::get_if<PdfFont>(&entry.pending)) embedded = font->Embed(writer_, entry.object);
         if (const auto* picture = std::get_if<PdfPicture>(&entry.pending))
-            embedded = picture->Embed(pdf_, entry.object);
+            embedded = picture->Embed(writer_, entry.object);
         if (!embedded) return embedded;
     }
     return {};

@@ -9,6 +9,7 @@
 #include "host/render/GraphicsPort.h"
 #include "host/render/pdf/PdfFont.h"
 #include "host/render/pdf/PdfPicture.h"
+#include "host/render/pdf/PdfWriter.h"
 
 namespace host {
 
@@ -16,7 +17,7 @@ namespace host {
 /// the document may drop them between pages and no newcomer can be taken for one of them by its address.
 class PdfResources {
 public:
-    PdfResources(QPDF& pdf, const PdfQuality& quality) : pdf_(pdf), quality_(quality) {}
+    PdfResources(PdfWriter& writer, const PdfQuality& quality) : writer_(writer), quality_(quality) {}
 
     /// `name` is what page content calls it.
     template <class Kind>
@@ -39,7 +40,7 @@ public:
     const std::string* Reuse(std::string_view content, const PMMatrix& toPage, const PMRect& media);
 
     /// The resource dictionary of the current page, after which the next one begins. Pages that use the same share it.
-    PdfObject FinishPage();
+    PdfReference FinishPage();
 
     /// Once all pages are painted, when it is known which glyphs and how many pixels they need.
     Status EmbedAll();
@@ -48,7 +49,7 @@ private:
     struct Entry {
         const char* category;
         std::string name;
-        PdfObject object;
+        PdfReference object;
         std::variant<std::monostate, PdfFont, PdfPicture> pending;
     };
     /// The address of a font or picture, or a spot ink's name; the empty name is Lab.
@@ -56,16 +57,16 @@ private:
 
     /// `make` is called for a key that is new. It need not name the entry.
     Entry& Use(const Key& key, const std::function<Entry()>& make);
-    PdfObject DictionaryOf(const std::set<size_t>& used);
+    PdfReference DictionaryOf(const std::set<size_t>& used);
     void ForgetOldItems();
 
-    QPDF& pdf_;
+    PdfWriter& writer_;
     PdfQuality quality_;
     std::deque<Entry> entries_;
     std::map<Key, size_t> indexes_;
     std::set<size_t> onPage_;
     std::set<size_t> inItem_;
-    std::map<std::set<size_t>, PdfObject> dictionaries_;
+    std::map<std::set<size_t>, PdfReference> dictionaries_;
     /// How the items of the current page are placed, in the words of the file, so that a key begins with it.
     struct Place {
         PMMatrix toPage;

@@ -10,6 +10,7 @@
 namespace host {
 namespace {
 
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 constexpr int32_t kDecimals = 5;
 /// An error in a factor grows with every length that it scales.
 constexpr int32_t kFactorDecimals = 9;
@@ -43,8 +44,8 @@ public:
         stream_.next_out = reinterpret_cast<Bytef*>(deflated.data());
         stream_.avail_out = static_cast<uInt>(deflated.size());
         Assert(deflate(&stream_, Z_FINISH) == Z_STREAM_END);
+        // Not shrunk: the bytes go into the file soon, and a copy would cost more than the room that it frees.
         deflated.resize(stream_.total_out);
-        deflated.shrink_to_fit();
         return deflated;
     }
 
@@ -52,13 +53,26 @@ private:
     z_stream stream_{};
 };
 
-}  // namespace
-
-PdfText& PdfText::operator<<(std::string_view tokens) {
-    bytes_ += tokens;
-    if (!tokens.ends_with('\n')) bytes_ += ' ';
-    return *this;
+/// Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
+/// those of whole numbers: several times faster than formatting the double itself.
+char* WriteFraction(double number, int32_t decimals, char* first, char* last) {
+    const uint64_t unit = kPowersOfTen.at(static_cast<size_t>(decimals));
+    const int64_t units = std::llround(number * static_cast<double>(unit));
+    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
+    char* end = first;
+    if (units < 0) *end++ = '-';
+    end = std::to_chars(end, last, magnitude / unit).ptr;
+    if (uint64_t fraction = magnitude % unit; fraction != 0) {
+        auto places = static_cast<size_t>(decimals);
+        for (; fraction % 10 == 0; fraction /= 10) --places;
+        *end++ = '.';
+        end += places;
+        for (char* digit = end; places > 0; --places, fraction /= 10) *--digit = static_cast<char>('0' + fraction % 10);
+    }
+    return end;
 }
+
+}  // namespace
 
 PdfText& PdfText::operator<<(double number) {
     return AppendNumber(number, kDecimals);
@@ -86,36 +100,47 @@ PdfText& PdfText::operator<<(const Path& path) {
     return *this;
 }
 
+PdfText& PdfText::operator<<(PdfReference reference) {
+    Assert(reference.number != 0);
+    return *this << std::to_string(reference.number) << "0 R";
+}
+
+PdfText& PdfText::operator<<(PdfName name) {
+    bytes_ += '/';
+    for (const char byte : name.text) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code > ' ' && code < 0x7F && std::string_view("#%()/<>[]{}").find(byte) == std::string_view::npos) {
+            bytes_ += byte;
+        } else {
+            bytes_ += '#';
+            for (const int32_t shift : {4, 0}) bytes_ += kHexDigits[code >> shift & 15];
+        }
+    }
+    bytes_ += ' ';
+    return *this;
+}
+
 PdfText& PdfText::operator<<(std::u16string_view codes) {
     bytes_ += '<';
     for (const char16_t code : codes) {
-        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += "0123456789ABCDEF"[code >> shift & 15];
+        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += kHexDigits[code >> shift & 15];
     }
     return *this << ">";
 }
 
 PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
+    // The number and its space go in with one append.
     char digits[32];
-    if (const auto whole = static_cast<int32_t>(number); whole == number) {
-        return *this << std::string_view(digits, std::to_chars(digits, std::end(digits), whole).ptr);
-    }
-    // Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
-    // those of whole numbers: several times faster than formatting the double itself.
-    const uint64_t unit = kPowersOfTen.at(static_cast<size_t>(decimals));
-    const int64_t units = std::llround(number * static_cast<double>(unit));
-    const uint64_t magnitude = units < 0 ? 0 - static_cast<uint64_t>(units) : static_cast<uint64_t>(units);
     char* end = digits;
-    if (units < 0) *end++ = '-';
-    end = std::to_chars(end, std::end(digits), magnitude / unit).ptr;
-    if (uint64_t fraction = magnitude % unit; fraction != 0) {
-        auto places = static_cast<size_t>(decimals);
-        for (; fraction % 10 == 0; fraction /= 10) --places;
-        *end++ = '.';
-        end += places;
-        for (char* digit = end; places > 0; --places, fraction /= 10) *--digit = static_cast<char>('0' + fraction % 10);
+    if (const auto whole = static_cast<int32_t>(number); whole == number) {
+        end = std::to_chars(end, std::end(digits), whole).ptr;
+    } else {
+        end = WriteFraction(number, decimals, end, std::end(digits));
     }
-    return *this << std::string_view(digits, end);
+    *end++ = ' ';
+    bytes_.append(digits, end);
+    return *this;
 }
 
 std::string Deflate(std::string_view bytes) {

@@ -8,11 +8,28 @@
 
 namespace host {
 
+/// An indirect object. Its generation is always 0.
+struct PdfReference {
+    uint32_t number = 0;
+
+    bool operator==(const PdfReference&) const = default;
+};
+
+/// A name that comes from outside, such as an ink's: bytes that PDF does not allow in a name are escaped. Without
+/// the slash, which the text puts in front.
+struct PdfName {
+    std::string_view text;
+};
+
 /// Text in PDF's own syntax: page content, a character map or an object. Each token brings the space behind it.
 class PdfText {
 public:
     /// Keywords, operators, names and brackets, as they stand.
-    PdfText& operator<<(std::string_view tokens);
+    PdfText& operator<<(std::string_view tokens) {
+        bytes_ += tokens;
+        if (!tokens.ends_with('\n')) bytes_ += ' ';
+        return *this;
+    }
     /// To a hundred-thousandth, whatever the locale.
     PdfText& operator<<(double number);
     PdfText& operator<<(PMPoint point) { return *this << point.x << point.y; }
@@ -21,6 +38,8 @@ public:
     PdfText& operator<<(const Color& color);
     /// The operators that build the path.
     PdfText& operator<<(const Path& path);
+    PdfText& operator<<(PdfReference reference);
+    PdfText& operator<<(PdfName name);
     /// A string of 16-bit codes.
     PdfText& operator<<(std::u16string_view codes);
 

@@ -41,5 +41,22 @@ TEST(PdfSyntax, NumbersAreWrittenShortestToAHundredThousandthAndFactorsFiner) {
     EXPECT_EQ(map.Bytes(), "0.03030303 0 0 -0.03030303 0.12121 1.5 ");
 }
 
+TEST(PdfSyntax, NamesFromOutsideEscapeWhatANameCannotHold) {
+    const struct {
+        std::string_view name;
+        const char* written;
+    } names[] = {
+        {"Gold", "/Gold "},
+        {"PANTONE 871 C", "/PANTONE#20871#20C "},
+        {"50% (warm)/#2", "/50#25#20#28warm#29#2F#232 "},
+        {"\xEA\xB8\x88\t", "/#EA#B8#88#09 "},
+    };
+    for (const auto& [name, written] : names) {
+        PdfText text;
+        text << PdfName{name};
+        EXPECT_EQ(text.Bytes(), written) << name;
+    }
+}
+
 }  // namespace
 }  // namespace host
