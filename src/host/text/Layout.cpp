@@ -7,10 +7,6 @@
 namespace host {
 namespace {
 
-/// So many compositions keep their lines past the end of a step: those of the last few records of a job, and the
-/// template's, which every record's copy uses again.
-constexpr size_t kHeldCompositions = 64;
-
 /// The compositions that hold lines, from the least recently used. It has no destructor, so that a composition that
 /// goes as late as the program's static objects still finds it.
 class RecentCompositions {
@@ -32,7 +28,7 @@ private:
 
 constinit RecentCompositions recent;
 
-/// Compose calls that have not returned, which GiveBackLayouts must not cut short.
+/// Compose calls that have not returned, whose callers may hold what an earlier call returned.
 constinit int32_t composing = 0;
 
 }  // namespace
@@ -213,7 +209,9 @@ void ForgetLayout(Story& story) {
 }
 
 void GiveBackLayouts() {
-    Assert(composing == 0);
+    // A step that ends while a story is composed, in an observer of a frame that sized itself, say, leaves them to the
+    // next: whoever called that Compose may hold what other calls returned.
+    if (composing > 0) return;
     // Each leaves the list as it goes.
     while (recent.Size() > kHeldCompositions) recent.Oldest().place = nullptr;
 }

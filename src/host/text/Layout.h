@@ -81,9 +81,13 @@ const StoryLayout& Compose(Story& story);
 /// story may be held across.
 void ForgetLayout(Story& story);
 
-/// Gives back the lines of all but the few compositions used last, so that a job keeps a bounded number however many
+/// So many compositions keep their lines past the end of a step, a few megabytes: a job of some hundred records composes
+/// each of its stories once, and a larger one those of its last records and the template's, which every copy uses.
+constexpr size_t kHeldCompositions = 4096;
+
+/// Gives back the lines of all but the kHeldCompositions used last, so that a job keeps a bounded number however many
 /// stories it composes; the next Compose of one of the others makes them again. The session calls it at the end of
-/// each step of commands, where nothing that Compose returned may still be held and no Compose is running.
+/// each step of commands, where nothing that Compose returned may still be held; during a Compose it does nothing.
 void GiveBackLayouts();
 
 }  // namespace host

@@ -186,12 +186,11 @@ TEST_F(LayoutTest, AStepKeepsTheLinesOfOnlyTheLastUsedStoriesAndTheOthersCompose
     Story& early = Text(kBox, "used again");
     const std::string earlyLines = Dump(early);
     // However many stories a step composes, the same number keep their lines past its end.
-    std::optional<int64_t> kept;
-    for (const int32_t count : {100, 300}) {
+    for (const size_t count : {kHeldCompositions + 10, 2 * kHeldCompositions}) {
         std::vector<Story*> stories;
         std::vector<std::string> composed;
-        for (int32_t index = 0; index < count; ++index) {
-            stories.push_back(&Text(kBox, "story " + Decimal(index)));
+        for (size_t index = 0; index < count; ++index) {
+            stories.push_back(&Text(kBox, "story " + Decimal(static_cast<int64_t>(index))));
             composed.push_back(Dump(*stories.back()));
         }
         EXPECT_EQ(Dump(early), earlyLines);
@@ -200,12 +199,8 @@ TEST_F(LayoutTest, AStepKeepsTheLinesOfOnlyTheLastUsedStoriesAndTheOthersCompose
         CountedWork() = {};
         EXPECT_EQ(Dump(early), earlyLines);
         EXPECT_EQ(CountedWork().layouts, 0) << "the story used last kept its lines";
-        for (int32_t index = 0; index < count; ++index) EXPECT_EQ(Dump(*stories[index]), composed[index]);
-        const int64_t held = count + 1 - CountedWork().layouts;
-        EXPECT_GT(held, 1);
-        EXPECT_LT(held, 100);
-        EXPECT_EQ(held, kept.value_or(held));
-        kept = held;
+        for (size_t index = 0; index < count; ++index) EXPECT_EQ(Dump(*stories[index]), composed[index]);
+        EXPECT_EQ(static_cast<int64_t>(count) + 1 - CountedWork().layouts, static_cast<int64_t>(kHeldCompositions));
     }
 }
 
