@@ -7,8 +7,8 @@
 namespace host {
 namespace {
 
-/// The compositions that hold lines, from the least recently used. It has no destructor, so that a composition that
-/// goes as late as the program's static objects still finds it.
+/// The compositions that hold lines, from the least recently used. Stories are composed on one thread. It has no
+/// destructor, so that a composition that goes as late as the program's static objects still finds it.
 class RecentCompositions {
 public:
     void Append(const Composition& composition);
