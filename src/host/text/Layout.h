@@ -81,9 +81,9 @@ const StoryLayout& Compose(Story& story);
 /// story may be held across.
 void ForgetLayout(Story& story);
 
-/// So many compositions keep their lines past the end of a step, a few megabytes: a job of some hundred records
-/// composes each of its stories once, and a larger one those of its last records and the template's, which every copy
-/// uses.
+/// So many compositions keep their lines past the end of a step, some 3 MB where they are short labels: a job of some
+/// hundred records composes each of its stories once, and a larger one keeps those of its last records and the
+/// template's, which every copy uses.
 constexpr size_t kHeldCompositions = 4096;
 
 /// Gives back the lines of all but the kHeldCompositions used last, so that a job keeps a bounded number however many
