@@ -1,6 +1,7 @@
 #include "host/app/Session.h"
 
 #include "host/core/Commands.h"
+#include "host/text/Layout.h"
 
 namespace host {
 namespace {
@@ -26,7 +27,10 @@ Session::Session(Environment environment, std::span<IPlugIn* const> plugIns) {
     for (IPlugIn* plugIn : plugIns) plugIn->Register(model_);
     WarnOnFailure(workspaceDatabase_.New<Workspace>().Load(WorkspaceFile()));
     savedWorkspace_ = workspaceDatabase_.ChangeCount();
-    CmdUtils::SetAfterStepHandler([this] { SaveChangedWorkspace(); });
+    CmdUtils::SetAfterStepHandler([this] {
+        SaveChangedWorkspace();
+        GiveBackLayouts();
+    });
     for (const auto& service : model_.Services<IStartupShutdownService>()) service->Startup();
 }
 

@@ -5,18 +5,75 @@
 #include "host/text/composer/AreaFiller.h"
 
 namespace host {
+namespace {
 
-/// A layout and what it was composed from. Stories with equal inputs may share it, so it never changes.
+/// The compositions that hold lines, from the least recently used. Stories are composed on one thread. It has no
+/// destructor, so that a composition that goes as late as the program's static objects still finds it.
+class RecentCompositions {
+public:
+    void Append(const Composition& composition);
+    void Remove(const Composition& composition);
+    void MoveToEnd(const Composition& composition) {
+        Remove(composition);
+        Append(composition);
+    }
+    const Composition& Oldest() const { return *oldest_; }
+    size_t Size() const { return size_; }
+
+private:
+    const Composition* oldest_ = nullptr;
+    const Composition* newest_ = nullptr;
+    size_t size_ = 0;
+};
+
+constinit RecentCompositions recent;
+
+/// Compose calls that have not returned, whose callers may hold what an earlier call returned.
+constinit int32_t composing = 0;
+
+}  // namespace
+
+/// A layout and what it was composed from. Stories with equal inputs may share it, so it never changes. It lives in
+/// the place that they share, and it alone, so that giving it back there gives it back to all of them.
 struct Composition {
+    Composition(LayoutInputs composedFrom, StoryLayout composed, std::shared_ptr<const Composition>& home)
+        : inputs(std::move(composedFrom)), layout(std::move(composed)), place(home) {
+        recent.Append(*this);
+    }
+    Composition(const Composition&) = delete;
+    Composition& operator=(const Composition&) = delete;
+    ~Composition() { recent.Remove(*this); }
+
     LayoutInputs inputs;
     StoryLayout layout;
+    std::shared_ptr<const Composition>& place;
+    /// Its neighbours among the recent ones.
+    mutable const Composition* older = nullptr;
+    mutable const Composition* newer = nullptr;
 };
 
 namespace {
 
+void RecentCompositions::Append(const Composition& composition) {
+    composition.older = newest_;
+    composition.newer = nullptr;
+    (newest_ ? newest_->newer : oldest_) = &composition;
+    newest_ = &composition;
+    ++size_;
+}
+
+void RecentCompositions::Remove(const Composition& composition) {
+    (composition.older ? composition.older->newer : oldest_) = composition.newer;
+    (composition.newer ? composition.newer->older : newest_) = composition.older;
+    --size_;
+}
+
+/// Marks it as used last.
 const StoryLayout& LayoutOf(const std::shared_ptr<const Composition>& composition) {
     static const StoryLayout kNone;
-    return composition ? composition->layout : kNone;
+    if (!composition) return kNone;
+    recent.MoveToEnd(*composition);
+    return composition->layout;
 }
 
 /// Hands a story's text, paragraph by paragraph, to one area after the other. What lies behind the first paragraph
@@ -83,6 +140,18 @@ StoryLayout LayOut(Story& story, LayoutInputs& inputs) {
     return layout;
 }
 
+/// Counts the calls that are running.
+class ScopedCount {
+public:
+    explicit ScopedCount(int32_t& count) : count_(count) { ++count_; }
+    ScopedCount(const ScopedCount&) = delete;
+    ScopedCount& operator=(const ScopedCount&) = delete;
+    ~ScopedCount() { --count_; }
+
+private:
+    int32_t& count_;
+};
+
 class ScopedFlag {
 public:
     explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
@@ -110,10 +179,13 @@ const StoryLayout& Compose(Story& story) {
     LayoutCache& cache = story.GetLayoutCache();
     if (!cache.composition) cache.composition = std::make_shared<std::shared_ptr<const Composition>>();
     // Gathering the inputs visits all the story's frames, which painting must not do once for each of them. And a story
-    // that holds one of its own frames comes back here while they are gathered.
-    if (cache.checkedAt == LastRevision() || cache.isBeingChecked) return LayoutOf(*cache.composition);
+    // that holds one of its own frames comes back here while they are gathered. A place that gave back its lines is
+    // checked again.
+    const bool isChecked = cache.checkedAt == LastRevision() && *cache.composition;
+    if (isChecked || cache.isBeingChecked) return LayoutOf(*cache.composition);
 
     const ScopedFlag checking(cache.isBeingChecked);
+    const ScopedCount running(composing);
     LayoutInputs inputs = GatherInputs(story);
     if (const auto& present = *cache.composition; !present || inputs != present->inputs) {
         StoryLayout layout = LayOut(story, inputs);
@@ -122,7 +194,8 @@ const StoryLayout& Compose(Story& story) {
         if (*cache.composition && cache.composition.use_count() > 1) {
             cache.composition = std::make_shared<std::shared_ptr<const Composition>>();
         }
-        *cache.composition = std::make_shared<const Composition>(Composition{std::move(inputs), std::move(layout)});
+        std::shared_ptr<const Composition>& place = *cache.composition;
+        place = std::make_shared<const Composition>(std::move(inputs), std::move(layout), place);
     }
     cache.checkedAt = LastRevision();
     return LayoutOf(*cache.composition);
@@ -133,6 +206,14 @@ void ForgetLayout(Story& story) {
     Assert(!cache.isBeingChecked);
     // Only this story's hold: copies that share the place keep what it holds.
     cache = {};
+}
+
+void GiveBackLayouts() {
+    // A step that ends while a story is composed, in an observer of a frame that sized itself, say, leaves them to the
+    // next: whoever called that Compose may hold what other calls returned.
+    if (composing > 0) return;
+    // Each leaves the list as it goes.
+    while (recent.Size() > kHeldCompositions) recent.Oldest().place = nullptr;
 }
 
 }  // namespace host

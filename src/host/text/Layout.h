@@ -72,12 +72,23 @@ struct MissingGlyph {
 /// one of the face's spaces is not missing.
 std::vector<MissingGlyph> FindMissingGlyphs(const Story& story, int32_t from = 0, int32_t to = INT32_MAX);
 
-/// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call.
-/// It is good until then. Frames that size themselves get their size here.
+/// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call,
+/// or its lines were given back. It is good until one of those happens, and never beyond the end of the step of
+/// commands in which it was returned. Frames that size themselves get their size here.
 const StoryLayout& Compose(Story& story);
 
 /// Gives back the story's composed lines, which the next Compose makes again. Nothing that Compose returned for the
 /// story may be held across.
 void ForgetLayout(Story& story);
+
+/// So many compositions keep their lines past the end of a step, some 3 MB where they are short labels: a job of some
+/// hundred records composes each of its stories once, and a larger one keeps those of its last records and the
+/// template's, which every copy uses.
+constexpr size_t kHeldCompositions = 4096;
+
+/// Gives back the lines of all but the kHeldCompositions used last, so that a job keeps a bounded number however many
+/// stories it composes; the next Compose of one of the others makes them again. The session calls it at the end of
+/// each step of commands, where nothing that Compose returned may still be held; during a Compose it does nothing.
+void GiveBackLayouts();
 
 }  // namespace host

@@ -1,5 +1,6 @@
 #include "LayoutTest.h"
 #include "host/core/Commands.h"
+#include "host/core/WorkCounts.h"
 #include "host/document/Copying.h"
 #include "host/document/Document.h"
 
@@ -179,6 +180,28 @@ TEST_F(LayoutTest, APageCopyUsesTheOriginalsLayoutUntilEitherChanges) {
     original.FirstFrame().SetBounds({0, 0, 30, 45});
     EXPECT_EQ(Dump(original), "8.3: 0'one' | 20.3: 0'two' | 32.3: 0'three'");
     EXPECT_EQ(Dump(copy), "8.3: 0'zero one' | 20.3: 0'two three'");
+}
+
+TEST_F(LayoutTest, AStepKeepsTheLinesOfOnlyTheLastUsedStoriesAndTheOthersComposeAlikeAgain) {
+    Story& early = Text(kBox, "used again");
+    const std::string earlyLines = Dump(early);
+    // However many stories a step composes, the same number keep their lines past its end.
+    for (const size_t count : {kHeldCompositions + 10, 2 * kHeldCompositions}) {
+        std::vector<Story*> stories;
+        std::vector<std::string> composed;
+        for (size_t index = 0; index < count; ++index) {
+            stories.push_back(&Text(kBox, "story " + Decimal(static_cast<int64_t>(index))));
+            composed.push_back(Dump(*stories.back()));
+        }
+        EXPECT_EQ(Dump(early), earlyLines);
+        { const CommandSequence step; }
+
+        CountedWork() = {};
+        EXPECT_EQ(Dump(early), earlyLines);
+        EXPECT_EQ(CountedWork().layouts, 0) << "the story used last kept its lines";
+        for (size_t index = 0; index < count; ++index) EXPECT_EQ(Dump(*stories[index]), composed[index]);
+        EXPECT_EQ(static_cast<int64_t>(count) + 1 - CountedWork().layouts, static_cast<int64_t>(kHeldCompositions));
+    }
 }
 
 TEST_F(LayoutTest, CoversOddAndHugeTextsWithoutAGap) {

@@ -21,6 +21,7 @@ std::vector<TextArea> AreasOf(const Story& story) {
     if (story.IsOnPath()) return {AreaAlong(story.FirstFrame().Outline())};
 
     std::vector<TextArea> areas;
+    areas.reserve(story.Frames().size());
     for (const UIDRef& each : story.Frames()) {
         const auto& frame = each.Get<Frame>();
         const auto kind = frame.IsInline() ? TextArea::Kind::kInlineFrame : TextArea::Kind::kFrame;
