@@ -91,6 +91,7 @@ bool IsUnchanged(const PMString& value, const StyledText& before) {
 
 Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const StyledText before = GetFrameStyledText(frame);
+    const bool wasMultiLine = IsFrameTextMultiLine(frame);
     if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
     Status printable = CheckFontGlyphs(frame);
@@ -99,7 +100,7 @@ Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     } else {
         ApplyWarningTextColor(frame);
     }
-    FitOversetFrameText(frame, before.multiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
+    FitOversetFrameText(frame, wasMultiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
     return printable;
 }
 
