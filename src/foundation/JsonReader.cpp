@@ -250,6 +250,12 @@ private:
     bool tooDeep_ = false;
 };
 
+/// Passes the separator before an array's next element, and stops on its first byte, if there is one.
+bool EnterArrayElement(Cursor& json) {
+    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
+    return atElement && (json.Peek(), true);
+}
+
 /// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it.
 class SyntaxChecker {
 public:
@@ -378,12 +384,16 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text) {
 
 const char* JsonReadArrayStep(const char* position, JsonElement& out) {
     Cursor json{position};
-    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
-    if (atElement) return JsonRead(json.position, "", out);
+    if (EnterArrayElement(json)) return JsonRead(json.position, "", out);
 
     const JsonError error = json.Peek() == Type::kArrayEnd ? JsonError::kEndOfArray : JsonError::kExpectedCommaInArray;
     out = {.pValue = json.position, .error = error};
     return json.position;
+}
+
+const char* JsonEnterArrayElement(const char* position) {
+    Cursor json{position};
+    return EnterArrayElement(json) ? json.position : nullptr;
 }
 
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value) {

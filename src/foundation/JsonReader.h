@@ -95,6 +95,10 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text);
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);
 
+/// Moves to an array's next element as the step does, but leaves it unread, for a caller that reads it and so learns
+/// where it ends: the element's first byte, or null behind the last element and where the array breaks off.
+const char* JsonEnterArrayElement(const char* position);
+
 /// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
 

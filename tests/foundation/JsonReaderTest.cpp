@@ -103,6 +103,15 @@ TEST(JsonReader, StepsThroughAnArray) {
     EXPECT_EQ(element.error, kEndOfArray);
     JsonReadArrayStep("{}", element);
     EXPECT_EQ(element.error, kExpectedCommaInArray);
+
+    // Entering leaves each element to its reader, which tells where it ends.
+    const char* array = " [ {\"a\": 1} ,\n 2 3]";
+    const char* first = JsonEnterArrayElement(array);
+    EXPECT_STREQ(first, "{\"a\": 1} ,\n 2 3]");
+    const char* second = JsonEnterArrayElement(JsonRead(first, "", element));
+    EXPECT_STREQ(second, "2 3]");
+    EXPECT_EQ(JsonEnterArrayElement(JsonRead(second, "", element)), nullptr) << "3 is not behind a comma";
+    for (const char* empty : {"[]", "[ ] ", "{}", ""}) EXPECT_EQ(JsonEnterArrayElement(empty), nullptr) << empty;
 }
 
 TEST(JsonReader, StopsAtTheEndOfATextThatIsCutAnywhere) {

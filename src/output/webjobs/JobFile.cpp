@@ -47,16 +47,33 @@ constexpr ItemField kImageFields[] = {
     {"Value", &CorvaneLabelObject::Value, "Label_Value"},
 };
 
+/// Reads each element of the array that starts at `array` once: `readObject(start)` reads one that is an object and
+/// returns where it ends, and the others are passed over.
+template <class ObjectReader>
+void ReadObjectsOf(const char* array, ObjectReader readObject) {
+    for (const char* element = JsonEnterArrayElement(array); element;) {
+        JsonElement other;
+        const char* end = *element == '{' ? readObject(element) : JsonRead(element, "", other);
+        element = JsonEnterArrayElement(end);
+    }
+}
+
 /// An object's members, found in one pass over its text.
 class Members {
 public:
     /// `record` counts from 1, and serves the warnings.
     Members(const char* object, int32_t record) : record_(record) {
         JsonElement key, value;
-        for (const char* next = object; next = JsonReadObjectStep(next, key, value), key.Is(JsonType::kString);) {
+        const char* next = object;
+        while (next = JsonReadObjectStep(next, key, value), key.Is(JsonType::kString)) {
             members_.emplace_back(DecodeEscapes(key.Text(), JobString::kPlain), value);
         }
+        // The last step stops on the closing bracket, unless the object breaks off before it.
+        end_ = *next == '}' ? next + 1 : next;
     }
+
+    /// Behind the object, or where it breaks off.
+    const char* End() const { return end_; }
 
     std::string_view FirstKey() const { return members_.empty() ? std::string_view() : members_.front().first; }
 
@@ -83,12 +100,11 @@ public:
     void ForEachObject(std::string_view key, Visitor visit) const {
         const JsonElement array = Find(key);
         if (!array.Is(JsonType::kArray)) return;
-        const char* next = array.pValue;
-        for (int32_t i = 0; i < array.elements; ++i) {
-            JsonElement element;
-            next = JsonReadArrayStep(next, element);
-            if (element.Is(JsonType::kObject)) visit(Members(element.pValue, record_));
-        }
+        ReadObjectsOf(array.pValue, [&](const char* object) {
+            const Members members(object, record_);
+            visit(members);
+            return members.End();
+        });
     }
 
     void Complain(std::string_view key, const std::string& what) const {
@@ -100,6 +116,7 @@ private:
 
     int32_t record_;
     std::vector<Member> members_;
+    const char* end_ = nullptr;
 };
 
 bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
@@ -166,11 +183,13 @@ JobFile ReadSingleFormatJson(const std::string& json) {
 JobFile ReadCsvFormatJson(const std::string& json) {
     JobFile job;
     int32_t number = 0;
-    ForEachJsonObject(json.c_str(), "", [&](const char* element) {
-        const Members members(element, ++number);
+    // Each record is read where it stands, with no pass over the whole job before.
+    ReadObjectsOf(json.c_str(), [&](const char* object) {
+        const Members members(object, ++number);
         job.document = members.Text("Document");
         CorvaneLabelCSV record = ReadRecord(members, Form::kArray, job);
         if (!record.LabelObjects.empty()) job.records.push_back(std::move(record));
+        return members.End();
     });
     return job;
 }
