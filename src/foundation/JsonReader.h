@@ -95,9 +95,21 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text);
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);
 
-/// Moves to an array's next element as the step does, but leaves it unread, for a caller that reads it and so learns
-/// where it ends: the element's first byte, or null behind the last element and where the array breaks off.
-const char* JsonEnterArrayElement(const char* position);
+/// Where a step into an array or object arrived, with the entry's value unread.
+struct JsonEntry {
+    /// Whether there is an entry: none behind the last, and none where the array or object breaks off.
+    bool found = false;
+    /// The value's first byte. Without an entry, where the step stopped: on the closing bracket, if there is one.
+    const char* position = nullptr;
+    /// A member's name, as it is written.
+    std::string_view key;
+};
+
+// The steps again, for a caller that reads each value itself and so learns where it ends: `position` is the bracket
+// at first, and then the end of the value before. Reading an array of objects in this way reads each byte once.
+
+JsonEntry JsonEnterArrayElement(const char* position);
+JsonEntry JsonEnterObjectMember(const char* position);
 
 /// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
