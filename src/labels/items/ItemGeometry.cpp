@@ -9,24 +9,24 @@ namespace {
 
 constexpr double kSmallPageMillimetres = 100;
 
-MillimetreBox InMillimetres(const PMRect& box, PMPoint origin = {}) {
+}  // namespace
+
+MillimetreBox BoxInMillimetres(const PMRect& box, PMPoint origin) {
     return {ToMillimetres(box.left - origin.x), ToMillimetres(box.top - origin.y), ToMillimetres(box.Width()),
             ToMillimetres(box.Height())};
 }
-
-}  // namespace
 
 PMRect GetItemBounds(const UIDRef& item) {
     return BoundsOnSpread(item);
 }
 
 MillimetreBox GetItemBoundsInMillimetres(const UIDRef& item) {
-    return InMillimetres(GetItemBounds(item));
+    return BoxInMillimetres(GetItemBounds(item));
 }
 
 ImageFrameGeometry GetImageFrameGeometry(const UIDRef& frame, const UIDRef& content) {
     const PMRect frameBounds = GetItemBounds(frame);
-    return {InMillimetres(frameBounds), InMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
+    return {BoxInMillimetres(frameBounds), BoxInMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
 }
 
 bool PageItemOrderLess(const ItemTop& first, const ItemTop& second) {

@@ -19,6 +19,9 @@ struct ImageFrameGeometry {
     MillimetreBox content;
 };
 
+/// From `origin`, which is in points.
+MillimetreBox BoxInMillimetres(const PMRect& box, PMPoint origin = {});
+
 /// In points.
 PMRect GetItemBounds(const UIDRef& item);
 MillimetreBox GetItemBoundsInMillimetres(const UIDRef& item);

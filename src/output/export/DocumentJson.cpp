@@ -158,7 +158,8 @@ void WriteTextMembers(const UIDRef& item, ColorTexts& colors, JsonText& json) {
     json.Member("Text_HAlign", kAlignmentNames[static_cast<size_t>(text.hAlign)]);
 }
 
-void WriteItem(const UIDRef& page, const UIDRef& item, ColorTexts& colors, JsonText& json) {
+/// `page` is the bounds of the page that the item is on.
+void WriteItem(const PMRect& page, const UIDRef& item, ColorTexts& colors, JsonText& json) {
     json.Entry();
     json.Open('{');
     if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
@@ -167,7 +168,7 @@ void WriteItem(const UIDRef& page, const UIDRef& item, ColorTexts& colors, JsonT
         const PMString tag = GetLabelTag(item);
         json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
         json.Member("Type", isImage ? "image" : "text");
-        json.Geometry(GetImageFrameGeometry(page, item).content);
+        json.Geometry(BoxInMillimetres(GetItemBounds(item), page.LeftTop()));
         json.Member("tag", tag.empty() ? label : tag);
         json.Member("Label", label);
         if (isImage) {
@@ -187,8 +188,9 @@ void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
     json.Id("Page_Self", page.GetUIDRef());
     json.Geometry(GetItemBoundsInUserUnits(page.GetUIDRef()));
     json.ArrayKey("Items");
+    const PMRect bounds = GetItemBounds(page.GetUIDRef());
     for (const UIDRef& item : OrderItemsByTop(labels)) {
-        if (!IsCalendarLabel(item)) WriteItem(page.GetUIDRef(), item, colors, json);
+        if (!IsCalendarLabel(item)) WriteItem(bounds, item, colors, json);
     }
     json.Close(']');
     json.Close('}');
