@@ -99,12 +99,16 @@ public:
         return member ? member->value : JsonElement();
     }
 
-    bool Gives(std::string_view key) const { return !key.empty() && Find(key).bytelen > 0; }
+    bool Gives(std::string_view key) const { return Given(key).bytelen > 0; }
 
-    PMString Text(std::string_view key, JobString kind = JobString::kPlain) const {
-        if (!Gives(key)) return {};
+    /// The text under the key, or else under the fallback key.
+    PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {}) const {
+        JsonElement value = Given(key);
+        if (value.bytelen == 0) value = Given(key = fallbackKey);
+        if (value.bytelen == 0) return {};
+
         const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
-        const std::string whole = DecodeEscapes(Find(key).Text(), kind);
+        const std::string whole = DecodeEscapes(value.Text(), kind);
         if (whole.size() > limit) Complain(key, Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
 
         PMString text = CutUTF8(whole, limit);
@@ -129,6 +133,9 @@ private:
         /// Those of an array, in its order.
         std::vector<Members> objects;
     };
+
+    /// What the key gives; nothing for no key.
+    JsonElement Given(std::string_view key) const { return key.empty() ? JsonElement() : Find(key); }
 
     const Member* FindMember(std::string_view key) const {
         const auto found = std::ranges::find(members_, key, &Member::key);
@@ -157,7 +164,7 @@ bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
 void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, CorvaneLabelObject& out) {
     out.ItemId = item.Text(idKey).GetAsNumber();
     for (const auto& [key, field, fallbackKey, kind] : fields) {
-        out.*field = item.Text(item.Gives(key) ? key : fallbackKey, kind);
+        out.*field = item.Text(key, kind, fallbackKey);
     }
 }
 
