@@ -29,19 +29,18 @@ ImageFrameGeometry GetImageFrameGeometry(const UIDRef& frame, const UIDRef& cont
     return {BoxInMillimetres(frameBounds), BoxInMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
 }
 
-bool PageItemOrderLess(const ItemTop& first, const ItemTop& second) {
-    return std::abs(first.first - second.first) > kEpsilon ? first.first < second.first : first.second < second.second;
+bool PageItemOrderLess(const BoundedItem& first, const BoundedItem& second) {
+    const PMReal firstTop = first.bounds.top;
+    const PMReal secondTop = second.bounds.top;
+    return std::abs(firstTop - secondTop) > kEpsilon ? firstTop < secondTop : first.item < second.item;
 }
 
-LabelledItemMap OrderItemsByTop(const LabelledItemMap& items) {
-    std::vector<ItemTop> tops;
-    tops.reserve(items.size());
-    for (const UIDRef& item : items) tops.emplace_back(GetItemBounds(item).top, item);
+std::vector<BoundedItem> OrderItemsByTop(const LabelledItemMap& items) {
+    std::vector<BoundedItem> ordered;
+    ordered.reserve(items.size());
+    for (const UIDRef& item : items) ordered.push_back({GetItemBounds(item), item});
     // The tolerance makes "at one height" intransitive, which a merge sort bears and std::sort does not.
-    std::ranges::stable_sort(tops, PageItemOrderLess);
-
-    LabelledItemMap ordered(tops.size());
-    std::ranges::transform(tops, ordered.begin(), &ItemTop::second);
+    std::ranges::stable_sort(ordered, PageItemOrderLess);
     return ordered;
 }
 

@@ -159,7 +159,8 @@ void WriteTextMembers(const UIDRef& item, ColorTexts& colors, JsonText& json) {
 }
 
 /// `page` is the bounds of the page that the item is on.
-void WriteItem(const PMRect& page, const UIDRef& item, ColorTexts& colors, JsonText& json) {
+void WriteItem(const PMRect& page, const BoundedItem& bounded, ColorTexts& colors, JsonText& json) {
+    const UIDRef& item = bounded.item;
     json.Entry();
     json.Open('{');
     if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
@@ -168,7 +169,7 @@ void WriteItem(const PMRect& page, const UIDRef& item, ColorTexts& colors, JsonT
         const PMString tag = GetLabelTag(item);
         json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
         json.Member("Type", isImage ? "image" : "text");
-        json.Geometry(BoxInMillimetres(GetItemBounds(item), page.LeftTop()));
+        json.Geometry(BoxInMillimetres(bounded.bounds, page.LeftTop()));
         json.Member("tag", tag.empty() ? label : tag);
         json.Member("Label", label);
         if (isImage) {
@@ -189,8 +190,8 @@ void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
     json.Geometry(GetItemBoundsInUserUnits(page.GetUIDRef()));
     json.ArrayKey("Items");
     const PMRect bounds = GetItemBounds(page.GetUIDRef());
-    for (const UIDRef& item : OrderItemsByTop(labels)) {
-        if (!IsCalendarLabel(item)) WriteItem(bounds, item, colors, json);
+    for (const BoundedItem& item : OrderItemsByTop(labels)) {
+        if (!IsCalendarLabel(item.item)) WriteItem(bounds, item, colors, json);
     }
     json.Close(']');
     json.Close('}');
