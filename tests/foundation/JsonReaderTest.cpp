@@ -105,8 +105,10 @@ TEST(JsonReader, StepsThroughAnArray) {
     EXPECT_EQ(element.error, kEndOfArray);
     JsonReadArrayStep("{}", element);
     EXPECT_EQ(element.error, kExpectedCommaInArray);
+}
 
-    // Entering leaves each value to its reader, which tells where it ends.
+TEST(JsonReader, EntersArraysAndObjectsAndLeavesEachValueToWhoReadsIt) {
+    JsonElement element;
     const char* array = " [ {\"a\": 1} ,\n 2 3]";
     const JsonEntry first = JsonEnterArrayElement(array);
     ASSERT_TRUE(first.found);

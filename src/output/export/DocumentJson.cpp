@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <utility>
@@ -133,7 +134,9 @@ class ColorTexts {
 public:
     const std::string& Of(const StyledText& text) {
         // A component that is not a number has no order, so such a colour is converted each time.
-        if (text.color != text.color) return unordered_ = text.ColorText();
+        if (std::ranges::any_of(text.color.components, [](double part) { return std::isnan(part); })) {
+            return unordered_ = text.ColorText();
+        }
         const auto [known, isNew] = texts_.try_emplace(text.color);
         if (isNew) known->second = text.ColorText();
         return known->second;

@@ -80,7 +80,7 @@ public:
     Members(const char* object, int32_t record, int32_t level = 1) : record_(record) {
         JsonEntry entry = JsonEnterObjectMember(object);
         for (; entry.found; entry = JsonEnterObjectMember(end_)) {
-            Member& member = members_.emplace_back(DecodeEscapes(entry.key, JobString::kPlain));
+            Member& member = members_.emplace_back(Member{.key = DecodeEscapes(entry.key, JobString::kPlain)});
             const bool holdsObjects = *entry.position == '[' && level < kObjectLevels;
             end_ = holdsObjects ? ReadObjects(entry.position, level + 1, member)
                                 : JsonRead(entry.position, "", member.value);
@@ -144,9 +144,8 @@ private:
 
     /// Reads the array at `array` into the member, its objects at that level; returns where the array ends.
     const char* ReadObjects(const char* array, int32_t level, Member& member) const {
-        const ArrayExtent extent = ReadArray(array, [&](const char* object) {
-            return member.objects.emplace_back(object, record_, level).End();
-        });
+        const ArrayExtent extent = ReadArray(
+            array, [&](const char* object) { return member.objects.emplace_back(object, record_, level).End(); });
         member.value = {JsonType::kArray, extent.elements, static_cast<int32_t>(extent.end - array), array,
                         extent.isClosed ? JsonError::kNone : JsonError::kExpectedCommaInArray};
         return extent.end;

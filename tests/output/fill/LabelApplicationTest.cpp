@@ -86,12 +86,9 @@ TEST_F(LabelApplication, AJobsPicturesAreTheFilesOfItsFolderAndEachIsLookedForOn
         const char* name;
         std::optional<IDFile> file;
     } cases[] = {
-        {"sub/photo.png", inside},
-        {R"(sub\photo.png)", inside},
-        {"../beside.png", std::nullopt},
-        {"sub/../../beside.png", std::nullopt},
-        {"missing.png", std::nullopt},
-        {"", std::nullopt},
+        {"sub/photo.png", inside},       {R"(sub\photo.png)", inside},
+        {"../beside.png", std::nullopt}, {"sub/../../beside.png", std::nullopt},
+        {"missing.png", std::nullopt},   {"", std::nullopt},
     };
     for (const auto& row : cases) EXPECT_EQ(pictures.Find(row.name), row.file) << row.name;
 
