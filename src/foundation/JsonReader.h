@@ -95,6 +95,9 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text);
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);
 
+/// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
+const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
+
 /// Where a step into an array or object arrived, with the entry's value unread.
 struct JsonEntry {
     /// Whether there is an entry: none behind the last, and none where the array or object breaks off.
@@ -110,9 +113,6 @@ struct JsonEntry {
 
 JsonEntry JsonEnterArrayElement(const char* position);
 JsonEntry JsonEnterObjectMember(const char* position);
-
-/// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
-const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
 
 /// Calls `visit(element)` for each element of the array that the query selects, in linear time.
 template <class Visitor>
