@@ -27,7 +27,8 @@ void FillCopy(IDocument& document) {
     const UIDList pages = document.Pages();
     StampOrgSelfUIDs(document);
     if (DuplicateSpreads(document, pages) != kSuccess) return;
-    ReArrangeLabelCSV(fuzz::Scratch(), document, Count(pages), 2 * Count(pages) - 1, Record());
+    JobPictures pictures(fuzz::Scratch());
+    ReArrangeLabelCSV(pictures, document, Count(pages), 2 * Count(pages) - 1, Record());
     SpotToWantColor(document, "0,50,100,0");
 }
 

@@ -71,13 +71,15 @@ void RemoveTabChars(WideString& text) {
     RemoveAllChar(text, U'\t');
 }
 
+// UTF-16 literals, because these run for every text of a job and a UTF-8 one is converted at each call.
+
 void LineBreaksToBr(WideString& text) {
-    text.ReplaceAll("\r", "<br>");
-    text.ReplaceAll("\n", "<br>");
+    text.ReplaceAll(u"\r", u"<br>");
+    text.ReplaceAll(u"\n", u"<br>");
 }
 
 PMString ReplaceWonSignEscape(PMString text) {
-    text.ReplaceAll("<20A9>", "\\");
+    text.ReplaceAll(u"<20A9>", u"\\");
     return text;
 }
 

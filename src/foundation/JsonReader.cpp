@@ -250,6 +250,23 @@ private:
     bool tooDeep_ = false;
 };
 
+/// Passes what stands before an array's next element, and stops on its first byte, if there is one.
+JsonEntry EnterArrayElement(const char* position) {
+    Cursor json{position};
+    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
+    json.Peek();
+    return {atElement, json.position};
+}
+
+/// The same for an object's next member, whose name it takes.
+JsonEntry EnterObjectMember(const char* position) {
+    Cursor json{position};
+    const auto name = json.Accept(',') || json.Accept('{') ? json.TakeQuoted('"') : std::nullopt;
+    const bool atMember = name && json.Accept(':');
+    json.Peek();
+    return {atMember, json.position, atMember ? *name : std::string_view()};
+}
+
 /// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it.
 class SyntaxChecker {
 public:
@@ -377,24 +394,30 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text) {
 }
 
 const char* JsonReadArrayStep(const char* position, JsonElement& out) {
-    Cursor json{position};
-    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
-    if (atElement) return JsonRead(json.position, "", out);
+    const JsonEntry element = EnterArrayElement(position);
+    if (element.found) return JsonRead(element.position, "", out);
 
-    const JsonError error = json.Peek() == Type::kArrayEnd ? JsonError::kEndOfArray : JsonError::kExpectedCommaInArray;
-    out = {.pValue = json.position, .error = error};
-    return json.position;
+    const bool atEnd = *element.position == ']';
+    out = {.pValue = element.position, .error = atEnd ? JsonError::kEndOfArray : JsonError::kExpectedCommaInArray};
+    return element.position;
+}
+
+JsonEntry JsonEnterArrayElement(const char* position) {
+    return EnterArrayElement(position);
 }
 
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value) {
-    Cursor json{position};
-    const auto name = json.Accept(',') || json.Accept('{') ? json.TakeQuoted('"') : std::nullopt;
-    if (name && json.Accept(':')) {
-        key = Found(Type::kString, *name);
-        return JsonRead(json.position, "", value);
+    const JsonEntry member = EnterObjectMember(position);
+    if (member.found) {
+        key = Found(Type::kString, member.key);
+        return JsonRead(member.position, "", value);
     }
-    key = value = {.pValue = json.position, .error = JsonError::kEndOfObject};
-    return json.position;
+    key = value = {.pValue = member.position, .error = JsonError::kEndOfObject};
+    return member.position;
+}
+
+JsonEntry JsonEnterObjectMember(const char* position) {
+    return EnterObjectMember(position);
 }
 
 }  // namespace corvane

@@ -98,6 +98,22 @@ const char* JsonReadArrayStep(const char* position, JsonElement& out);
 /// Reads an object's next member in the same way. Behind the last, and where the object breaks off, `key` is no string.
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value);
 
+/// Where a step into an array or object arrived, with the entry's value unread.
+struct JsonEntry {
+    /// Whether there is an entry: none behind the last, and none where the array or object breaks off.
+    bool found = false;
+    /// The value's first byte. Without an entry, where the step stopped: on the closing bracket, if there is one.
+    const char* position = nullptr;
+    /// A member's name, as it is written.
+    std::string_view key;
+};
+
+// The steps again, for a caller that reads each value itself and so learns where it ends: `position` is the bracket
+// at first, and then the end of the value before. Reading an array of objects in this way reads each byte once.
+
+JsonEntry JsonEnterArrayElement(const char* position);
+JsonEntry JsonEnterObjectMember(const char* position);
+
 /// Calls `visit(element)` for each element of the array that the query selects, in linear time.
 template <class Visitor>
 void ForEachJsonElement(const char* json, const char* query, Visitor&& visit) {

@@ -10,6 +10,8 @@ namespace {
 using enum JsonType;
 using enum JsonError;
 using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::StrEq;
 
 TEST(JsonReader, AnswersQueries) {
     const struct {
@@ -103,6 +105,24 @@ TEST(JsonReader, StepsThroughAnArray) {
     EXPECT_EQ(element.error, kEndOfArray);
     JsonReadArrayStep("{}", element);
     EXPECT_EQ(element.error, kExpectedCommaInArray);
+}
+
+TEST(JsonReader, EntersArraysAndObjectsAndLeavesEachValueToWhoReadsIt) {
+    JsonElement element;
+    const char* array = " [ {\"a\": 1} ,\n 2 3]";
+    const JsonEntry first = JsonEnterArrayElement(array);
+    ASSERT_TRUE(first.found);
+    EXPECT_STREQ(first.position, "{\"a\": 1} ,\n 2 3]");
+    const JsonEntry member = JsonEnterObjectMember(first.position);
+    EXPECT_THAT(member, FieldsAre(true, StrEq("1} ,\n 2 3]"), "a"));
+    const JsonEntry behindMember = JsonEnterObjectMember(JsonRead(member.position, "", element));
+    EXPECT_THAT(behindMember, FieldsAre(false, StrEq("} ,\n 2 3]"), ""));
+    const JsonEntry second = JsonEnterArrayElement(behindMember.position + 1);
+    EXPECT_THAT(second, FieldsAre(true, StrEq("2 3]"), ""));
+    EXPECT_THAT(JsonEnterArrayElement(JsonRead(second.position, "", element)), FieldsAre(false, StrEq("3]"), ""))
+        << "3 is not behind a comma";
+    for (const char* empty : {"[]", "[ ] ", "{}", ""}) EXPECT_FALSE(JsonEnterArrayElement(empty).found) << empty;
+    EXPECT_FALSE(JsonEnterObjectMember(R"({"a" 1})").found);
 }
 
 TEST(JsonReader, StopsAtTheEndOfATextThatIsCutAnywhere) {

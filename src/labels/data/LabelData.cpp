@@ -24,7 +24,8 @@ PMString GetLabelRecordName(const UIDRef& item) {
 }
 
 bool IsLabelled(const UIDRef& item) {
-    return !GetLabelRecordName(item).empty();
+    const auto data = Query<ICorvaneLabelData>(item);
+    return data && !data->GetLabelRecord().name.empty();
 }
 
 void CorvaneLabelData::SetLabelRecord(const CorvaneLabelRecord& record) {

@@ -19,7 +19,7 @@ bool GetItemLabelFlag(std::string_view key, const UIDRef& item) {
     const auto* tagged = item.Find<TaggedObject>();
     if (!tagged) return false;
     const PMString& value = tagged->GetTag(key);
-    return value.empty() ? key == tag::kCSVUsage : value.Contains("true") || value.Contains("kTrue");
+    return value.empty() ? key == tag::kCSVUsage : value.Contains(u"true") || value.Contains(u"kTrue");
 }
 
 void SetItemLabelFlag(std::string_view key, const UIDRef& item, bool on) {
@@ -27,11 +27,11 @@ void SetItemLabelFlag(std::string_view key, const UIDRef& item, bool on) {
 }
 
 bool IsCalendarLabel(const UIDRef& item) {
-    return GetItemLabelTag(tag::kCalendarLabel, item).Contains("true");
+    return GetItemLabelTag(tag::kCalendarLabel, item).Contains(u"true");
 }
 
 bool IsQRCodeLabel(const UIDRef& item) {
-    return GetLabelType(item).Contains("qrcode");
+    return GetLabelType(item).Contains(u"qrcode");
 }
 
 void StampOrgSelfUID(const UIDRef& item) {

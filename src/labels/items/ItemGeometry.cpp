@@ -9,39 +9,38 @@ namespace {
 
 constexpr double kSmallPageMillimetres = 100;
 
-MillimetreBox InMillimetres(const PMRect& box, PMPoint origin = {}) {
+}  // namespace
+
+MillimetreBox BoxInMillimetres(const PMRect& box, PMPoint origin) {
     return {ToMillimetres(box.left - origin.x), ToMillimetres(box.top - origin.y), ToMillimetres(box.Width()),
             ToMillimetres(box.Height())};
 }
-
-}  // namespace
 
 PMRect GetItemBounds(const UIDRef& item) {
     return BoundsOnSpread(item);
 }
 
 MillimetreBox GetItemBoundsInMillimetres(const UIDRef& item) {
-    return InMillimetres(GetItemBounds(item));
+    return BoxInMillimetres(GetItemBounds(item));
 }
 
 ImageFrameGeometry GetImageFrameGeometry(const UIDRef& frame, const UIDRef& content) {
     const PMRect frameBounds = GetItemBounds(frame);
-    return {InMillimetres(frameBounds), InMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
+    return {BoxInMillimetres(frameBounds), BoxInMillimetres(GetItemBounds(content), frameBounds.LeftTop())};
 }
 
-bool PageItemOrderLess(const ItemTop& first, const ItemTop& second) {
-    return std::abs(first.first - second.first) > kEpsilon ? first.first < second.first : first.second < second.second;
+bool PageItemOrderLess(const BoundedItem& first, const BoundedItem& second) {
+    const PMReal firstTop = first.bounds.top;
+    const PMReal secondTop = second.bounds.top;
+    return std::abs(firstTop - secondTop) > kEpsilon ? firstTop < secondTop : first.item < second.item;
 }
 
-LabelledItemMap OrderItemsByTop(const LabelledItemMap& items) {
-    std::vector<ItemTop> tops;
-    tops.reserve(items.size());
-    for (const UIDRef& item : items) tops.emplace_back(GetItemBounds(item).top, item);
+std::vector<BoundedItem> OrderItemsByTop(const LabelledItemMap& items) {
+    std::vector<BoundedItem> ordered;
+    ordered.reserve(items.size());
+    for (const UIDRef& item : items) ordered.push_back({GetItemBounds(item), item});
     // The tolerance makes "at one height" intransitive, which a merge sort bears and std::sort does not.
-    std::ranges::stable_sort(tops, PageItemOrderLess);
-
-    LabelledItemMap ordered(tops.size());
-    std::ranges::transform(tops, ordered.begin(), &ItemTop::second);
+    std::ranges::stable_sort(ordered, PageItemOrderLess);
     return ordered;
 }
 

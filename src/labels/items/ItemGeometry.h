@@ -19,6 +19,9 @@ struct ImageFrameGeometry {
     MillimetreBox content;
 };
 
+/// From `origin`, which is in points.
+MillimetreBox BoxInMillimetres(const PMRect& box, PMPoint origin = {});
+
 /// In points.
 PMRect GetItemBounds(const UIDRef& item);
 MillimetreBox GetItemBoundsInMillimetres(const UIDRef& item);
@@ -26,12 +29,16 @@ inline constexpr auto& GetItemBoundsInUserUnits = GetItemBoundsInMillimetres;
 /// Also serves for a page and an item on it.
 ImageFrameGeometry GetImageFrameGeometry(const UIDRef& frame, const UIDRef& content);
 
-/// An item with its top edge.
-using ItemTop = std::pair<PMReal, UIDRef>;
+/// An item with its bounds, in points.
+struct BoundedItem {
+    PMRect bounds;
+    UIDRef item;
+};
 
 /// From top to bottom, and at one height by UID.
-bool PageItemOrderLess(const ItemTop& first, const ItemTop& second);
-LabelledItemMap OrderItemsByTop(const LabelledItemMap& items);
+bool PageItemOrderLess(const BoundedItem& first, const BoundedItem& second);
+/// With the bounds that ordered them, which a caller need not find again.
+std::vector<BoundedItem> OrderItemsByTop(const LabelledItemMap& items);
 
 /// Whether a side of the page is below 100 mm.
 bool IsSmallPage(const IDocument& document);

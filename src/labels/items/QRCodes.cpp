@@ -23,8 +23,8 @@ UIDRef SelectedItem() {
 
 ErrorCode CreateQRCodeInFrame(const UIDRef& frame, const PMString& kind, const PMString& value) {
     using namespace CorvaneCreateQRCode;
-    if (kind.Contains("url") || kind.Contains("hyperlink")) return CreateHyperlinkQRCodeInFrame(frame, value);
-    return kind.Contains("text") ? CreatePlainTextQRCodeInFrame(frame, value) : kFailure;
+    if (kind.Contains(u"url") || kind.Contains(u"hyperlink")) return CreateHyperlinkQRCodeInFrame(frame, value);
+    return kind.Contains(u"text") ? CreatePlainTextQRCodeInFrame(frame, value) : kFailure;
 }
 
 ErrorCode CreateQRCodeInSelection(const PMString& kind, const PMString& content) {

@@ -54,8 +54,13 @@ StyledText StyledTextOf(Story* story) {
         .leading = story->CharacterRuns().At(0).EffectiveLeading(),
         .kerning = GetTextAttributeReal(range, &CharacterStyle::kerning),
         .hAlign = GetParagraphAlignment(range),
-        .multiLine = CountComposedLines(range) >= 2,
     };
+}
+
+/// The story whose text and style an item shows to the web service.
+Story* DescribedStory(const UIDRef& item) {
+    Story* onPath = GetItemPathStory(item);
+    return onPath ? onPath : GetItemStory(item);
 }
 
 PMString TextOf(const Story* story) {
@@ -64,18 +69,27 @@ PMString TextOf(const Story* story) {
 
 }  // namespace
 
-PMString StyledText::ColorText() const {
+std::string StyledText::ColorText() const {
     const Color rgb = ToRGB(color);
-    const auto channel = [&](size_t index) { return Decimal(std::lround(rgb.components[index] * 255)); };
-    return "rgb(" + channel(0) + "," + channel(1) + "," + channel(2) + ")";
+    std::string rgbText = "rgb(";
+    for (size_t index = 0; index < 3; ++index) {
+        if (index > 0) rgbText += ',';
+        rgbText += std::to_string(std::lround(rgb.components[index] * 255));
+    }
+    return rgbText += ')';
 }
 
 StyledText GetFrameStyledText(const UIDRef& item) {
-    return GetItemPathStory(item) ? GetPathStyledText(item) : StyledTextOf(GetItemStory(item));
+    return StyledTextOf(DescribedStory(item));
 }
 
 StyledText GetPathStyledText(const UIDRef& item) {
     return StyledTextOf(GetItemPathStory(item));
+}
+
+bool IsFrameTextMultiLine(const UIDRef& item) {
+    Story* story = DescribedStory(item);
+    return story && CountComposedLines(TextRange::Whole(*story)) >= 2;
 }
 
 PMString GetFrameText(const UIDRef& item) {

@@ -2,6 +2,8 @@
 
 // An item's text as the web service shows and edits it.
 
+#include <string>
+
 #include "api/Host.h"
 #include "host/document/TextStyle.h"
 
@@ -19,17 +21,19 @@ struct StyledText {
     PMReal leading = 0;
     PMReal kerning = 0;
     Alignment hAlign = Alignment::kLeft;
-    /// Whether it is composed into two lines or more.
-    bool multiLine = false;
 
     /// "rgb(255,128,0)". Apart from the rest, because CMYK takes a colour profile that filling a label can do without.
-    PMString ColorText() const;
+    std::string ColorText() const;
 };
 
 // The first of each pair prefers the text on the item's outline. An item without such text gives empty values.
 
 StyledText GetFrameStyledText(const UIDRef& item);
 StyledText GetPathStyledText(const UIDRef& item);
+
+/// Whether the text that GetFrameStyledText describes is composed into two lines or more. Apart from the rest, because
+/// composing costs more than all of it, and a description of the text has no use for it.
+bool IsFrameTextMultiLine(const UIDRef& item);
 
 /// The characters as they are.
 PMString GetFrameText(const UIDRef& item);

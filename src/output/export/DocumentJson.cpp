@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -126,12 +128,31 @@ const char* YesOrNo(bool flag) {
     return flag ? "yes" : "no";
 }
 
-void WriteTextMembers(const UIDRef& item, JsonText& json) {
+/// The texts of the colours that a description has met. A document's texts have few colours, and a CMYK one takes a
+/// colour conversion.
+class ColorTexts {
+public:
+    const std::string& Of(const StyledText& text) {
+        // A component that is not a number has no order, so such a colour is converted each time.
+        if (std::ranges::any_of(text.color.components, [](double part) { return std::isnan(part); })) {
+            return unordered_ = text.ColorText();
+        }
+        const auto [known, isNew] = texts_.try_emplace(text.color);
+        if (isNew) known->second = text.ColorText();
+        return known->second;
+    }
+
+private:
+    std::map<Color, std::string> texts_;
+    std::string unordered_;
+};
+
+void WriteTextMembers(const UIDRef& item, ColorTexts& colors, JsonText& json) {
     const StyledText text = GetFrameStyledText(item);
     json.Member("Value", text.text);
     json.Member("Font", text.font);
     json.Member("Font_Style", text.style);
-    json.Member("Font_Color", text.ColorText());
+    json.Member("Font_Color", colors.Of(text).c_str());
     json.Member("Multiline", YesOrNo(IsLabelMultiline(item)));
     json.Member("CSVUsage", YesOrNo(IsLabelCSVUsage(item)));
     json.Quantity("Font_Size", text.size, kDecimals, "pt");
@@ -140,7 +161,9 @@ void WriteTextMembers(const UIDRef& item, JsonText& json) {
     json.Member("Text_HAlign", kAlignmentNames[static_cast<size_t>(text.hAlign)]);
 }
 
-void WriteItem(const UIDRef& page, const UIDRef& item, JsonText& json) {
+/// `page` is the bounds of the page that the item is on.
+void WriteItem(const PMRect& page, const BoundedItem& bounded, ColorTexts& colors, JsonText& json) {
+    const UIDRef& item = bounded.item;
     json.Entry();
     json.Open('{');
     if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
@@ -149,19 +172,19 @@ void WriteItem(const UIDRef& page, const UIDRef& item, JsonText& json) {
         const PMString tag = GetLabelTag(item);
         json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
         json.Member("Type", isImage ? "image" : "text");
-        json.Geometry(GetImageFrameGeometry(page, item).content);
+        json.Geometry(BoxInMillimetres(bounded.bounds, page.LeftTop()));
         json.Member("tag", tag.empty() ? label : tag);
         json.Member("Label", label);
         if (isImage) {
             json.Member("Value", GetPlacedFileName(item));
         } else {
-            WriteTextMembers(item, json);
+            WriteTextMembers(item, colors, json);
         }
     }
     json.Close('}');
 }
 
-void WritePage(const Page& page, JsonText& json) {
+void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
     LabelledItemMap labels;
     CollectLabelledItemsOnPage(page, labels);
     json.Entry();
@@ -169,8 +192,9 @@ void WritePage(const Page& page, JsonText& json) {
     json.Id("Page_Self", page.GetUIDRef());
     json.Geometry(GetItemBoundsInUserUnits(page.GetUIDRef()));
     json.ArrayKey("Items");
-    for (const UIDRef& item : OrderItemsByTop(labels)) {
-        if (!IsCalendarLabel(item)) WriteItem(page.GetUIDRef(), item, json);
+    const PMRect bounds = GetItemBounds(page.GetUIDRef());
+    for (const BoundedItem& item : OrderItemsByTop(labels)) {
+        if (!IsCalendarLabel(item.item)) WriteItem(bounds, item, colors, json);
     }
     json.Close(']');
     json.Close('}');
@@ -178,8 +202,9 @@ void WritePage(const Page& page, JsonText& json) {
 
 void WritePages(const IDocument& document, JsonText& json) {
     json.ArrayKey("Pages");
+    ColorTexts colors;
     for (const UIDRef& page : document.Pages()) {
-        WritePage(page.Get<Page>(), json);
+        WritePage(page.Get<Page>(), colors, json);
         json.Flush();
     }
     json.Close(']');

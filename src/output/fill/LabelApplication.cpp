@@ -43,7 +43,7 @@ Status FillQRCode(const UIDRef& frame, const PMString& text) {
     return {};
 }
 
-Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const IDFile& jobFolder, Records records) {
+Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
     if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) {
@@ -54,8 +54,8 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
     if (width < 0 || height < 0) return Error{"the picture's \"ImageGeometry\" has a negative size"};
     if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
 
-    const IDFile file = jobFolder.Child(values.Value);
-    if (!file.IsInside(jobFolder) || !FileUtils::DoesFileExist(file)) {
+    const std::optional<IDFile> file = pictures.Find(values.Value);
+    if (!file) {
         if (records == Records::kOne) Log("newLinkImage\n");
         return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
     }
@@ -64,7 +64,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, const 
     // A picture that cannot be used leaves the frame as the template has it.
     const ErrorCode placed = AllOrNothing([&] {
         UIDRef picture;
-        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
+        if (const ErrorCode error = PlaceFileIntoFrame(frame, *file, picture)) return error;
         return PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y), FromMillimetres(width),
                                    FromMillimetres(height), scale, scale);
     });
@@ -91,6 +91,7 @@ bool IsUnchanged(const PMString& value, const StyledText& before) {
 
 Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const StyledText before = GetFrameStyledText(frame);
+    const bool wasMultiLine = IsFrameTextMultiLine(frame);
     if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
     Status printable = CheckFontGlyphs(frame);
@@ -99,17 +100,17 @@ Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     } else {
         ApplyWarningTextColor(frame);
     }
-    FitOversetFrameText(frame, before.multiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
+    FitOversetFrameText(frame, wasMultiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
     return printable;
 }
 
-Filler JobFiller(const IDFile& jobFolder, Records records) {
-    return [&jobFolder, records](const UIDRef& item, const CorvaneLabelObject& values) -> Status {
+Filler JobFiller(JobPictures& pictures, Records records) {
+    return [&pictures, records](const UIDRef& item, const CorvaneLabelObject& values) -> Status {
         const ItemKind kind = ClassifyItem(item);
         if (kind == ItemKind::kTextFrame && IsInlineItem(item)) return FillInlineText(item, values.Value);
         if (!IsFrame(kind) || !IsLabelled(item)) return {};
         if (kind == ItemKind::kTextFrame) return FillTextFrame(item, values);
-        return IsQRCodeLabel(item) ? FillQRCode(item, values.Value) : FillPicture(item, values, jobFolder, records);
+        return IsQRCodeLabel(item) ? FillQRCode(item, values.Value) : FillPicture(item, values, pictures, records);
     };
 }
 
@@ -149,16 +150,26 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
 
 }  // namespace
 
+std::optional<IDFile> JobPictures::Find(const PMString& name) {
+    const auto [known, isNew] = found_.try_emplace(name);
+    if (isNew) {
+        const IDFile file = folder_.Child(name);
+        if (file.IsInside(folder_) && FileUtils::DoesFileExist(file)) known->second = file;
+    }
+    return known->second;
+}
+
 void ReArrangeLabel(const IDFile& jobFolder, IDocument& document, const LabelObjectMap& values) {
     Log("ReArrangeLabel -> json into page item on document start\n");
     const Stopwatch stopwatch;
-    FillPages(document, 0, Count(document.Pages()) - 1, values, FindOwnValues, JobFiller(jobFolder, Records::kOne));
+    JobPictures pictures(jobFolder);
+    FillPages(document, 0, Count(document.Pages()) - 1, values, FindOwnValues, JobFiller(pictures, Records::kOne));
     Log("ReArrangeLabel -> json into page item on document end ElapsedTime: %d ms\n", stopwatch.ElapsedMilliseconds());
 }
 
-void ReArrangeLabelCSV(const IDFile& jobFolder, IDocument& document, int32_t firstPage, int32_t lastPage,
+void ReArrangeLabelCSV(JobPictures& pictures, IDocument& document, int32_t firstPage, int32_t lastPage,
                        const LabelObjectMap& values) {
-    FillPages(document, firstPage, lastPage, values, FindValues, JobFiller(jobFolder, Records::kMany));
+    FillPages(document, firstPage, lastPage, values, FindValues, JobFiller(pictures, Records::kMany));
 }
 
 void ReArrangeLabelDataMerge(IDocument& document, int32_t firstPage, int32_t lastPage, const LabelObjectMap& values) {

@@ -47,30 +47,68 @@ constexpr ItemField kImageFields[] = {
     {"Value", &CorvaneLabelObject::Value, "Label_Value"},
 };
 
-/// An object's members, found in one pass over its text.
+/// The job's objects stand three deep: records, their pages and the pages' items. Objects deeper down are never read,
+/// so their arrays are passed over, which also bounds the reader's descent.
+constexpr int32_t kObjectLevels = 3;
+
+/// How far an array reaches.
+struct ArrayExtent {
+    /// Behind the array, or where it breaks off.
+    const char* end;
+    int32_t elements;
+    bool isClosed;
+};
+
+/// Reads each element of the array at `array` once: `readObject(start)` reads one that is an object and returns where
+/// it ends, and the others are passed over.
+template <class ObjectReader>
+ArrayExtent ReadArray(const char* array, ObjectReader readObject) {
+    int32_t elements = 0;
+    JsonEntry entry = JsonEnterArrayElement(array);
+    for (const char* end = array; entry.found; entry = JsonEnterArrayElement(end), ++elements) {
+        JsonElement other;
+        end = *entry.position == '{' ? readObject(entry.position) : JsonRead(entry.position, "", other);
+    }
+    const bool isClosed = *entry.position == ']';
+    return {isClosed ? entry.position + 1 : entry.position, elements, isClosed};
+}
+
+/// An object's members, with the objects of arrays among them, all found in one pass over its text.
 class Members {
 public:
-    /// `record` counts from 1, and serves the warnings.
-    Members(const char* object, int32_t record) : record_(record) {
-        JsonElement key, value;
-        for (const char* next = object; next = JsonReadObjectStep(next, key, value), key.Is(JsonType::kString);) {
-            members_.emplace_back(DecodeEscapes(key.Text(), JobString::kPlain), value);
+    /// Reads the object that starts at `object`. `record` counts from 1, and serves the warnings.
+    Members(const char* object, int32_t record, int32_t level = 1) : record_(record) {
+        JsonEntry entry = JsonEnterObjectMember(object);
+        for (; entry.found; entry = JsonEnterObjectMember(end_)) {
+            Member& member = members_.emplace_back(Member{.key = DecodeEscapes(entry.key, JobString::kPlain)});
+            const bool holdsObjects = *entry.position == '[' && level < kObjectLevels;
+            end_ = holdsObjects ? ReadObjects(entry.position, level + 1, member)
+                                : JsonRead(entry.position, "", member.value);
         }
+        // The last step stops on the closing bracket, unless the object breaks off before it.
+        end_ = *entry.position == '}' ? entry.position + 1 : entry.position;
     }
 
-    std::string_view FirstKey() const { return members_.empty() ? std::string_view() : members_.front().first; }
+    /// Behind the object, or where it breaks off.
+    const char* End() const { return end_; }
+
+    std::string_view FirstKey() const { return members_.empty() ? std::string_view() : members_.front().key; }
 
     JsonElement Find(std::string_view key) const {
-        const auto found = std::ranges::find(members_, key, &Member::first);
-        return found == members_.end() ? JsonElement() : found->second;
+        const Member* member = FindMember(key);
+        return member ? member->value : JsonElement();
     }
 
-    bool Gives(std::string_view key) const { return !key.empty() && Find(key).bytelen > 0; }
+    bool Gives(std::string_view key) const { return Given(key).bytelen > 0; }
 
-    PMString Text(std::string_view key, JobString kind = JobString::kPlain) const {
-        if (!Gives(key)) return {};
+    /// The text under the key, or else under the fallback key.
+    PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {}) const {
+        JsonElement value = Given(key);
+        if (value.bytelen == 0) value = Given(key = fallbackKey);
+        if (value.bytelen == 0) return {};
+
         const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
-        const std::string whole = DecodeEscapes(Find(key).Text(), kind);
+        const std::string whole = DecodeEscapes(value.Text(), kind);
         if (whole.size() > limit) Complain(key, Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
 
         PMString text = CutUTF8(whole, limit);
@@ -81,14 +119,7 @@ public:
     /// Calls `visit(members)` for each object of the array under the key.
     template <class Visitor>
     void ForEachObject(std::string_view key, Visitor visit) const {
-        const JsonElement array = Find(key);
-        if (!array.Is(JsonType::kArray)) return;
-        const char* next = array.pValue;
-        for (int32_t i = 0; i < array.elements; ++i) {
-            JsonElement element;
-            next = JsonReadArrayStep(next, element);
-            if (element.Is(JsonType::kObject)) visit(Members(element.pValue, record_));
-        }
+        if (const Member* member = FindMember(key)) std::ranges::for_each(member->objects, visit);
     }
 
     void Complain(std::string_view key, const std::string& what) const {
@@ -96,10 +127,33 @@ public:
     }
 
 private:
-    using Member = std::pair<std::string, JsonElement>;
+    struct Member {
+        std::string key;
+        JsonElement value;
+        /// Those of an array, in its order.
+        std::vector<Members> objects;
+    };
+
+    /// What the key gives; nothing for no key.
+    JsonElement Given(std::string_view key) const { return key.empty() ? JsonElement() : Find(key); }
+
+    const Member* FindMember(std::string_view key) const {
+        const auto found = std::ranges::find(members_, key, &Member::key);
+        return found == members_.end() ? nullptr : &*found;
+    }
+
+    /// Reads the array at `array` into the member, its objects at that level; returns where the array ends.
+    const char* ReadObjects(const char* array, int32_t level, Member& member) const {
+        const ArrayExtent extent = ReadArray(
+            array, [&](const char* object) { return member.objects.emplace_back(object, record_, level).End(); });
+        member.value = {JsonType::kArray, extent.elements, static_cast<int32_t>(extent.end - array), array,
+                        extent.isClosed ? JsonError::kNone : JsonError::kExpectedCommaInArray};
+        return extent.end;
+    }
 
     int32_t record_;
     std::vector<Member> members_;
+    const char* end_ = nullptr;
 };
 
 bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
@@ -109,7 +163,7 @@ bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
 void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, CorvaneLabelObject& out) {
     out.ItemId = item.Text(idKey).GetAsNumber();
     for (const auto& [key, field, fallbackKey, kind] : fields) {
-        out.*field = item.Text(item.Gives(key) ? key : fallbackKey, kind);
+        out.*field = item.Text(key, kind, fallbackKey);
     }
 }
 
@@ -166,11 +220,13 @@ JobFile ReadSingleFormatJson(const std::string& json) {
 JobFile ReadCsvFormatJson(const std::string& json) {
     JobFile job;
     int32_t number = 0;
-    ForEachJsonObject(json.c_str(), "", [&](const char* element) {
-        const Members members(element, ++number);
+    // Each record is read where it stands, with no pass over the whole job before.
+    ReadArray(json.c_str(), [&](const char* object) {
+        const Members members(object, ++number);
         job.document = members.Text("Document");
         CorvaneLabelCSV record = ReadRecord(members, Form::kArray, job);
         if (!record.LabelObjects.empty()) job.records.push_back(std::move(record));
+        return members.End();
     });
     return job;
 }

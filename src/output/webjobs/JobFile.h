@@ -21,6 +21,7 @@ Status CheckJobJson(const std::string& json);
 bool IsCsvFormatJson(const std::string& json);
 
 JobFile ReadSingleFormatJson(const std::string& json);
+/// For a text that IsCsvFormatJson takes.
 JobFile ReadCsvFormatJson(const std::string& json);
 
 }  // namespace corvane

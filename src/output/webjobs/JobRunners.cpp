@@ -80,10 +80,11 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList recor
 
     Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
     const Stopwatch stopwatch;
+    JobPictures pictures(job.OwnFolder());
     int32_t page = 0;
     for (CorvaneLabelCSV& record : records) {
         const LabelObjectMap labels = std::move(record.LabelObjects);
-        ReArrangeLabelCSV(job.OwnFolder(), document, page, page + Count(templatePages) - 1, labels);
+        ReArrangeLabelCSV(pictures, document, page, page + Count(templatePages) - 1, labels);
         page += Count(templatePages);
     }
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",

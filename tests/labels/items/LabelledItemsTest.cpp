@@ -14,6 +14,7 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
+using testing::Field;
 
 constexpr PMRect kBox{10, 10, 190, 90};
 
@@ -79,7 +80,10 @@ TEST_F(Labels, AreOrderedFromTheTopAndThenByUID) {
     const UIDRef low = Picture("low", {0, 50, 10, 60});
     const UIDRef older = Picture("older", {50, 20 + 1e-9, 60, 30});
     const UIDRef newer = Picture("newer", {0, 20, 10, 30});
-    EXPECT_THAT(OrderItemsByTop({low, newer, older}), ElementsAre(older, newer, low));
+    const auto ordered = OrderItemsByTop({low, newer, older});
+    EXPECT_THAT(ordered, ElementsAre(Field(&BoundedItem::item, older), Field(&BoundedItem::item, newer),
+                                     Field(&BoundedItem::item, low)));
+    EXPECT_EQ(ordered.back().bounds, GetItemBounds(low));
 }
 
 TEST_F(Labels, OnPageCopiesFindTheValuesOfTheirTemplateItem) {

@@ -81,12 +81,13 @@ TEST_F(LabelText, IsDescribedForTheWebWithPlaceholders) {
 
     const StyledText styled = GetFrameStyledText(frame.GetUIDRef());
     EXPECT_THAT(styled, FieldsAre(u"Dear <<Name>>,<br>see<br>\xFFFC", "NanumGothic", "Bold", testing::_, 10, 12, 25,
-                                  Alignment::kRight, true));
+                                  Alignment::kRight));
+    EXPECT_TRUE(IsFrameTextMultiLine(frame.GetUIDRef()));
     EXPECT_EQ(styled.ColorText(), "rgb(255,128,0)");
 
-    const StyledText tinted = GetFrameStyledText(build_.Text(kBox, "one", {.color = {kBlackSwatch, 0}}).GetUIDRef());
-    EXPECT_EQ(tinted.ColorText(), "rgb(255,255,255)");
-    EXPECT_FALSE(tinted.multiLine);
+    const UIDRef oneLine = build_.Text(kBox, "one", {.color = {kBlackSwatch, 0}}).GetUIDRef();
+    EXPECT_EQ(GetFrameStyledText(oneLine).ColorText(), "rgb(255,255,255)");
+    EXPECT_FALSE(IsFrameTextMultiLine(oneLine));
 }
 
 TEST_F(LabelText, InlineIsFoundByWholeLines) {

@@ -77,6 +77,27 @@ TEST_F(LabelApplication, APictureGoesWhereTheJobSays) {
                 FieldsAre(near(10), near(-5), near(50), near(40)));
 }
 
+TEST_F(LabelApplication, AJobsPicturesAreTheFilesOfItsFolderAndEachIsLookedForOnce) {
+    const IDFile folder = home_ / "job";
+    const IDFile inside = WriteFile(folder.Child("sub/photo.png"), Png(QuarteredBitmap(4, 4)));
+    WriteFile(home_ / "beside.png", Png(QuarteredBitmap(4, 4)));
+    JobPictures pictures(folder);
+    const struct {
+        const char* name;
+        std::optional<IDFile> file;
+    } cases[] = {
+        {"sub/photo.png", inside},       {R"(sub\photo.png)", inside},
+        {"../beside.png", std::nullopt}, {"sub/../../beside.png", std::nullopt},
+        {"missing.png", std::nullopt},   {"", std::nullopt},
+    };
+    for (const auto& row : cases) EXPECT_EQ(pictures.Find(row.name), row.file) << row.name;
+
+    // The job's folder does not change while its records are filled.
+    FileUtils::DeleteFile(inside);
+    EXPECT_EQ(pictures.Find("sub/photo.png"), inside);
+    EXPECT_EQ(JobPictures(folder).Find("sub/photo.png"), std::nullopt);
+}
+
 TEST_F(LabelApplication, CopiesFindTheirRecordAlsoInRunningText) {
     Story& letter = *build_.Text({0, 0, 200, 20}, "Dear ").GetStory();
     const UIDRef name = Label(build_.InlineText(letter, "name"), "Name");
@@ -85,12 +106,13 @@ TEST_F(LabelApplication, CopiesFindTheirRecordAlsoInRunningText) {
     StampOrgSelfUIDs(document_);
     for (int32_t copy = 0; copy < 2; ++copy) DuplicateSpreads(document_, {document_.Pages().front()});
 
+    JobPictures pictures(home_.Folder());
     Give(name, {.Value = "Ann"});
     Give(code, {.Value = "ann"});
-    ReArrangeLabelCSV(home_.Folder(), document_, 1, 1, values_);
+    ReArrangeLabelCSV(pictures, document_, 1, 1, values_);
     Give(name, {.Value = "Bob"});
     Give(code, {});
-    ReArrangeLabelCSV(home_.Folder(), document_, 2, 9, values_);
+    ReArrangeLabelCSV(pictures, document_, 2, 9, values_);
 
     const Pdf pdf(ExportedPdf());
     EXPECT_THAT(pdf.Text(0), HasSubstr("name"));

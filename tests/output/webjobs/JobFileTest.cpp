@@ -85,6 +85,17 @@ TEST_F(JobReader, AnArrayTakesItsLastTemplateAndOnlyRecordsWithItems) {
     EXPECT_THAT(warnings_, ElementsAre(R"(record 3: "Pages" is no array)"));
 }
 
+TEST_F(JobReader, ReadsNoMoreOfAJobCutAnywhereThanItsWholeHas) {
+    const std::string item = R"({"TextFrame_Self": 12, "Value": "]}]}]", "Font": {"a": [{"b": [1]}]}})";
+    const std::string json = '[' + Record(item) + ", [{}], " + Record(item, "b.indd") + ']';
+    ASSERT_THAT(ReadCsvFormatJson(json).records, SizeIs(2));
+    for (size_t length = 1; length < json.size(); ++length) {
+        const JobFile cut = ReadCsvFormatJson(json.substr(0, length));
+        EXPECT_LE(cut.records.size(), 2U) << length;
+        for (const CorvaneLabelCSV& record : cut.records) EXPECT_THAT(record.LabelObjects, SizeIs(1)) << length;
+    }
+}
+
 TEST_F(JobReader, RefusesAFileThatIsCutAnywhereGoesOnOrIsNoJson) {
     const std::string json = '[' + Record(R"({"TextFrame_Self": 12, "Value": "]}]}]"})") + ']';
     EXPECT_THAT(CheckJobJson("\xEF\xBB\xBF" + json + "\r\n"), Succeeds());
