@@ -1,4 +1,5 @@
 #include "RichDocument.h"
+#include "host/core/Commands.h"
 #include "host/core/Limits.h"
 #include "host/document/Copying.h"
 #include "support/Pictures.h"
@@ -88,6 +89,53 @@ TEST_F(Copies, CarryEverythingHoweverOftenAPageIsListedAndAreIndependent) {
     document_.GetPage(0).SetTag("side", "back");
     Query<support::Note>(document_.Pages()[0])->Set("changed");
     EXPECT_EQ(describe(copies[0]), copied);
+}
+
+// Copies share what they have not changed with their original, so each edit must stay with the object that made it,
+// and a rollback must give that object back what it had.
+TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEditedOne) {
+    const UIDRef original = document_.Spreads()[0];
+    const UIDList copies = *CopyPages(document_, {original, original});
+    const auto frameOf = [](const UIDRef& spread) -> Frame& {
+        for (const UIDRef& item : spread.Get<Spread>().Items()) {
+            if (auto* frame = item.Find<Frame>(); frame && frame->GetStory()) return *frame;
+        }
+        throw std::logic_error("the spread has no text frame");
+    };
+    const std::vector<std::function<void(Frame&)>> edits{
+        [](Frame& frame) {
+            frame.EditStyle().fill = {kBlackSwatch, 40};
+        },
+        [](Frame& frame) {
+            frame.SetBounds({1, 2, 3, 4});
+        },
+        [](Frame& frame) { frame.EditTextOptions().autoSize = AutoSize::kWidth; },
+        [](Frame& frame) { frame.SetLocked(!frame.IsLocked()); },
+        [](Frame& frame) { frame.AddAdornment(ClassID{0x901}); },
+        [](Frame& frame) { frame.SetTag("side", "inside"); },
+        [](Frame& frame) { frame.GetStory()->Insert(0, u"새 "); },
+        [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
+    };
+    const UIDList spreads{original, copies[0], copies[1]};
+    const auto describeAll = [&] {
+        std::vector<std::string> all;
+        for (const UIDRef& spread : spreads) all.push_back(DescribeWithoutUIDs(spread.Get<Spread>()));
+        return all;
+    };
+    for (size_t index = 0; index < edits.size(); ++index) {
+        SCOPED_TRACE(index);
+        for (const UIDRef& edited : spreads) {
+            const std::vector<std::string> before = describeAll();
+            AbortableCmdSeq sequence;
+            edits[index](frameOf(edited));
+            std::vector<std::string> after = describeAll();
+            for (size_t other = 0; other < spreads.size(); ++other) {
+                EXPECT_EQ(after[other] == before[other], spreads[other] != edited) << other;
+            }
+            sequence.RollBack();
+            EXPECT_EQ(describeAll(), before);
+        }
+    }
 }
 
 TEST_F(Copies, OfOnePageOfASpreadTakeItsItemsAlongWithTheirWholeText) {
