@@ -49,17 +49,16 @@ public:
 
     /// A plain shape without paint or parent. A line runs from (left, top) to (right, bottom), in whatever direction.
     Frame(const UIDRef& self, FrameShape shape, const PMRect& bounds)
-        : PageItem(kBossClass, self), shape_(shape), look_(Look{.bounds = bounds}) {}
+        : PageItem(kBossClass, self), look_(Look{.shape = shape, .bounds = bounds}) {}
     /// A plain shape without parent that looks like `original`, and shares that with it until either changes.
-    Frame(const UIDRef& self, const Frame& original)
-        : PageItem(kBossClass, self), shape_(original.shape_), look_(original.look_) {}
+    Frame(const UIDRef& self, const Frame& original) : PageItem(kBossClass, self), look_(original.look_) {}
 
     /// New top-level items, with bounds in the spread's coordinates. A plain shape starts with a black stroke.
     static Frame& NewShape(Spread& spread, const Layer& layer, FrameShape shape, const PMRect& bounds);
     static Frame& NewGraphicFrame(Spread& spread, const Layer& layer, const PMRect& bounds);
     static Frame& NewTextFrame(Spread& spread, const Layer& layer, const PMRect& bounds);
 
-    FrameShape Shape() const { return shape_; }
+    FrameShape Shape() const { return look_->shape; }
     PMRect Bounds() const override { return look_->bounds; }
     void SetBounds(const PMRect& bounds) { look_.Edit(*this).bounds = bounds; }
     Path Outline() const;
@@ -91,6 +90,8 @@ private:
 
     /// What the copies of a frame rarely change.
     struct Look {
+        /// Never changes.
+        FrameShape shape = FrameShape::kRectangle;
         PMRect bounds;
         FrameStyle style;
         TextFrameOptions textOptions;
@@ -104,7 +105,6 @@ private:
 
     void DeleteContents() override;
 
-    FrameShape shape_;
     Shared<Look> look_;
     Journalled<Contents> contents_;
 };

@@ -28,7 +28,7 @@ std::span<const Tag> TaggedObject::Tags() const {
 
 void TaggedObject::CopyAttachmentsFrom(const TaggedObject& original) {
     tags_.ShareWith(*this, original.tags_);
-    Assert(static_cast<bool>(SetStoredData(original.GetStoredData())));
+    CopyStoredDataFrom(original);
 }
 
 }  // namespace host
