@@ -91,16 +91,27 @@ TEST_F(Copies, CarryEverythingHoweverOftenAPageIsListedAndAreIndependent) {
     EXPECT_EQ(describe(copies[0]), copied);
 }
 
+/// The first frame on the spread that shows a story.
+Frame& TextFrameOn(const UIDRef& spread) {
+    const UIDList& items = spread.Get<Spread>().Items();
+    return std::ranges::find_if(items,
+                                [](const UIDRef& item) {
+                                    const auto* frame = item.Find<Frame>();
+                                    return frame && frame->GetStory();
+                                })
+        ->Get<Frame>();
+}
+
 // Copies share what they have not changed with their original, so each edit must stay with the object that made it,
 // and a rollback must give that object back what it had.
 TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEditedOne) {
     const UIDRef original = document_.Spreads()[0];
     const UIDList copies = *CopyPages(document_, {original, original});
-    const auto frameOf = [](const UIDRef& spread) -> Frame& {
-        for (const UIDRef& item : spread.Get<Spread>().Items()) {
-            if (auto* frame = item.Find<Frame>(); frame && frame->GetStory()) return *frame;
-        }
-        throw std::logic_error("the spread has no text frame");
+    const UIDList spreads{original, copies[0], copies[1]};
+    const auto describeAll = [&] {
+        std::vector<std::string> all;
+        for (const UIDRef& spread : spreads) all.push_back(DescribeWithoutUIDs(spread.Get<Spread>()));
+        return all;
     };
     const std::vector<std::function<void(Frame&)>> edits{
         [](Frame& frame) {
@@ -116,25 +127,18 @@ TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEdite
         [](Frame& frame) { frame.GetStory()->Insert(0, u"새 "); },
         [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
     };
-    const UIDList spreads{original, copies[0], copies[1]};
-    const auto describeAll = [&] {
-        std::vector<std::string> all;
-        for (const UIDRef& spread : spreads) all.push_back(DescribeWithoutUIDs(spread.Get<Spread>()));
-        return all;
-    };
-    for (size_t index = 0; index < edits.size(); ++index) {
-        SCOPED_TRACE(index);
-        for (const UIDRef& edited : spreads) {
-            const std::vector<std::string> before = describeAll();
-            AbortableCmdSeq sequence;
-            edits[index](frameOf(edited));
-            std::vector<std::string> after = describeAll();
-            for (size_t other = 0; other < spreads.size(); ++other) {
-                EXPECT_EQ(after[other] == before[other], spreads[other] != edited) << other;
-            }
-            sequence.RollBack();
-            EXPECT_EQ(describeAll(), before);
-        }
+    for (size_t index = 0; index < edits.size() * spreads.size(); ++index) {
+        const size_t edited = index % spreads.size();
+        SCOPED_TRACE(testing::Message() << "edit " << index / spreads.size() << " of spread " << edited);
+        const std::vector<std::string> before = describeAll();
+        AbortableCmdSeq sequence;
+        edits[index / spreads.size()](TextFrameOn(spreads[edited]));
+        const std::vector<std::string> after = describeAll();
+        std::vector<bool> changed;
+        for (size_t each = 0; each < spreads.size(); ++each) changed.push_back(after[each] != before[each]);
+        EXPECT_EQ(changed, (std::vector<bool>{edited == 0, edited == 1, edited == 2}));
+        sequence.RollBack();
+        EXPECT_EQ(describeAll(), before);
     }
 }
 
