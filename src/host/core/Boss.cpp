@@ -26,17 +26,33 @@ IPMUnknown& Boss::Instantiate(const ImplementationFactory& factory) const {
     return *members_.emplace_back(Member{&factory, std::move(implementation)}).implementation;
 }
 
+std::optional<Transfers> Boss::ChangedStream(const Member& member) {
+    if (!member.factory->readWrite) return std::nullopt;
+    Transfers transfers = member.factory->Write(*member.implementation);
+    if (transfers == ObjectModel::Current().DefaultStream(*member.factory)) return std::nullopt;
+    return transfers;
+}
+
 std::vector<StoredData> Boss::GetStoredData() const {
     std::vector<StoredData> data = foreignData_ ? *foreignData_ : std::vector<StoredData>();
-    for (const auto& [factory, implementation] : members_) {
-        if (!factory->readWrite) continue;
-        Transfers transfers = factory->Write(*implementation);
-        if (transfers != ObjectModel::Current().DefaultStream(*factory)) {
-            data.push_back({factory->id, std::move(transfers)});
-        }
+    for (const Member& member : members_) {
+        if (auto transfers = ChangedStream(member)) data.push_back({member.factory->id, std::move(*transfers)});
     }
     std::ranges::sort(data, {}, &StoredData::implementation);
     return data;
+}
+
+void Boss::CopyStoredDataFrom(const Boss& original) {
+    Assert(class_ == original.class_ && !foreignData_);
+    if (original.foreignData_) foreignData_ = std::make_unique<std::vector<StoredData>>(*original.foreignData_);
+    // The class is the same, so are the factories, and each reads what it wrote.
+    for (const Member& member : original.members_) {
+        if (const auto transfers = ChangedStream(member)) {
+            IPMStream stream = IPMStream::ForReading(*transfers);
+            member.factory->readWrite(Instantiate(*member.factory), stream);
+            Assert(stream.IsGood() && stream.UnreadCount() == 0);
+        }
+    }
 }
 
 Status Boss::SetStoredData(const std::vector<StoredData>& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/core/Errors.h"
@@ -32,6 +33,8 @@ public:
     std::vector<StoredData> GetStoredData() const;
     /// Fills a new boss. A stream that its implementation cannot read is left out whole, and reported.
     Status SetStoredData(const std::vector<StoredData>& data);
+    /// Fills a new boss of the same class with what GetStoredData would carry over, without going through a list.
+    void CopyStoredDataFrom(const Boss& original);
 
 private:
     struct Member {
@@ -40,6 +43,8 @@ private:
     };
 
     IPMUnknown& Instantiate(const ImplementationFactory& factory) const;
+    /// The stream of a persistent implementation that differs from a new one.
+    static std::optional<Transfers> ChangedStream(const Member& member);
 
     ClassID class_;
     mutable int32_t references_ = 0;

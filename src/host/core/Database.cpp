@@ -13,6 +13,20 @@ IDataBase::~IDataBase() {
     Journal::Current().Forget(*this);
 }
 
+InterfacePtr<DatabaseObject>& IDataBase::Slot(UID uid) {
+    const uint32_t number = ToNumber(uid);
+    const size_t page = number / kPageSize;
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<Page>();
+    return (*pages_[page])[number % kPageSize];
+}
+
+void IDataBase::Place(UID uid, InterfacePtr<DatabaseObject> object) {
+    InterfacePtr<DatabaseObject>& slot = Slot(uid);
+    objectCount_ += (object ? 1 : 0) - (slot ? 1 : 0);
+    slot = std::move(object);
+}
+
 void IDataBase::ReserveThrough(UID uid) {
     Assert(ToNumber(uid) < UINT32_MAX);
     nextUID_ = std::max(nextUID_, ToNumber(uid) + 1);
@@ -20,38 +34,35 @@ void IDataBase::ReserveThrough(UID uid) {
 
 void IDataBase::Add(InterfacePtr<DatabaseObject> object) {
     const UID uid = object->GetUID();
-    Assert(uid != kInvalidUID && !objects_.contains(uid));
+    Assert(uid != kInvalidUID && !Find(uid));
     NoteChange();
 
     // One entry undoes all additions of a sequence, since their UIDs follow each other.
     if (Journal& journal = Journal::Current(); journal.Needs(lastAddition_)) {
         journal.Record(*this, lastAddition_, [this, first = nextUID_, before = lastAddition_] {
-            for (uint32_t added = first; added < nextUID_; ++added) objects_.erase(UID{added});
+            for (uint32_t added = first; added < nextUID_; ++added) {
+                if (Find(UID{added})) Place(UID{added}, {});
+            }
             lastAddition_ = before;
             NoteChange();
         });
         lastAddition_ = journal.Now();
     }
     ReserveThrough(uid);
-    objects_.emplace(uid, std::move(object));
+    Place(uid, std::move(object));
 }
 
 void IDataBase::Delete(UID uid) {
-    const auto removed = objects_.extract(uid);
-    Assert(!removed.empty());
+    Assert(Find(uid) != nullptr);
+    InterfacePtr<DatabaseObject> object = std::exchange(Slot(uid), {});
+    --objectCount_;
     NoteChange();
-    const InterfacePtr<DatabaseObject>& object = removed.mapped();
     if (Journal& journal = Journal::Current(); journal.Needs(object->made_)) {
         journal.Record(*this, object->made_, [this, object] {
-            objects_.emplace(object->GetUID(), object);
+            Place(object->GetUID(), object);
             NoteChange();
         });
     }
-}
-
-DatabaseObject* IDataBase::Find(UID uid) const {
-    const auto found = objects_.find(uid);
-    return found == objects_.end() ? nullptr : found->second.get();
 }
 
 uint64_t NextRevision() {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <memory>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/Boss.h"
@@ -103,8 +104,12 @@ public:
     /// Takes the one object out; whoever refers to it is the caller's concern.
     void Delete(UID uid);
 
-    DatabaseObject* Find(UID uid) const;
-    int64_t ObjectCount() const { return static_cast<int64_t>(objects_.size()); }
+    DatabaseObject* Find(UID uid) const {
+        const uint32_t number = ToNumber(uid);
+        const size_t page = number / kPageSize;
+        return page < pages_.size() && pages_[page] ? (*pages_[page])[number % kPageSize].get() : nullptr;
+    }
+    int64_t ObjectCount() const { return objectCount_; }
     UIDRef GetRoot() { return {this, kRootUID}; }
 
     /// Grows with every change to the database's objects, and with every change undone, so that whoever keeps a copy
@@ -117,18 +122,41 @@ public:
     ISubject& Subject() { return subject_; }
 
 private:
-    void Add(InterfacePtr<DatabaseObject> object);
+    /// UIDs are given out in order and never twice, so a table indexed by UID holds the objects densely. It is made of
+    /// pages, so that a file whose UIDs leave a wide gap costs a pointer per page of the gap, not per UID.
+    static constexpr size_t kPageSize = 1024;
+    using Page = std::array<InterfacePtr<DatabaseObject>, kPageSize>;
 
-    std::unordered_map<UID, InterfacePtr<DatabaseObject>> objects_;
+    void Add(InterfacePtr<DatabaseObject> object);
+    InterfacePtr<DatabaseObject>& Slot(UID uid);
+    /// Puts the object in its UID's slot, or takes it out.
+    void Place(UID uid, InterfacePtr<DatabaseObject> object);
+
+    std::vector<std::unique_ptr<Page>> pages_;
+    int64_t objectCount_ = 0;
     uint32_t nextUID_ = ToNumber(kRootUID);
     Journal::Stamp lastAddition_ = Journal::Current().Now();
     uint64_t changeCount_ = 0;
     ISubject subject_;
 };
 
+/// The object as a `Kind`, or null. A kind that names its boss class, or the classes that it admits, is told by the
+/// class alone, which costs a comparison where the type system's cast walks the hierarchy.
+template <class Kind, class Object>
+requires std::derived_from<std::remove_const_t<Object>, DatabaseObject> Kind* As(Object* object) {
+    if constexpr (requires { Kind::kBossClass; }) {
+        static_assert(std::is_final_v<Kind>, "a boss class names one kind of object");
+        return object && object->GetClass() == Kind::kBossClass ? static_cast<Kind*>(object) : nullptr;
+    } else if constexpr (requires(ClassID bossClass) { Kind::Admits(bossClass); }) {
+        return object && Kind::Admits(object->GetClass()) ? static_cast<Kind*>(object) : nullptr;
+    } else {
+        return dynamic_cast<Kind*>(object);
+    }
+}
+
 template <class Kind>
 Kind* UIDRef::Find() const {
-    return database_ ? dynamic_cast<Kind*>(database_->Find(uid_)) : nullptr;
+    return database_ ? As<Kind>(database_->Find(uid_)) : nullptr;
 }
 
 template <class Kind>
@@ -179,6 +207,44 @@ public:
 private:
     Value value_{};
     Journal::Stamp stamp_ = 0;
+};
+
+/// A piece like Journalled that a new object can share with the one that it copies. Whichever object changes it
+/// first takes a copy of its own, so the others keep theirs, and so does the journal for a rollback.
+template <class Value>
+class Shared {
+public:
+    Shared() = default;
+    explicit Shared(Value value) : value_(std::make_shared<Value>(std::move(value))) {}
+    /// For a new object.
+    Shared(const Shared& original) : value_(*original.value_) {}
+    Shared& operator=(const Shared&) = delete;
+    ~Shared() = default;
+
+    const Value& operator*() const { return *value_ ? **value_ : Default(); }
+    const Value* operator->() const { return &**this; }
+
+    Value& Edit(DatabaseObject& owner) {
+        // While the journal holds the value for a rollback, it is shared too.
+        std::shared_ptr<Value>& value = value_.Edit(owner);
+        if (!value) {
+            value = std::make_shared<Value>();
+        } else if (value.use_count() > 1) {
+            value = std::make_shared<Value>(*value);
+        }
+        return *value;
+    }
+
+    /// Takes on the other object's value.
+    void ShareWith(DatabaseObject& owner, const Shared& other) { value_.Edit(owner) = *other.value_; }
+
+private:
+    static const Value& Default() {
+        static const Value kDefault{};
+        return kDefault;
+    }
+
+    Journalled<std::shared_ptr<Value>> value_;
 };
 
 /// A plug-in's interface on the object; empty when there is no such object or its boss lacks the interface.

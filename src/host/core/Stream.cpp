@@ -4,6 +4,14 @@
 
 namespace host {
 
+IPMStream IPMStream::ForWriting() {
+    // Enough for the streams of most implementations, which are written whenever an object is copied or saved.
+    constexpr size_t kTypicalLength = 8;
+    IPMStream stream;
+    stream.written_.reserve(kTypicalLength);
+    return stream;
+}
+
 IPMStream IPMStream::ForReading(std::span<const Transfer> transfers) {
     IPMStream stream;
     stream.unread_ = transfers;

@@ -16,7 +16,7 @@ using Transfers = std::vector<Transfer>;
 /// read or write it. A read past the end or of another type leaves the variable alone and spoils the stream.
 class IPMStream {
 public:
-    static IPMStream ForWriting() { return {}; }
+    static IPMStream ForWriting();
     static IPMStream ForReading(std::span<const Transfer> transfers);
 
     bool IsReading() const { return reading_; }

@@ -89,27 +89,23 @@ private:
         PageItem& copy = CopyByKind(item);
         copy.CopyAttachmentsFrom(item);
         copy.SetTransform(item.Transform());
-        copy.SetLocked(item.IsLocked());
-        for (const ClassID adornment : item.Adornments()) copy.AddAdornment(adornment);
         return copy;
     }
 
     PageItem& CopyByKind(const PageItem& item) {
-        if (const auto* frame = dynamic_cast<const Frame*>(&item)) return CopyFrame(*frame);
-        if (const auto* graphic = dynamic_cast<const Graphic*>(&item)) {
+        if (const auto* frame = As<const Frame>(&item)) return CopyFrame(*frame);
+        if (const auto* graphic = As<const Graphic>(&item)) {
             return database_.New<Graphic>(graphic->GetSource(), graphic->Bounds());
         }
         auto& copy = database_.New<Group>();
-        for (const UIDRef& child : dynamic_cast<const Group&>(item).Children()) {
+        for (const UIDRef& child : As<const Group>(&item)->Children()) {
             copy.Append(CopyItem(child.Get<PageItem>()));
         }
         return copy;
     }
 
     Frame& CopyFrame(const Frame& frame) {
-        auto& copy = database_.New<Frame>(frame.Shape(), frame.Bounds());
-        copy.EditStyle() = frame.Style();
-        copy.EditTextOptions() = frame.TextOptions();
+        auto& copy = database_.New<Frame>(frame);
         if (frame.Role() == FrameRole::kGraphic) copy.MakeGraphicFrame();
         if (const Graphic* graphic = frame.GetGraphic()) copy.SetGraphic(static_cast<Graphic&>(CopyItem(*graphic)));
         if (const Story* story = frame.GetPathStory()) CopyStory(*story).RunAlong(copy);

@@ -44,7 +44,7 @@ Status PageSetup::Check() const {
 }
 
 IDocument::IDocument(const UIDRef& self, const PageSetup& setup)
-    : DatabaseObject(kDocumentBoss, self), setup_(setup), pictures_(std::make_shared<PictureCache>()) {
+    : DatabaseObject(kBossClass, self), setup_(setup), pictures_(std::make_shared<PictureCache>()) {
     Assert(static_cast<bool>(setup.Check()));
 }
 

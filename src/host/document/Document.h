@@ -24,6 +24,8 @@ struct PageSetup {
 /// The root of a document's database: what the document consists of, in which order.
 class IDocument final : public DatabaseObject {
 public:
+    static constexpr ClassID kBossClass = kDocumentBoss;
+
     /// UIDs up to this one are the host's: the root and the two standing swatches.
     static constexpr UID kLastReservedUID{9};
 

@@ -24,7 +24,7 @@ void AddStory(const Story& story, Footprint& footprint) {
 
 /// A threaded story counts with its first frame.
 void AddStoriesOf(const PageItem& item, Footprint& footprint) {
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     if (!frame) return;
     for (const Story* story : {frame->GetStory(), frame->GetPathStory()}) {
         if (story && &story->FirstFrame() == frame) AddStory(*story, footprint);

@@ -35,8 +35,8 @@ Frame& Frame::NewTextFrame(Spread& spread, const Layer& layer, const PMRect& bou
 
 Path Frame::Outline() const {
     const PMRect box = Bounds();
-    if (shape_ == FrameShape::kLine) return Path::Line(box.LeftTop(), {box.right, box.bottom});
-    return shape_ == FrameShape::kOval ? Path::Oval(box) : Path::Rectangle(box, Style().cornerRadii);
+    if (Shape() == FrameShape::kLine) return Path::Line(box.LeftTop(), {box.right, box.bottom});
+    return Shape() == FrameShape::kOval ? Path::Oval(box) : Path::Rectangle(box, Style().cornerRadii);
 }
 
 void Frame::MakeGraphicFrame() {

@@ -45,22 +45,26 @@ struct TextFrameOptions {
 /// A rectangle, oval or line. It may hold a graphic or show a story, and besides that carry text along its outline.
 class Frame final : public PageItem {
 public:
+    static constexpr ClassID kBossClass = kFrameBoss;
+
     /// A plain shape without paint or parent. A line runs from (left, top) to (right, bottom), in whatever direction.
     Frame(const UIDRef& self, FrameShape shape, const PMRect& bounds)
-        : PageItem(kFrameBoss, self), shape_(shape), bounds_(bounds) {}
+        : PageItem(kBossClass, self), look_(Look{.shape = shape, .bounds = bounds}) {}
+    /// A plain shape without parent that looks like `original`, and shares that with it until either changes.
+    Frame(const UIDRef& self, const Frame& original) : PageItem(kBossClass, self), look_(original.look_) {}
 
     /// New top-level items, with bounds in the spread's coordinates. A plain shape starts with a black stroke.
     static Frame& NewShape(Spread& spread, const Layer& layer, FrameShape shape, const PMRect& bounds);
     static Frame& NewGraphicFrame(Spread& spread, const Layer& layer, const PMRect& bounds);
     static Frame& NewTextFrame(Spread& spread, const Layer& layer, const PMRect& bounds);
 
-    FrameShape Shape() const { return shape_; }
-    PMRect Bounds() const override { return *bounds_; }
-    void SetBounds(const PMRect& bounds) { bounds_.Edit(*this) = bounds; }
+    FrameShape Shape() const { return look_->shape; }
+    PMRect Bounds() const override { return look_->bounds; }
+    void SetBounds(const PMRect& bounds) { look_.Edit(*this).bounds = bounds; }
     Path Outline() const;
 
-    const FrameStyle& Style() const { return *style_; }
-    FrameStyle& EditStyle() { return style_.Edit(*this); }
+    const FrameStyle& Style() const { return look_->style; }
+    FrameStyle& EditStyle() { return look_.Edit(*this).style; }
 
     FrameRole Role() const { return contents_->role; }
 
@@ -74,8 +78,8 @@ public:
     Story& MakeTextFrame();
     /// The story that a text frame shows; null for any other frame. Story::AppendFrame threads frames.
     Story* GetStory() const;
-    const TextFrameOptions& TextOptions() const { return *textOptions_; }
-    TextFrameOptions& EditTextOptions() { return textOptions_.Edit(*this); }
+    const TextFrameOptions& TextOptions() const { return look_->textOptions; }
+    TextFrameOptions& EditTextOptions() { return look_.Edit(*this).textOptions; }
 
     /// The story that runs along the outline, or null. Story::RunAlong puts one there.
     Story* GetPathStory() const;
@@ -84,6 +88,14 @@ private:
     friend class PageItem;
     friend class Story;
 
+    /// What the copies of a frame rarely change.
+    struct Look {
+        /// Never changes.
+        FrameShape shape = FrameShape::kRectangle;
+        PMRect bounds;
+        FrameStyle style;
+        TextFrameOptions textOptions;
+    };
     struct Contents {
         FrameRole role = FrameRole::kPlainShape;
         UID graphic = kInvalidUID;
@@ -93,11 +105,8 @@ private:
 
     void DeleteContents() override;
 
-    FrameShape shape_;
-    Journalled<PMRect> bounds_;
-    Journalled<FrameStyle> style_;
+    Shared<Look> look_;
     Journalled<Contents> contents_;
-    Journalled<TextFrameOptions> textOptions_;
 };
 
 }  // namespace host

@@ -23,12 +23,14 @@ struct QRCode {
 /// frame clips it.
 class Graphic final : public PageItem {
 public:
+    static constexpr ClassID kBossClass = kGraphicBoss;
+
     /// A link's UID, or the code.
     using Source = std::variant<UID, QRCode>;
 
     /// `bounds` must have an area.
     Graphic(const UIDRef& self, Source source, const PMRect& bounds)
-        : PageItem(kGraphicBoss, self), source_(std::move(source)), bounds_(bounds) {}
+        : PageItem(kBossClass, self), source_(std::move(source)), bounds_(bounds) {}
 
     const Source& GetSource() const { return source_; }
     /// Null for a QR code, and for a picture, in turn.

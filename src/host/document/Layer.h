@@ -14,7 +14,9 @@ struct LayerOptions {
 
 class Layer final : public DatabaseObject {
 public:
-    Layer(const UIDRef& self, LayerOptions options) : DatabaseObject(kLayerBoss, self), options_(std::move(options)) {}
+    static constexpr ClassID kBossClass = kLayerBoss;
+
+    Layer(const UIDRef& self, LayerOptions options) : DatabaseObject(kBossClass, self), options_(std::move(options)) {}
 
     const LayerOptions& Options() const { return *options_; }
     LayerOptions& EditOptions() { return options_.Edit(*this); }

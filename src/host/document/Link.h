@@ -14,6 +14,8 @@ enum class LinkState { kNormal, kMissing, kEmbedded };
 /// A picture file that a document uses, shared by all the graphics that show it.
 class Link final : public DatabaseObject {
 public:
+    static constexpr ClassID kBossClass = kLinkBoss;
+
     struct Resource {
         IDFile file;
         LinkState state = LinkState::kMissing;
@@ -23,7 +25,7 @@ public:
         std::shared_ptr<const Picture> preview;
     };
 
-    Link(const UIDRef& self, Resource resource) : DatabaseObject(kLinkBoss, self), resource_(std::move(resource)) {}
+    Link(const UIDRef& self, Resource resource) : DatabaseObject(kBossClass, self), resource_(std::move(resource)) {}
 
     /// An embedded link remembers where it came from.
     const IDFile& File() const { return resource_->file; }

@@ -41,6 +41,11 @@ void PageItem::RemoveAdornment(ClassID adornment) {
     if (HasAdornment(adornment)) std::erase(extras_.Edit(*this).adornments, adornment);
 }
 
+void PageItem::CopyAttachmentsFrom(const PageItem& original) {
+    TaggedObject::CopyAttachmentsFrom(original);
+    extras_.ShareWith(*this, original.extras_);
+}
+
 void PageItem::AttachTo(const DatabaseObject& parent, UID layer) {
     Assert(place_->parent == kInvalidUID && &parent.GetDataBase() == &GetDataBase());
     place_.Edit(*this) = {parent.GetUID(), layer, Transform()};

@@ -12,6 +12,11 @@ namespace host {
 /// that is answered by "host/text/ItemGeometry.h".
 class PageItem : public TaggedObject {
 public:
+    /// Frames, groups and graphics are the only items.
+    static constexpr bool Admits(ClassID bossClass) {
+        return bossClass == kFrameBoss || bossClass == kGroupBoss || bossClass == kGraphicBoss;
+    }
+
     UIDRef Parent() const { return Ref(place_->parent); }
     /// The layer of a top-level item; null for any other, which lies on the layer of what holds it.
     UIDRef GetLayer() const { return Ref(place_->layer); }
@@ -34,6 +39,9 @@ public:
     /// Each does nothing when things are already so.
     void AddAdornment(ClassID adornment);
     void RemoveAdornment(ClassID adornment);
+
+    /// Gives a new item the original's tags, plug-in data, lock and adornments.
+    void CopyAttachmentsFrom(const PageItem& original);
 
     /// Takes the item out of its parent, an inline item together with its anchor character.
     void Detach();
@@ -66,12 +74,14 @@ private:
     void DeleteUnlisted();
 
     Journalled<Place> place_;
-    Journalled<Extras> extras_;
+    Shared<Extras> extras_;
 };
 
 class Group final : public PageItem {
 public:
-    explicit Group(const UIDRef& self) : PageItem(kGroupBoss, self) {}
+    static constexpr ClassID kBossClass = kGroupBoss;
+
+    explicit Group(const UIDRef& self) : PageItem(kBossClass, self) {}
 
     /// Whether they are distinct top-level items of one spread, and at least one.
     static bool CanBeMadeOf(const UIDList& items);

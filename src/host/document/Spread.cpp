@@ -8,7 +8,7 @@
 namespace host {
 
 Page::Page(const UIDRef& self, Spread& spread)
-    : TaggedObject(kPageBoss, self), spread_(spread.GetUID()), indexInSpread_(Count(spread.Pages())) {
+    : TaggedObject(kBossClass, self), spread_(spread.GetUID()), indexInSpread_(Count(spread.Pages())) {
     spread.pages_.Edit(spread).push_back(self);
 }
 

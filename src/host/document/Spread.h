@@ -11,6 +11,8 @@ class Spread;
 
 class Page final : public TaggedObject {
 public:
+    static constexpr ClassID kBossClass = kPageBoss;
+
     /// Becomes the spread's last page. The spread must not be in its document's lists yet.
     Page(const UIDRef& self, Spread& spread);
 
@@ -40,7 +42,9 @@ struct MasterName {
 /// Pages side by side and the items on and around them. Its coordinates start at the first page's top left corner.
 class Spread final : public DatabaseObject {
 public:
-    explicit Spread(const UIDRef& self) : DatabaseObject(kSpreadBoss, self) {}
+    static constexpr ClassID kBossClass = kSpreadBoss;
+
+    explicit Spread(const UIDRef& self) : DatabaseObject(kBossClass, self) {}
 
     const UIDList& Pages() const { return *pages_; }
     Page& GetPage(int32_t index) const { return pages_->at(static_cast<size_t>(index)).Get<Page>(); }

@@ -178,7 +178,7 @@ void Story::CopyTextFrom(const Story& original) {
         return;
     }
     // The same text in the same frame composes the same way, so a page copy's text is not set again until it changes.
-    content_.Edit(*this) = *original.content_;
+    content_.ShareWith(*this, original.content_);
     if (!original.layoutCache_.composition) {
         original.layoutCache_.composition = std::make_shared<std::shared_ptr<const Composition>>();
     }

@@ -41,7 +41,9 @@ struct Anchor {
 /// just its characters: there is no closing mark behind them. Ranges are half-open and must lie within the text.
 class Story final : public DatabaseObject {
 public:
-    explicit Story(const UIDRef& self) : DatabaseObject(kStoryBoss, self) {}
+    static constexpr ClassID kBossClass = kStoryBoss;
+
+    explicit Story(const UIDRef& self) : DatabaseObject(kBossClass, self) {}
 
     const WideString& Text() const { return content_->text; }
     int32_t Length() const { return Text().Length(); }
@@ -127,7 +129,8 @@ private:
     void DeleteWithContents();
     static void DeleteObjects(std::span<const Anchor> anchors);
 
-    Journalled<Content> content_;
+    /// A copy shares the original's until either changes.
+    Shared<Content> content_;
     Journalled<Home> home_;
     ISubject subject_;
     mutable LayoutCache layoutCache_;

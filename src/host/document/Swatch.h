@@ -35,8 +35,10 @@ constexpr UID kPaperSwatch{3};
 /// A named colour of a document. It never changes.
 class Swatch final : public DatabaseObject {
 public:
+    static constexpr ClassID kBossClass = kSwatchBoss;
+
     Swatch(const UIDRef& self, PMString name, ColorType type, const Color& color)
-        : DatabaseObject(kSwatchBoss, self), name_(std::move(name)), type_(type), color_(color.Clamped()) {}
+        : DatabaseObject(kBossClass, self), name_(std::move(name)), type_(type), color_(color.Clamped()) {}
 
     const PMString& Name() const { return name_; }
     ColorType Type() const { return type_; }

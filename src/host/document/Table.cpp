@@ -5,7 +5,7 @@
 namespace host {
 
 Table::Table(const UIDRef& self, TableFormat format, UIDList cells)
-    : DatabaseObject(kTableBoss, self), format_(std::move(format)), cells_(std::move(cells)) {
+    : DatabaseObject(kBossClass, self), format_(std::move(format)), cells_(std::move(cells)) {
     Assert(!cells_.empty() && cells_.size() == format_.columnWidths.size() * format_.rowHeights.size());
     for (size_t index = 0; index < cells_.size(); ++index) {
         auto& story = cells_[index].Get<Story>();

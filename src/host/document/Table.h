@@ -20,6 +20,8 @@ struct TableFormat {
 /// A grid of cells, each with a story of its own. It is anchored in a story, where it takes a line to itself.
 class Table final : public DatabaseObject {
 public:
+    static constexpr ClassID kBossClass = kTableBoss;
+
     /// Takes one story without a home for each cell, row by row. Story::TieAnchor anchors the table.
     Table(const UIDRef& self, TableFormat format, UIDList cells);
 

@@ -13,24 +13,22 @@ const PMString& TaggedObject::GetTag(std::string_view key) const {
 
 void TaggedObject::SetTag(std::string_view key, const PMString& value) {
     Tag tag{std::string(key), value};
-    auto& tags = tags_.Edit(*this);
-    if (tags.use_count() != 1) tags = std::make_shared<std::vector<Tag>>(Tags().begin(), Tags().end());
-
-    const auto place = std::ranges::lower_bound(*tags, tag.key, {}, &Tag::key);
-    if (place != tags->end() && place->key == tag.key) {
+    std::vector<Tag>& tags = tags_.Edit(*this);
+    const auto place = std::ranges::lower_bound(tags, tag.key, {}, &Tag::key);
+    if (place != tags.end() && place->key == tag.key) {
         *place = std::move(tag);
     } else {
-        tags->insert(place, std::move(tag));
+        tags.insert(place, std::move(tag));
     }
 }
 
 std::span<const Tag> TaggedObject::Tags() const {
-    return *tags_ ? std::span<const Tag>(**tags_) : std::span<const Tag>();
+    return *tags_;
 }
 
 void TaggedObject::CopyAttachmentsFrom(const TaggedObject& original) {
-    tags_.Edit(*this) = *original.tags_;
-    Assert(static_cast<bool>(SetStoredData(original.GetStoredData())));
+    tags_.ShareWith(*this, original.tags_);
+    CopyStoredDataFrom(original);
 }
 
 }  // namespace host

@@ -28,8 +28,7 @@ public:
     void CopyAttachmentsFrom(const TaggedObject& original);
 
 private:
-    /// Shared between an object and its copies until one of them changes a tag.
-    Journalled<std::shared_ptr<std::vector<Tag>>> tags_;
+    Shared<std::vector<Tag>> tags_;
 };
 
 }  // namespace host

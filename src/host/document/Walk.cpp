@@ -29,9 +29,9 @@ void VisitStory(const Story& story, const ItemVisitor& visit) {
 void VisitItem(PageItem& item, const ItemVisitor& visit) {
     ++CountedWork().itemsVisited;
     visit(item);
-    if (const auto* group = dynamic_cast<const Group*>(&item)) {
+    if (const auto* group = As<const Group>(&item)) {
         for (const UIDRef& child : group->Children()) VisitItem(child.Get<PageItem>(), visit);
-    } else if (const auto* frame = dynamic_cast<const Frame*>(&item)) {
+    } else if (const auto* frame = As<const Frame>(&item)) {
         if (Graphic* graphic = frame->GetGraphic()) visit(*graphic);
         for (const Story* story : {frame->GetStory(), frame->GetPathStory()}) {
             if (story && &story->FirstFrame() == frame) VisitStory(*story, visit);
@@ -60,7 +60,7 @@ void ForEachItemWithin(PageItem& item, const ItemVisitor& visit) {
 UIDList LinksInUse(const IDocument& document) {
     std::set<UIDRef> links;
     ForEachItem(document, [&](const PageItem& item) {
-        if (const auto* graphic = dynamic_cast<const Graphic*>(&item)) links.insert(graphic->GetLink());
+        if (const auto* graphic = As<const Graphic>(&item)) links.insert(graphic->GetLink());
     });
     links.erase(UIDRef::gNull);
     return {links.begin(), links.end()};

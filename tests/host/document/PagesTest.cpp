@@ -1,4 +1,5 @@
 #include "RichDocument.h"
+#include "host/core/Commands.h"
 #include "host/core/Limits.h"
 #include "host/document/Copying.h"
 #include "support/Pictures.h"
@@ -88,6 +89,57 @@ TEST_F(Copies, CarryEverythingHoweverOftenAPageIsListedAndAreIndependent) {
     document_.GetPage(0).SetTag("side", "back");
     Query<support::Note>(document_.Pages()[0])->Set("changed");
     EXPECT_EQ(describe(copies[0]), copied);
+}
+
+/// The first frame on the spread that shows a story.
+Frame& TextFrameOn(const UIDRef& spread) {
+    const UIDList& items = spread.Get<Spread>().Items();
+    return std::ranges::find_if(items,
+                                [](const UIDRef& item) {
+                                    const auto* frame = item.Find<Frame>();
+                                    return frame && frame->GetStory();
+                                })
+        ->Get<Frame>();
+}
+
+// Copies share what they have not changed with their original, so each edit must stay with the object that made it,
+// and a rollback must give that object back what it had.
+TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEditedOne) {
+    const UIDRef original = document_.Spreads()[0];
+    const UIDList copies = *CopyPages(document_, {original, original});
+    const UIDList spreads{original, copies[0], copies[1]};
+    const auto describeAll = [&] {
+        std::vector<std::string> all;
+        for (const UIDRef& spread : spreads) all.push_back(DescribeWithoutUIDs(spread.Get<Spread>()));
+        return all;
+    };
+    const std::vector<std::function<void(Frame&)>> edits{
+        [](Frame& frame) {
+            frame.EditStyle().fill = {kBlackSwatch, 40};
+        },
+        [](Frame& frame) {
+            frame.SetBounds({1, 2, 3, 4});
+        },
+        [](Frame& frame) { frame.EditTextOptions().autoSize = AutoSize::kWidth; },
+        [](Frame& frame) { frame.SetLocked(!frame.IsLocked()); },
+        [](Frame& frame) { frame.AddAdornment(ClassID{0x901}); },
+        [](Frame& frame) { frame.SetTag("side", "inside"); },
+        [](Frame& frame) { frame.GetStory()->Insert(0, u"새 "); },
+        [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
+    };
+    for (size_t index = 0; index < edits.size() * spreads.size(); ++index) {
+        const size_t edited = index % spreads.size();
+        SCOPED_TRACE(testing::Message() << "edit " << index / spreads.size() << " of spread " << edited);
+        const std::vector<std::string> before = describeAll();
+        AbortableCmdSeq sequence;
+        edits[index / spreads.size()](TextFrameOn(spreads[edited]));
+        const std::vector<std::string> after = describeAll();
+        std::vector<bool> changed;
+        for (size_t each = 0; each < spreads.size(); ++each) changed.push_back(after[each] != before[each]);
+        EXPECT_EQ(changed, (std::vector<bool>{edited == 0, edited == 1, edited == 2}));
+        sequence.RollBack();
+        EXPECT_EQ(describeAll(), before);
+    }
 }
 
 TEST_F(Copies, OfOnePageOfASpreadTakeItsItemsAlongWithTheirWholeText) {
