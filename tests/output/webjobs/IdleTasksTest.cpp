@@ -8,6 +8,7 @@
 #include "host/core/WorkCounts.h"
 #include "labels/metadata/DocDataSource.h"
 #include "labels/metadata/XMPCommand.h"
+#include "output/webjobs/JobFile.h"
 #include "support/Pdf.h"
 #include "support/PlugInTest.h"
 #include "support/PrintService.h"
@@ -217,6 +218,8 @@ struct WorkPerRecord {
     double jsonValues;
     double layouts;
     double itemsVisited;
+    /// Not per card: how many of its records the job held at once.
+    int32_t recordsHeld;
 };
 
 TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
@@ -224,11 +227,12 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
         shop_.Drop(Shop::kWebSave, std::to_string(records), CardJob(CardsJson(std::vector<Card>(records))));
         const int64_t jsonBefore = JsonValuesPassed();
         CountedWork() = {};
+        MostRecordsHeldAtOnce();
         RunTasks();
         EXPECT_THAT(shop_.List("Done"), Contains(std::to_string(records) + ".txt"));
         const auto per = [&](int64_t count) { return static_cast<double>(count) / records; };
         return WorkPerRecord{per(JsonValuesPassed() - jsonBefore), per(CountedWork().layouts),
-                             per(CountedWork().itemsVisited)};
+                             per(CountedWork().itemsVisited), MostRecordsHeldAtOnce()};
     };
     // What a job costs once weighs more on the small one, so work that grows only with the records passes easily.
     const WorkPerRecord small = workFor(20);
@@ -236,6 +240,7 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
     EXPECT_LT(large.jsonValues, 1.5 * small.jsonValues);
     EXPECT_LT(large.layouts, 1.5 * small.layouts);
     EXPECT_LT(large.itemsVisited, 1.5 * small.itemsVisited);
+    EXPECT_EQ(large.recordsHeld, 1) << "each record is read as it is filled";
     EXPECT_GT(large.layouts * large.itemsVisited * large.jsonValues, 0) << "each count counts something";
 }
 
