@@ -1,7 +1,6 @@
 #include "output/webjobs/JobFile.h"
 
 #include <algorithm>
-#include <array>
 
 #include "foundation/Helpers.h"
 #include "foundation/JsonText.h"
@@ -199,8 +198,8 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document)
     return record;
 }
 
-// What filling needs to know before the first record is found by passing over the records' text, which decodes
-// nothing but a few names, and no field at all.
+// Before the first record is read, what filling needs to know is found by a pass over the records' text that decodes
+// no field, and within a record reads only as far as it must.
 
 /// Whether a member's name, as it is written, is `name` once decoded.
 bool IsKey(std::string_view written, std::string_view name) {
@@ -208,28 +207,15 @@ bool IsKey(std::string_view written, std::string_view name) {
                                                         : DecodeEscapes(written, JobString::kPlain) == name;
 }
 
-/// Where the values of an object's members start, each the first of its name as Members finds it.
-template <size_t N>
-struct MemberValues {
-    /// Null for a name that no member has.
-    std::array<const char*, N> values{};
-    /// Behind the object, or where it breaks off.
-    const char* end;
-};
-
-template <size_t N>
-MemberValues<N> FindMemberValues(const char* object, const std::array<std::string_view, N>& names) {
-    MemberValues<N> found{.end = object};
-    JsonEntry entry = JsonEnterObjectMember(object);
-    for (; entry.found; entry = JsonEnterObjectMember(found.end)) {
-        for (size_t i = 0; i < N; ++i) {
-            if (!found.values[i] && IsKey(entry.key, names[i])) found.values[i] = entry.position;
-        }
+/// Where the value of an object's first member of the name starts, as Members finds it; null without one. Reads no
+/// further than that member.
+const char* FindMemberValue(const char* object, std::string_view name) {
+    for (JsonEntry entry = JsonEnterObjectMember(object); entry.found;) {
+        if (IsKey(entry.key, name)) return entry.position;
         JsonElement passed;
-        found.end = JsonRead(entry.position, "", passed);
+        entry = JsonEnterObjectMember(JsonRead(entry.position, "", passed));
     }
-    found.end = *entry.position == '}' ? entry.position + 1 : entry.position;
-    return found;
+    return nullptr;
 }
 
 /// Whether the array at `array` holds an object for which `holds(object)`; stops at the first. Also says no for no
@@ -249,8 +235,7 @@ bool AnyObjectOf(const char* array, Predicate holds) {
 /// Whether reading the record would give it an item: whether a page of its has an object among its items.
 bool HasItems(const char* pages) {
     return AnyObjectOf(pages, [](const char* page) {
-        const char* items = FindMemberValues<1>(page, {"Items"}).values[0];
-        return AnyObjectOf(items, [](const char*) { return true; });
+        return AnyObjectOf(FindMemberValue(page, "Items"), [](const char*) { return true; });
     });
 }
 
@@ -304,10 +289,10 @@ JobFile ReadSingleFormatJson(const std::string& json) {
 JobRecords::JobRecords(const std::string& json) : json_(json.c_str()) {
     const char* lastDocument = nullptr;
     ReadArray(json_, [&](const char* record) {
-        const auto [values, end] = FindMemberValues<2>(record, {"Document", "Pages"});
-        lastDocument = values[0];
-        if (HasItems(values[1])) ++count_;
-        return end;
+        lastDocument = FindMemberValue(record, "Document");
+        if (HasItems(FindMemberValue(record, "Pages"))) ++count_;
+        JsonElement passed;
+        return JsonRead(record, "", passed);
     });
     // Its warnings are given when the record itself is read.
     JsonElement document;

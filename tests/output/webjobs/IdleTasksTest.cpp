@@ -218,8 +218,6 @@ struct WorkPerRecord {
     double jsonValues;
     double layouts;
     double itemsVisited;
-    /// Not per card: how many of its records the job held at once.
-    int32_t recordsHeld;
 };
 
 TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
@@ -227,12 +225,11 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
         shop_.Drop(Shop::kWebSave, std::to_string(records), CardJob(CardsJson(std::vector<Card>(records))));
         const int64_t jsonBefore = JsonValuesPassed();
         CountedWork() = {};
-        MostRecordsHeldAtOnce();
         RunTasks();
         EXPECT_THAT(shop_.List("Done"), Contains(std::to_string(records) + ".txt"));
         const auto per = [&](int64_t count) { return static_cast<double>(count) / records; };
         return WorkPerRecord{per(JsonValuesPassed() - jsonBefore), per(CountedWork().layouts),
-                             per(CountedWork().itemsVisited), MostRecordsHeldAtOnce()};
+                             per(CountedWork().itemsVisited)};
     };
     // What a job costs once weighs more on the small one, so work that grows only with the records passes easily.
     const WorkPerRecord small = workFor(20);
@@ -240,8 +237,15 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
     EXPECT_LT(large.jsonValues, 1.5 * small.jsonValues);
     EXPECT_LT(large.layouts, 1.5 * small.layouts);
     EXPECT_LT(large.itemsVisited, 1.5 * small.itemsVisited);
-    EXPECT_EQ(large.recordsHeld, 1) << "each record is read as it is filled";
     EXPECT_GT(large.layouts * large.itemsVisited * large.jsonValues, 0) << "each count counts something";
+}
+
+TEST_F(JobTasks, AJobHoldsOneOfItsRecordsAtATime) {
+    shop_.Drop(Shop::kWebSave, "a", CardJob(CardsJson(std::vector<Card>(50))));
+    MostRecordsHeldAtOnce();
+    RunTasks();
+    EXPECT_EQ(Pdf(shop_ / "Order/a.pdf").PageCount(), 50);
+    EXPECT_EQ(MostRecordsHeldAtOnce(), 1);
 }
 
 TEST_F(JobTasks, TheTemplatesOwnProductDataDoesNotTravelInThePdf) {

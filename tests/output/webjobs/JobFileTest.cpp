@@ -106,11 +106,11 @@ TEST_F(JobReader, CountsTheRecordsWithItemsAsReadingThemFindsThem) {
         {R"({"Pages": [{"Items": {"TextFrame_Self": 1}}]})", 0},
         {R"({"Pages": [[{"Items": [{}]}], {"Items": []}, {"Items": [2, {}]}]})", 1},
         {R"({"Pages": 1, "Pages": [{"Items": [{}]}]})", 0},
-        {R"({"Pages": [{"Items": [{}]}], "Pages": []})", 1},
+        {R"({"Pa\u0067es": [{"It\u0065ms": [{}]}], "Pages": []})", 1},
         {R"({"Pages": [{"Items": [], "Items": [{}]}]})", 0},
     };
     for (const auto& [record, withItems] : cases) {
-        const std::string json = "[{\"Document\": \"a\"}, " + record + ']';
+        const std::string json = R"([{"Document": "a"}, )" + record + ']';
         const JobRecords records(json);
         EXPECT_EQ(records.Count(), withItems) << record;
         EXPECT_THAT(Filled(records), SizeIs(withItems)) << record;
@@ -142,7 +142,7 @@ TEST_F(JobReader, ReadsNoMoreOfAJobCutAnywhereThanItsWholeHas) {
         const std::vector<LabelObjectMap> filled = Filled(records);
         EXPECT_LE(records.Count(), 2) << length;
         EXPECT_LE(Count(filled), records.Count()) << length;
-        for (const LabelObjectMap& items : filled) EXPECT_THAT(items, SizeIs(1)) << length;
+        EXPECT_THAT(filled, Each(SizeIs(1))) << length;
     }
 }
 
