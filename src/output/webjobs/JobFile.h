@@ -38,8 +38,8 @@ public:
     /// Those that have items. Each fills a copy of the template's pages.
     int32_t Count() const { return count_; }
 
-    /// Reads the records in turn and calls `fill(items)` for each that has items. A record's warnings are given as it
-    /// is read.
+    /// Reads the records in turn and calls `fill(items)` for each that has items, for no more than Count() of them. A
+    /// record's warnings are given as it is read.
     void Fill(const std::function<void(const LabelObjectMap&)>& fill) const;
     /// Reads them for their warnings alone, unless Fill has: a job that stops before filling still tells what they
     /// lack.
@@ -52,8 +52,8 @@ private:
     mutable bool isRead_ = false;
 };
 
-/// How many of the records of jobs this thread has held at once, at most, since the last call: the measure of what
-/// reading costs a job's memory, which tests compare between jobs of two sizes.
+/// How many records of jobs this thread has held at once, at most, since the last call: what reading costs a job's
+/// memory is that many records, however many the job has.
 int32_t MostRecordsHeldAtOnce();
 
 }  // namespace corvane
