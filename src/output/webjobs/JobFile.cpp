@@ -73,6 +73,20 @@ ArrayExtent ReadArray(const char* array, ObjectReader readObject) {
     return {isClosed ? entry.position + 1 : entry.position, elements, isClosed};
 }
 
+/// The text of a value, or nothing for none. What is cut or cannot be decoded is told to `complain(what)`.
+template <class Complaint>
+PMString DecodeValue(JsonElement value, JobString kind, Complaint complain) {
+    if (value.bytelen == 0) return {};
+
+    const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
+    const std::string whole = DecodeEscapes(value.Text(), kind);
+    if (whole.size() > limit) complain(Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
+
+    PMString text = CutUTF8(whole, limit);
+    if (text.Contains(u"\xFFFD")) complain("has a damaged character");
+    return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
+}
+
 /// An object's members, with the objects of arrays among them, all found in one pass over its text.
 class Members {
 public:
@@ -105,15 +119,7 @@ public:
     PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {}) const {
         JsonElement value = Given(key);
         if (value.bytelen == 0) value = Given(key = fallbackKey);
-        if (value.bytelen == 0) return {};
-
-        const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
-        const std::string whole = DecodeEscapes(value.Text(), kind);
-        if (whole.size() > limit) Complain(key, Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
-
-        PMString text = CutUTF8(whole, limit);
-        if (text.Contains(u"\xFFFD")) Complain(key, "has a damaged character");
-        return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
+        return DecodeValue(value, kind, [&](const std::string& what) { Complain(key, what); });
     }
 
     /// Calls `visit(members)` for each object of the array under the key.
@@ -180,17 +186,80 @@ void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& r
     record.LabelObjects.try_emplace(values.ItemId, std::move(values));
 }
 
-CorvaneLabelCSV ReadRecord(const Members& members, Form form, JobFile& job) {
+CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document) {
     const JsonElement pages = members.Find("Pages");
     if (!pages.Is(JsonType::kArray)) members.Complain("Pages", "is no array");
 
-    CorvaneLabelCSV record{job.document, pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
+    CorvaneLabelCSV record{std::move(document), pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
     members.ForEachObject("Pages", [&](const Members& page) {
         const int32_t pageId = page.Text("Page_Self").GetAsNumber();
         page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, form, record); });
     });
     return record;
 }
+
+// Before the first record is read, what filling needs to know is found by a pass over the records' text that decodes
+// no field, and within a record reads only as far as it must.
+
+/// Whether a member's name, as it is written, is `name` once decoded.
+bool IsKey(std::string_view written, std::string_view name) {
+    return written.find('\\') == std::string_view::npos ? written == name
+                                                        : DecodeEscapes(written, JobString::kPlain) == name;
+}
+
+/// Where the value of an object's first member of the name starts, as Members finds it; null without one. Reads no
+/// further than that member.
+const char* FindMemberValue(const char* object, std::string_view name) {
+    for (JsonEntry entry = JsonEnterObjectMember(object); entry.found;) {
+        if (IsKey(entry.key, name)) return entry.position;
+        JsonElement passed;
+        entry = JsonEnterObjectMember(JsonRead(entry.position, "", passed));
+    }
+    return nullptr;
+}
+
+/// Whether the array at `array` holds an object for which `holds(object)`; stops at the first. Also says no for no
+/// array.
+template <class Predicate>
+bool AnyObjectOf(const char* array, Predicate holds) {
+    if (array == nullptr || *array != '[') return false;
+    JsonEntry entry = JsonEnterArrayElement(array);
+    for (const char* end = array; entry.found; entry = JsonEnterArrayElement(end)) {
+        if (*entry.position == '{' && holds(entry.position)) return true;
+        JsonElement passed;
+        end = JsonRead(entry.position, "", passed);
+    }
+    return false;
+}
+
+/// Whether reading the record would give it an item: whether a page of its has an object among its items.
+bool HasItems(const char* pages) {
+    return AnyObjectOf(pages, [](const char* page) {
+        return AnyObjectOf(FindMemberValue(page, "Items"), [](const char*) { return true; });
+    });
+}
+
+thread_local int32_t recordsHeld = 0;
+thread_local int32_t mostRecordsHeld = 0;
+
+/// A record read from a job's array, counted while it lives.
+class HeldRecord {
+public:
+    explicit HeldRecord(CorvaneLabelCSV record) : record_(std::move(record)) {
+        mostRecordsHeld = std::max(mostRecordsHeld, ++recordsHeld);
+    }
+    ~HeldRecord() { --recordsHeld; }
+    HeldRecord(const HeldRecord&) = delete;
+    HeldRecord& operator=(const HeldRecord&) = delete;
+    HeldRecord(HeldRecord&&) = delete;
+    HeldRecord& operator=(HeldRecord&&) = delete;
+
+    const CorvaneLabelCSV& operator*() const { return record_; }
+    const CorvaneLabelCSV* operator->() const { return &record_; }
+
+private:
+    CorvaneLabelCSV record_;
+};
 
 }  // namespace
 
@@ -212,23 +281,46 @@ JobFile ReadSingleFormatJson(const std::string& json) {
     job.document = members.Text("Document");
     if (job.document.empty()) return job;
     job.color = members.Text("Color");
-    CorvaneLabelCSV record = ReadRecord(members, Form::kSingle, job);
+    CorvaneLabelCSV record = ReadRecord(members, Form::kSingle, job.document);
     if (members.Find("Pages").Is(JsonType::kArray)) job.records.push_back(std::move(record));
     return job;
 }
 
-JobFile ReadCsvFormatJson(const std::string& json) {
-    JobFile job;
+JobRecords::JobRecords(const std::string& json) : json_(json.c_str()) {
+    const char* lastDocument = nullptr;
+    ReadArray(json_, [&](const char* record) {
+        lastDocument = FindMemberValue(record, "Document");
+        if (HasItems(FindMemberValue(record, "Pages"))) ++count_;
+        JsonElement passed;
+        return JsonRead(record, "", passed);
+    });
+    // Its warnings are given when the record itself is read.
+    JsonElement document;
+    if (lastDocument) JsonRead(lastDocument, "", document);
+    document_ = DecodeValue(document, JobString::kPlain, [](const std::string&) {});
+}
+
+void JobRecords::Fill(const std::function<void(const LabelObjectMap&)>& fill) const {
+    isRead_ = true;
     int32_t number = 0;
-    // Each record is read where it stands, with no pass over the whole job before.
-    ReadArray(json.c_str(), [&](const char* object) {
+    int32_t filled = 0;
+    ReadArray(json_, [&](const char* object) {
         const Members members(object, ++number);
-        job.document = members.Text("Document");
-        CorvaneLabelCSV record = ReadRecord(members, Form::kArray, job);
-        if (!record.LabelObjects.empty()) job.records.push_back(std::move(record));
+        const HeldRecord record(ReadRecord(members, Form::kArray, members.Text("Document")));
+        if (!record->LabelObjects.empty() && filled < count_) {
+            ++filled;
+            fill(record->LabelObjects);
+        }
         return members.End();
     });
-    return job;
+}
+
+void JobRecords::WarnUnlessFilled() const {
+    if (!isRead_) Fill([](const LabelObjectMap&) {});
+}
+
+int32_t MostRecordsHeldAtOnce() {
+    return std::exchange(mostRecordsHeld, recordsHeld);
 }
 
 }  // namespace corvane

@@ -42,8 +42,8 @@ void CopyToDoneFolder(const WebJob& job) {
 
 /// The steps around `run(template)`, which both forms share. Returns the template.
 template <class Runner>
-std::optional<IDFile> RunWithTemplate(const WebJob& job, const JobFile& file, Runner run) {
-    const auto found = FindTemplate(job, file.document);
+std::optional<IDFile> RunWithTemplate(const WebJob& job, const PMString& document, Runner run) {
+    const auto found = FindTemplate(job, document);
     if (!found) {
         job.LogError(found.GetError().message);
         return std::nullopt;
@@ -66,7 +66,7 @@ std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string&
     Log("Load single Json Loading ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForJson : WebOutForJson;
-    return RunWithTemplate(job, file, [&](const IDFile& jobTemplate) {
+    return RunWithTemplate(job, file.document, [&](const IDFile& jobTemplate) {
         return run(job, jobTemplate, file.color, file.records.front().LabelObjects);
     });
 }
@@ -74,11 +74,12 @@ std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string&
 std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& json) {
     Log("Load csv format Json start\n");
     const Stopwatch stopwatch;
-    JobFile file = ReadCsvFormatJson(json);
+    const JobRecords records(json);
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
     auto jobTemplate =
-        RunWithTemplate(job, file, [&](const IDFile& found) { return run(job, found, std::move(file.records)); });
+        RunWithTemplate(job, records.Document(), [&](const IDFile& found) { return run(job, found, records); });
+    records.WarnUnlessFilled();
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;
 }

@@ -71,10 +71,10 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
                                                  "corvane_1_");
 }
 
-/// Uses the records up, so that the pages and the export have their memory.
-ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList records) {
+/// Reads each record just before it fills its copy, so that the pages and the export have the memory.
+ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& records) {
     const UIDList templatePages = document.Pages();
-    const int32_t copies = std::max(Count(records) - 1, 0);
+    const int32_t copies = std::max(records.Count() - 1, 0);
     // The host has said why.
     if (const ErrorCode error = RepeatSpreads(document, templatePages, copies)) return error;
 
@@ -82,11 +82,10 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, LabelCSVList recor
     const Stopwatch stopwatch;
     JobPictures pictures(job.OwnFolder());
     int32_t page = 0;
-    for (CorvaneLabelCSV& record : records) {
-        const LabelObjectMap labels = std::move(record.LabelObjects);
+    records.Fill([&](const LabelObjectMap& labels) {
         ReArrangeLabelCSV(pictures, document, page, page + Count(templatePages) - 1, labels);
         page += Count(templatePages);
-    }
+    });
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
         stopwatch.ElapsedMilliseconds());
     return kSuccess;
@@ -186,9 +185,9 @@ ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMS
     });
 }
 
-ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records) {
+ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records) {
     return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
+        if (const ErrorCode error = FillRecords(job, document, records)) return error;
         EmbedAllLinks(document);
         if (const ErrorCode error = MakePdf(job, document)) return error;
         if (const ErrorCode error = MakePreview(job, document)) return error;
@@ -208,9 +207,9 @@ ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMSt
     });
 }
 
-ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records) {
+ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records) {
     return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, std::move(records))) return error;
+        if (const ErrorCode error = FillRecords(job, document, records)) return error;
         return MakePdf(job, document);
     });
 }

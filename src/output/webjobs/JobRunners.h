@@ -3,6 +3,7 @@
 // Each opens the template, fills it, produces the job's outputs and closes it. The template's own file never changes.
 
 #include "labels/data/LabelValues.h"
+#include "output/webjobs/JobFile.h"
 #include "output/webjobs/WebJob.h"
 
 namespace corvane {
@@ -15,7 +16,7 @@ namespace corvane {
 ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
                          const LabelObjectMap& labels);
 /// Each record fills its own copy of the template's pages.
-ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records);
+ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records);
 
 // These succeed when the service has accepted the PDF, and only then delete it. Where the settings allow a user
 // interface, they upload nothing and leave the document open in a window.
@@ -23,6 +24,6 @@ ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelC
 /// Also takes the job's calendar entries, from "<job ID>.csv".
 ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
                         const LabelObjectMap& labels);
-ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, LabelCSVList records);
+ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records);
 
 }  // namespace corvane

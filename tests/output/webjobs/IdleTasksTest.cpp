@@ -8,6 +8,7 @@
 #include "host/core/WorkCounts.h"
 #include "labels/metadata/DocDataSource.h"
 #include "labels/metadata/XMPCommand.h"
+#include "output/webjobs/JobFile.h"
 #include "support/Pdf.h"
 #include "support/PlugInTest.h"
 #include "support/PrintService.h"
@@ -237,6 +238,14 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
     EXPECT_LT(large.layouts, 1.5 * small.layouts);
     EXPECT_LT(large.itemsVisited, 1.5 * small.itemsVisited);
     EXPECT_GT(large.layouts * large.itemsVisited * large.jsonValues, 0) << "each count counts something";
+}
+
+TEST_F(JobTasks, AJobHoldsOneOfItsRecordsAtATime) {
+    shop_.Drop(Shop::kWebSave, "a", CardJob(CardsJson(std::vector<Card>(50))));
+    MostRecordsHeldAtOnce();
+    RunTasks();
+    EXPECT_EQ(Pdf(shop_ / "Order/a.pdf").PageCount(), 50);
+    EXPECT_EQ(MostRecordsHeldAtOnce(), 1);
 }
 
 TEST_F(JobTasks, TheTemplatesOwnProductDataDoesNotTravelInThePdf) {

@@ -16,6 +16,13 @@ LabelObjectMap ReadItems(const std::string& items) {
     return ReadSingleFormatJson(Record(items)).records.at(0).LabelObjects;
 }
 
+/// The items of each record that fills a copy, in turn.
+std::vector<LabelObjectMap> Filled(const JobRecords& records) {
+    std::vector<LabelObjectMap> filled;
+    records.Fill([&](const LabelObjectMap& items) { filled.push_back(items); });
+    return filled;
+}
+
 PMString ValueOf(const std::string& idKey, const std::string& written) {
     return ReadItems("{\"" + idKey + R"(": 1, "Value": ")" + written + "\"}").at(1).Value;
 }
@@ -66,7 +73,8 @@ TEST_F(JobReader, TakesTheFirstItemOfAnIdAndFallsBackOnEmptyKeys) {
 
 TEST_F(JobReader, OnlyTheSingleFormNeedsTheIdFirst) {
     const std::string item = R"({"Label": "Name", "TextFrame_Self": 12})";
-    EXPECT_THAT(ReadCsvFormatJson('[' + Record(item) + ']').records.at(0).LabelObjects, ElementsAre(Key(12)));
+    const std::string json = '[' + Record(item) + ']';
+    EXPECT_THAT(Filled(JobRecords(json)), ElementsAre(ElementsAre(Key(12))));
     EXPECT_THAT(warnings_, IsEmpty());
     EXPECT_THAT(ReadItems(item), ElementsAre(Key(0)));
     EXPECT_THAT(warnings_, SizeIs(1));
@@ -79,20 +87,62 @@ TEST_F(JobReader, AnArrayTakesItsLastTemplateAndOnlyRecordsWithItems) {
     ASSERT_TRUE(IsCsvFormatJson(json));
     EXPECT_FALSE(IsCsvFormatJson('[' + Record(item, "") + ',' + Record(item) + ']'));
 
-    const JobFile job = ReadCsvFormatJson(json);
-    EXPECT_EQ(job.document, "b.indd");
-    EXPECT_THAT(job.records, SizeIs(2));
+    const JobRecords records(json);
+    EXPECT_EQ(records.Document(), "b.indd");
+    EXPECT_EQ(records.Count(), 2);
+    EXPECT_THAT(warnings_, IsEmpty()) << "a record warns as it is read";
+    EXPECT_THAT(Filled(records), SizeIs(2));
     EXPECT_THAT(warnings_, ElementsAre(R"(record 3: "Pages" is no array)"));
+}
+
+TEST_F(JobReader, CountsTheRecordsWithItemsAsReadingThemFindsThem) {
+    const std::string item = R"({"TextFrame_Self": 1})";
+    const struct {
+        std::string record;
+        int32_t withItems;
+    } cases[] = {
+        {Record(item), 1},
+        {Record(R"(1, "a", [{"TextFrame_Self": 1}])"), 0},
+        {R"({"Pages": [{"Items": {"TextFrame_Self": 1}}]})", 0},
+        {R"({"Pages": [[{"Items": [{}]}], {"Items": []}, {"Items": [2, {}]}]})", 1},
+        {R"({"Pages": 1, "Pages": [{"Items": [{}]}]})", 0},
+        {R"({"Pa\u0067es": [{"It\u0065ms": [{}]}], "Pages": []})", 1},
+        {R"({"Pages": [{"Items": [], "Items": [{}]}]})", 0},
+    };
+    for (const auto& [record, withItems] : cases) {
+        const std::string json = R"([{"Document": "a"}, )" + record + ']';
+        const JobRecords records(json);
+        EXPECT_EQ(records.Count(), withItems) << record;
+        EXPECT_THAT(Filled(records), SizeIs(withItems)) << record;
+    }
+}
+
+TEST_F(JobReader, WarnsOfEachRecordOnceWhetherItFillsOrNot) {
+    const std::string json = '[' + Record("{}", R"(\ud83d)") + ',' + Record("") + R"(, {"Pages": 1}])";
+    const JobRecords records(json);
+    EXPECT_EQ(records.Document(), "");
+    records.WarnUnlessFilled();
+    records.WarnUnlessFilled();
+    EXPECT_THAT(warnings_,
+                ElementsAre(HasSubstr("record 1: \"Document\" has a damaged"), R"(record 3: "Pages" is no array)"));
+
+    const JobRecords filled(json);
+    EXPECT_THAT(Filled(filled), SizeIs(1));
+    filled.WarnUnlessFilled();
+    EXPECT_THAT(warnings_, SizeIs(4));
 }
 
 TEST_F(JobReader, ReadsNoMoreOfAJobCutAnywhereThanItsWholeHas) {
     const std::string item = R"({"TextFrame_Self": 12, "Value": "]}]}]", "Font": {"a": [{"b": [1]}]}})";
     const std::string json = '[' + Record(item) + ", [{}], " + Record(item, "b.indd") + ']';
-    ASSERT_THAT(ReadCsvFormatJson(json).records, SizeIs(2));
+    ASSERT_THAT(Filled(JobRecords(json)), SizeIs(2));
     for (size_t length = 1; length < json.size(); ++length) {
-        const JobFile cut = ReadCsvFormatJson(json.substr(0, length));
-        EXPECT_LE(cut.records.size(), 2U) << length;
-        for (const CorvaneLabelCSV& record : cut.records) EXPECT_THAT(record.LabelObjects, SizeIs(1)) << length;
+        const std::string cut = json.substr(0, length);
+        const JobRecords records(cut);
+        const std::vector<LabelObjectMap> filled = Filled(records);
+        EXPECT_LE(records.Count(), 2) << length;
+        EXPECT_LE(Count(filled), records.Count()) << length;
+        EXPECT_THAT(filled, Each(SizeIs(1))) << length;
     }
 }
 
