@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <ostream>
+#include <span>
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -30,6 +32,43 @@ std::string NumberText(const WideString& text) {
     number.erase(0, number.find_first_not_of(" \t\r\n"));
     if (number.starts_with('+')) number.erase(0, 1);
     return number;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+/// What std::to_chars writes with `kSignificantDecimals` in fixed form, for a number below 2^33, whose decimals then
+/// fit in 64 bits: the exact value is scaled in 128 bits and rounded half to even as it rounds. Null for the others.
+char* WriteFixedDecimals(std::span<char> buffer, double number) {
+    constexpr uint64_t kScale = 1'000'000'000;
+    static_assert(kSignificantDecimals == 9);
+    constexpr int32_t kMantissaBits = std::numeric_limits<double>::digits;
+    constexpr int32_t kMaxExponent = 33;
+    if (std::fabs(number) >= std::ldexp(1.0, kMaxExponent)) return nullptr;
+
+    // number = mantissa * 2^-shift exactly, and below 2^33 the shift is at least 20.
+    int32_t exponent = 0;
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(std::fabs(std::frexp(number, &exponent)), kMantissaBits));
+    const int32_t shift = kMantissaBits - exponent;
+    constexpr int32_t kScaledBits = 83;  // 53 of the mantissa and 30 of the scale.
+    const Wide scaled = Wide{mantissa} * kScale;
+    uint64_t rounded = 0;
+    // Shifted further, all of it is below half of the last place, and it rounds to 0.
+    if (shift <= kScaledBits) {
+        rounded = static_cast<uint64_t>(scaled >> shift);
+        const Wide rest = scaled - (static_cast<Wide>(rounded) << shift);
+        const Wide half = Wide{1} << (shift - 1);
+        if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
+    }
+
+    char* out = buffer.data();
+    if (std::signbit(number)) *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), rounded / kScale).ptr;
+    *out++ = '.';
+    const std::string_view decimals = "000000000";
+    char* last = out + decimals.size();
+    std::ranges::copy(decimals, out);
+    for (uint64_t rest = rounded % kScale; rest > 0; rest /= 10) *--last = static_cast<char>('0' + rest % 10);
+    return out + decimals.size();
 }
 
 /// What JSON takes between its quotation marks as it stands.
@@ -66,18 +105,27 @@ std::string WideString::GetUTF8String() const {
 }
 
 void WideString::AppendUTF8(std::string& utf8) const {
+    // ASCII, which most texts are all of, stands as it is; the conversion takes over at the first other unit.
+    const auto ascii = std::ranges::find_if(units_, [](char16_t unit) { return unit >= 0x80; });
+    const size_t asciiStart = utf8.size();
+    utf8.resize(asciiStart + static_cast<size_t>(ascii - units_.begin()));
+    std::transform(units_.begin(), ascii, utf8.begin() + static_cast<ptrdiff_t>(asciiStart),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    if (ascii == units_.end()) return;
+
+    const std::u16string_view rest(ascii, units_.end());
     const size_t start = utf8.size();
     const auto convert = [&](size_t room) {
         utf8.resize(start + room);
         int32_t length = 0;
         UErrorCode status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(utf8.data() + start, static_cast<int32_t>(room), &length, units_.data(), Length(),
-                           kReplacementCharacter, nullptr, &status);
+        u_strToUTF8WithSub(utf8.data() + start, static_cast<int32_t>(room), &length, rest.data(),
+                           static_cast<int32_t>(rest.size()), kReplacementCharacter, nullptr, &status);
         utf8.resize(start + static_cast<size_t>(length));
         return status != U_BUFFER_OVERFLOW_ERROR;
     };
     // The first try has room for ASCII; when that is too little, it has measured what the second needs.
-    if (!convert(units_.size())) convert(utf8.size() - start);
+    if (!convert(rest.size())) convert(utf8.size() - start);
 }
 
 int32_t WideString::IndexOf(const WideString& part, int32_t from) const {
@@ -197,9 +245,10 @@ PMString Decimal(double number, int32_t digits) {
 void AppendDecimal(std::string& utf8, double number, int32_t digits) {
     Assert(digits >= PMString::kAllDigits && digits <= kSignificantDecimals);
     std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
-    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
-                              std::chars_format::fixed, kSignificantDecimals)
-                    .ptr;
+    if (!std::isfinite(number)) number = 0;
+    char* end = WriteFixedDecimals(buffer, number);
+    if (!end)
+        end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::fixed, kSignificantDecimals).ptr;
     std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
 
     text = text.substr(0, (digits == PMString::kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
@@ -233,7 +282,8 @@ void AppendJsonEscaped(std::string& json, const WideString& text) {
     // Converted in place; only a text with something to escape is copied.
     const size_t start = json.size();
     text.AppendUTF8(json);
-    if (std::all_of(json.begin() + static_cast<ptrdiff_t>(start), json.end(), StandsInJson)) return;
+    const auto standsAsItIs = [](char byte) { return StandsInJson(byte); };
+    if (std::all_of(json.begin() + static_cast<ptrdiff_t>(start), json.end(), standsAsItIs)) return;
     const std::string utf8 = json.substr(start);
     json.resize(start);
     AppendJsonEscaped(json, std::string_view(utf8));

@@ -1,17 +1,21 @@
 #include "host/document/file/JsonWriter.h"
 
-#include <array>
+#include <bit>
 #include <charconv>
 
 #include "host/core/Limits.h"
-#include "host/core/StoredDataJson.h"
+#include "host/core/Strings.h"
 
 namespace host::file {
 namespace {
 
 constexpr size_t kIndent = 2;
+/// Enough for the lengths of many pages of frames, and little next to the document.
+constexpr int kNumberTextBits = 10;
 
 }  // namespace
+
+JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file), numberTexts_(size_t{1} << kNumberTextBits) {}
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     key_ = key;
@@ -29,7 +33,10 @@ JsonWriter& JsonWriter::AnyKey(const WideString& key) {
 }
 
 void JsonWriter::String(const WideString& text) {
-    Literal(QuoteJson(text));
+    Separate();
+    line_ += '"';
+    AppendJsonEscaped(line_, text);
+    line_ += '"';
 }
 
 void JsonWriter::Word(std::string_view word) {
@@ -38,9 +45,20 @@ void JsonWriter::Word(std::string_view word) {
 }
 
 void JsonWriter::Number(double number) {
-    std::array<char, 32> digits;
     // "-0" would come back as the integer 0.
-    Literal({digits.begin(), std::to_chars(digits.begin(), digits.end(), number == 0 ? 0.0 : number).ptr});
+    Literal(DigitsOf(number == 0 ? 0.0 : number));
+}
+
+std::string_view JsonWriter::DigitsOf(double number) {
+    const auto bits = std::bit_cast<uint64_t>(number);
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;  // Spreads neighbouring numbers over the table.
+    NumberText& text = numberTexts_[(bits * kGoldenRatio) >> (64 - kNumberTextBits)];
+    if (text.length == 0 || text.bits != bits) {
+        text.bits = bits;
+        text.length = static_cast<uint8_t>(std::to_chars(text.digits.begin(), text.digits.end(), number).ptr -
+                                           text.digits.begin());
+    }
+    return {text.digits.data(), text.length};
 }
 
 void JsonWriter::Literal(std::string_view json) {

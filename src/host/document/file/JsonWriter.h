@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "host/core/FileStream.h"
 #include "host/core/IDs.h"
 
@@ -11,7 +13,7 @@ enum class Layout { kLines, kOneLine };
 /// Streams indented JSON into a file.
 class JsonWriter {
 public:
-    explicit JsonWriter(const IDFile& file) : file_(file), stream_(file) {}
+    explicit JsonWriter(const IDFile& file);
 
     /// `writeMembers` writes what stands between the brackets.
     void Object(Layout layout, const auto& writeMembers) { Enclose('{', '}', layout, writeMembers); }
@@ -56,8 +58,19 @@ private:
     void Separate();
     void NewLine();
 
+    /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
+    /// finding those digits costs far more than looking them up.
+    struct NumberText {
+        uint64_t bits = 0;
+        std::array<char, 31> digits{};
+        uint8_t length = 0;
+    };
+
+    std::string_view DigitsOf(double number);
+
     IDFile file_;
     FileStream stream_;
+    std::vector<NumberText> numberTexts_;
     std::string line_;
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
