@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <span>
 
@@ -36,39 +38,50 @@ std::string NumberText(const WideString& text) {
 
 __extension__ using Wide = unsigned __int128;
 
-/// What std::to_chars writes with `kSignificantDecimals` in fixed form, for a number below 2^33, whose decimals then
-/// fit in 64 bits: the exact value is scaled in 128 bits and rounded half to even as it rounds. Null for the others.
-char* WriteFixedDecimals(std::span<char> buffer, double number) {
-    constexpr uint64_t kScale = 1'000'000'000;
-    static_assert(kSignificantDecimals == 9);
-    constexpr int32_t kMantissaBits = std::numeric_limits<double>::digits;
+constexpr uint64_t kDecimalScale = 1'000'000'000;
+static_assert(kSignificantDecimals == 9);
+
+/// The number times 10^9, rounded half to even as std::to_chars rounds its decimals: the exact value is scaled in 128
+/// bits. Nothing from 2^33 on, where that no longer fits in 64.
+std::optional<uint64_t> ScaledToDecimals(double number) {
+    static_assert(std::numeric_limits<double>::is_iec559);
+    constexpr int32_t kFractionBits = 52;
+    constexpr uint64_t kExponentMask = 0x7FF;
+    constexpr int32_t kExponentBias = 1023;
     constexpr int32_t kMaxExponent = 33;
-    if (std::fabs(number) >= std::ldexp(1.0, kMaxExponent)) return nullptr;
-
-    // number = mantissa * 2^-shift exactly, and below 2^33 the shift is at least 20.
-    int32_t exponent = 0;
-    const auto mantissa = static_cast<uint64_t>(std::ldexp(std::fabs(std::frexp(number, &exponent)), kMantissaBits));
-    const int32_t shift = kMantissaBits - exponent;
     constexpr int32_t kScaledBits = 83;  // 53 of the mantissa and 30 of the scale.
-    const Wide scaled = Wide{mantissa} * kScale;
-    uint64_t rounded = 0;
-    // Shifted further, all of it is below half of the last place, and it rounds to 0.
-    if (shift <= kScaledBits) {
-        rounded = static_cast<uint64_t>(scaled >> shift);
-        const Wide rest = scaled - (static_cast<Wide>(rounded) << shift);
-        const Wide half = Wide{1} << (shift - 1);
-        if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
-    }
 
+    // number = mantissa * 2^-shift exactly; below 2^33 the shift is at least 20.
+    const auto bits = std::bit_cast<uint64_t>(number);
+    const auto biasedExponent = static_cast<int32_t>((bits >> kFractionBits) & kExponentMask);
+    if (biasedExponent >= kExponentBias + kMaxExponent) return std::nullopt;
+    uint64_t mantissa = bits & ((uint64_t{1} << kFractionBits) - 1);
+    if (biasedExponent > 0) mantissa |= uint64_t{1} << kFractionBits;  // Else subnormal, as 0 is.
+    const int32_t shift = kExponentBias + kFractionBits - std::max(biasedExponent, 1);
+    // Shifted further, all of it is below half of the last place.
+    if (shift > kScaledBits) return 0;
+
+    const Wide scaled = Wide{mantissa} * kDecimalScale;
+    auto rounded = static_cast<uint64_t>(scaled >> shift);
+    const Wide rest = scaled - (static_cast<Wide>(rounded) << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
+    return rounded;
+}
+
+/// What std::to_chars writes with `kSignificantDecimals` in fixed form, where ScaledToDecimals has the digits; null
+/// where it has not.
+char* WriteFixedDecimals(std::span<char> buffer, double number) {
+    const auto scaled = ScaledToDecimals(number);
+    if (!scaled) return nullptr;
     char* out = buffer.data();
     if (std::signbit(number)) *out++ = '-';
-    out = std::to_chars(out, buffer.data() + buffer.size(), rounded / kScale).ptr;
+    out = std::to_chars(out, buffer.data() + buffer.size(), *scaled / kDecimalScale).ptr;
     *out++ = '.';
-    const std::string_view decimals = "000000000";
-    char* last = out + decimals.size();
-    std::ranges::copy(decimals, out);
-    for (uint64_t rest = rounded % kScale; rest > 0; rest /= 10) *--last = static_cast<char>('0' + rest % 10);
-    return out + decimals.size();
+    char* const end = std::fill_n(out, kSignificantDecimals, '0');
+    char* digit = end;
+    for (uint64_t rest = *scaled % kDecimalScale; rest > 0; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
+    return end;
 }
 
 /// What JSON takes between its quotation marks as it stands.
