@@ -1,5 +1,6 @@
 #include "host/document/file/JsonWriter.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 
@@ -20,23 +21,31 @@ JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file), numberT
 JsonWriter& JsonWriter::Key(std::string_view key) {
     key_ = key;
     Word(key);
-    line_ += ": ";
-    afterKey_ = true;
-    return *this;
+    return EndKey();
 }
 
 JsonWriter& JsonWriter::AnyKey(const WideString& key) {
-    String(key);
+    Quote(key);
+    return EndKey();
+}
+
+JsonWriter& JsonWriter::AnyKey(const std::string& utf8Key) {
+    // Broken UTF-8 is mended on its way through a WideString; ASCII, which keys mostly are, has nothing to mend.
+    const bool isAscii =
+        std::ranges::all_of(utf8Key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!isAscii) return AnyKey(WideString(utf8Key));
+    Quote(std::string_view(utf8Key));
+    return EndKey();
+}
+
+JsonWriter& JsonWriter::EndKey() {
     line_ += ": ";
     afterKey_ = true;
     return *this;
 }
 
 void JsonWriter::String(const WideString& text) {
-    Separate();
-    line_ += '"';
-    AppendJsonEscaped(line_, text);
-    line_ += '"';
+    Quote(text);
 }
 
 void JsonWriter::Word(std::string_view word) {

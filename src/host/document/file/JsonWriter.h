@@ -4,6 +4,7 @@
 
 #include "host/core/FileStream.h"
 #include "host/core/IDs.h"
+#include "host/core/Strings.h"
 
 namespace host::file {
 
@@ -23,6 +24,7 @@ public:
     JsonWriter& Key(std::string_view key);
     /// A key that comes from the document.
     JsonWriter& AnyKey(const WideString& key);
+    JsonWriter& AnyKey(const std::string& utf8Key);
 
     void String(const WideString& text);
     /// A string that needs no escapes.
@@ -52,6 +54,14 @@ private:
         writeMembers();
         End(closing);
     }
+    /// Writes a string's escaped text between quotation marks.
+    void Quote(const auto& text) {
+        Separate();
+        line_ += '"';
+        AppendJsonEscaped(line_, text);
+        line_ += '"';
+    }
+    JsonWriter& EndKey();
     void Begin(char bracket, Layout layout);
     void End(char bracket);
     /// Writes what separates a key, or a value without one, from what came before.
