@@ -156,11 +156,24 @@ std::vector<FolderEntry> ListEntries(const IDFile& folder) {
 }
 
 bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder) {
-    if (!file.IsInside(folder)) return false;
-    for (IDFile step = file; step != folder; step = step.Parent()) {
-        if (GetEntryKind(step) == EntryKind::kLink) return false;
+    return ReachWithoutLinks(file, folder).isReached;
+}
+
+Reach ReachWithoutLinks(const IDFile& file, const IDFile& folder) {
+    if (!file.IsInside(folder)) return {};
+    Reach reach;
+    // Both paths are normal, so each step up ends before a slash; the steps are cut from one copy of the path.
+    std::string step = file.SystemPath();
+    for (const size_t top = folder.SystemPath().size(); step.size() > top; step.resize(step.rfind('/'))) {
+        struct stat status {};
+        if (lstat(step.c_str(), &status) != 0) continue;
+        if (S_ISLNK(status.st_mode)) return {};
+        if (step.size() == file.SystemPath().size()) {
+            reach.entry = FolderEntry{file, KindOf(status.st_mode), IdentityOf(status)};
+        }
     }
-    return true;
+    reach.isReached = true;
+    return reach;
 }
 
 Status CheckFileName(const IDFile& file) {

@@ -10,10 +10,17 @@ namespace {
 
 constexpr std::string_view kHexPrefix = "0x";
 
-std::string FormatTransfer(const Transfer& transfer) {
-    if (const auto* flag = std::get_if<bool>(&transfer)) return *flag ? "true" : "false";
-    if (const auto* number = std::get_if<int64_t>(&transfer)) return std::to_string(*number);
-    return QuoteJson(std::get<WideString>(transfer));
+void AppendTransfer(std::string& json, const Transfer& transfer) {
+    if (const auto* flag = std::get_if<bool>(&transfer)) {
+        json += *flag ? "true" : "false";
+    } else if (const auto* number = std::get_if<int64_t>(&transfer)) {
+        std::array<char, 24> digits;
+        json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), *number).ptr);
+    } else {
+        json += '"';
+        AppendJsonEscaped(json, std::get<WideString>(transfer));
+        json += '"';
+    }
 }
 
 std::optional<Transfer> ParseTransfer(const nlohmann::json& value) {
@@ -42,10 +49,10 @@ std::string FormatStoredData(std::span<const StoredData> data) {
     std::string text = "{";
     for (const StoredData& stream : data) {
         if (&stream != data.data()) text += ", ";
-        text += '"' + FormatID(static_cast<uint32_t>(stream.implementation)) + "\": [";
+        text.append("\"").append(FormatID(static_cast<uint32_t>(stream.implementation))).append("\": [");
         for (const Transfer& transfer : stream.transfers) {
             if (&transfer != stream.transfers.data()) text += ", ";
-            text += FormatTransfer(transfer);
+            AppendTransfer(text, transfer);
         }
         text += ']';
     }
@@ -67,12 +74,6 @@ Result<std::vector<StoredData>> ParseStoredData(const nlohmann::json& object) {
         }
     }
     return data;
-}
-
-std::string QuoteJson(const WideString& text) {
-    std::string quoted = "\"";
-    AppendJsonEscaped(quoted, text);
-    return std::move(quoted += '"');
 }
 
 }  // namespace host

@@ -19,7 +19,4 @@ std::optional<uint32_t> ParseID(std::string_view text);
 std::string FormatStoredData(std::span<const StoredData> data);
 Result<std::vector<StoredData>> ParseStoredData(const nlohmann::json& object);
 
-/// The text as a JSON string, with its quotation marks.
-std::string QuoteJson(const WideString& text);
-
 }  // namespace host

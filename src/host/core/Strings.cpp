@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <ostream>
+#include <span>
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -30,6 +34,54 @@ std::string NumberText(const WideString& text) {
     number.erase(0, number.find_first_not_of(" \t\r\n"));
     if (number.starts_with('+')) number.erase(0, 1);
     return number;
+}
+
+__extension__ using Wide = unsigned __int128;
+
+constexpr uint64_t kDecimalScale = 1'000'000'000;
+static_assert(kSignificantDecimals == 9);
+
+/// The number times 10^9, rounded half to even as std::to_chars rounds its decimals: the exact value is scaled in 128
+/// bits. Nothing from 2^33 on, where that no longer fits in 64.
+std::optional<uint64_t> ScaledToDecimals(double number) {
+    static_assert(std::numeric_limits<double>::is_iec559);
+    constexpr int32_t kFractionBits = 52;
+    constexpr uint64_t kExponentMask = 0x7FF;
+    constexpr int32_t kExponentBias = 1023;
+    constexpr int32_t kMaxExponent = 33;
+    constexpr int32_t kScaledBits = 83;  // 53 of the mantissa and 30 of the scale.
+
+    // number = mantissa * 2^-shift exactly; below 2^33 the shift is at least 20.
+    const auto bits = std::bit_cast<uint64_t>(number);
+    const auto biasedExponent = static_cast<int32_t>((bits >> kFractionBits) & kExponentMask);
+    if (biasedExponent >= kExponentBias + kMaxExponent) return std::nullopt;
+    uint64_t mantissa = bits & ((uint64_t{1} << kFractionBits) - 1);
+    if (biasedExponent > 0) mantissa |= uint64_t{1} << kFractionBits;  // Else subnormal, as 0 is.
+    const int32_t shift = kExponentBias + kFractionBits - std::max(biasedExponent, 1);
+    // Shifted further, all of it is below half of the last place.
+    if (shift > kScaledBits) return 0;
+
+    const Wide scaled = Wide{mantissa} * kDecimalScale;
+    auto rounded = static_cast<uint64_t>(scaled >> shift);
+    const Wide rest = scaled - (static_cast<Wide>(rounded) << shift);
+    const Wide half = Wide{1} << (shift - 1);
+    if (rest > half || (rest == half && rounded % 2 == 1)) ++rounded;
+    return rounded;
+}
+
+/// What std::to_chars writes with `kSignificantDecimals` in fixed form, where ScaledToDecimals has the digits; null
+/// where it has not.
+char* WriteFixedDecimals(std::span<char> buffer, double number) {
+    const auto scaled = ScaledToDecimals(number);
+    if (!scaled) return nullptr;
+    char* out = buffer.data();
+    if (std::signbit(number)) *out++ = '-';
+    out = std::to_chars(out, buffer.data() + buffer.size(), *scaled / kDecimalScale).ptr;
+    *out++ = '.';
+    char* const end = std::fill_n(out, kSignificantDecimals, '0');
+    char* digit = end;
+    for (uint64_t rest = *scaled % kDecimalScale; rest > 0; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
+    return end;
 }
 
 /// What JSON takes between its quotation marks as it stands.
@@ -66,18 +118,27 @@ std::string WideString::GetUTF8String() const {
 }
 
 void WideString::AppendUTF8(std::string& utf8) const {
+    // ASCII, which most texts are all of, stands as it is; the conversion takes over at the first other unit.
+    const auto ascii = std::ranges::find_if(units_, [](char16_t unit) { return unit >= 0x80; });
+    const size_t asciiStart = utf8.size();
+    utf8.resize(asciiStart + static_cast<size_t>(ascii - units_.begin()));
+    std::transform(units_.begin(), ascii, utf8.begin() + static_cast<ptrdiff_t>(asciiStart),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    if (ascii == units_.end()) return;
+
+    const std::u16string_view rest(ascii, units_.end());
     const size_t start = utf8.size();
     const auto convert = [&](size_t room) {
         utf8.resize(start + room);
         int32_t length = 0;
         UErrorCode status = U_ZERO_ERROR;
-        u_strToUTF8WithSub(utf8.data() + start, static_cast<int32_t>(room), &length, units_.data(), Length(),
-                           kReplacementCharacter, nullptr, &status);
+        u_strToUTF8WithSub(utf8.data() + start, static_cast<int32_t>(room), &length, rest.data(),
+                           static_cast<int32_t>(rest.size()), kReplacementCharacter, nullptr, &status);
         utf8.resize(start + static_cast<size_t>(length));
         return status != U_BUFFER_OVERFLOW_ERROR;
     };
     // The first try has room for ASCII; when that is too little, it has measured what the second needs.
-    if (!convert(units_.size())) convert(utf8.size() - start);
+    if (!convert(rest.size())) convert(utf8.size() - start);
 }
 
 int32_t WideString::IndexOf(const WideString& part, int32_t from) const {
@@ -197,9 +258,10 @@ PMString Decimal(double number, int32_t digits) {
 void AppendDecimal(std::string& utf8, double number, int32_t digits) {
     Assert(digits >= PMString::kAllDigits && digits <= kSignificantDecimals);
     std::array<char, 330> buffer;  // The largest double has 309 digits before the point.
-    char* end = std::to_chars(buffer.begin(), buffer.end(), std::isfinite(number) ? number : 0.0,
-                              std::chars_format::fixed, kSignificantDecimals)
-                    .ptr;
+    if (!std::isfinite(number)) number = 0;
+    char* end = WriteFixedDecimals(buffer, number);
+    if (!end)
+        end = std::to_chars(buffer.begin(), buffer.end(), number, std::chars_format::fixed, kSignificantDecimals).ptr;
     std::string_view text(buffer.data(), static_cast<size_t>(end - buffer.data()));
 
     text = text.substr(0, (digits == PMString::kAllDigits ? text.find_last_not_of('0') : text.find('.') + digits) + 1);
@@ -233,7 +295,8 @@ void AppendJsonEscaped(std::string& json, const WideString& text) {
     // Converted in place; only a text with something to escape is copied.
     const size_t start = json.size();
     text.AppendUTF8(json);
-    if (std::all_of(json.begin() + static_cast<ptrdiff_t>(start), json.end(), StandsInJson)) return;
+    const auto standsAsItIs = [](char byte) { return StandsInJson(byte); };
+    if (std::all_of(json.begin() + static_cast<ptrdiff_t>(start), json.end(), standsAsItIs)) return;
     const std::string utf8 = json.substr(start);
     json.resize(start);
     AppendJsonEscaped(json, std::string_view(utf8));

@@ -1,3 +1,6 @@
+#include <charconv>
+#include <random>
+
 #include "host/core/Strings.h"
 #include "support/HostTest.h"
 
@@ -63,6 +66,31 @@ TEST(Numbers, AreCutOffWithoutBinaryNoise) {
         std::string bytes = "x=";
         AppendDecimal(bytes, number, digits);
         EXPECT_EQ(bytes, "x=" + std::string(text));
+    }
+}
+
+TEST(Numbers, RoundTheirDecimalsAsTheStandardLibraryDoes) {
+    const auto standard = [](double number) {
+        std::array<char, 400> digits;
+        std::string text(digits.data(),
+                         std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, 9).ptr);
+        return text.find_first_of("123456789") == std::string::npos && text.starts_with('-') ? text.substr(1) : text;
+    };
+    std::vector<double> numbers = {
+        0.0009765625,  // Halfway between two last digits, in binary as in decimal: to the even one.
+        0.0029296875, -0.0009765625,     5e-10,        4.9999999999999994e-10, 1.5e-9, -1e-12,   -0.0,
+        2.5e-9,       8589934591.999999, 8589934592.0, -8589934592.0,          1e300,  4.9e-324, 123456.78901234567,
+    };
+    std::mt19937_64 random(7);
+    for (int count = 0; count < 20'000; ++count) {
+        const double scale = std::ldexp(1.0, static_cast<int>(random() % 80) - 40);
+        numbers.push_back(std::ldexp(static_cast<double>(random() >> 11), -53) * scale * (count % 2 ? 1 : -1));
+        numbers.push_back(static_cast<double>(random() % 100'000'000) / 1024);  // Ties in the last place.
+    }
+    for (const double number : numbers) {
+        std::string text;
+        AppendDecimal(text, number, 9);
+        ASSERT_EQ(text, standard(number)) << std::hexfloat << number;
     }
 }
 

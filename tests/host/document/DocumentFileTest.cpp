@@ -77,12 +77,13 @@ TEST_F(DocumentFiles, EveryCharacterOfATextComesBackAsItWas) {
     for (char16_t unit = 1; unit < 0x80; ++unit) units += unit;
     units += u"홍길동 \u2028 😀";
     const WideString text(units);
+    const std::string asciiKey = WideString(units.substr(0, 0x7F)).GetUTF8String();
     Frame& frame = builder_.Text({0, 0, 9, 9}, text);
-    frame.SetTag(text.GetUTF8String(), text);
+    for (const std::string& key : {text.GetUTF8String(), asciiKey}) frame.SetTag(key, text);
     Save(document_);
     const auto& opened = Open(file_).Ref(frame.GetUID()).Get<Frame>();
     EXPECT_EQ(opened.GetStory()->Text(), text);
-    EXPECT_EQ(opened.GetTag(text.GetUTF8String()), text);
+    for (const std::string& key : {text.GetUTF8String(), asciiKey}) EXPECT_EQ(opened.GetTag(key), text);
 }
 
 TEST_F(DocumentFiles, MixedChangesRollBackToTheSameBytes) {

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "host/core/Commands.h"
 #include "host/document/Graphic.h"
 #include "host/document/Link.h"
 #include "host/document/Walk.h"
+#include "host/document/pictures/PictureCache.h"
 #include "support/DocumentBuilder.h"
 #include "support/HostTest.h"
 #include "support/Pictures.h"
@@ -50,6 +53,23 @@ TEST_F(Links, AFileThatChangesIsAnotherPictureAndTheEarlierOneIsKept) {
     for (int32_t resolution = 100; Link * link : links) {
         link->UpdateState();
         EXPECT_EQ(link->Shown()->Info().pixelsPerInch, resolution++);
+    }
+}
+
+TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
+    const IDFile work = home_ / "Work";
+    builder_.Document().Pictures().KeepWithin(work);
+    WriteFile(home_ / "elsewhere/photo.jpg", photo_);
+    // The file itself, or a folder on the way to it, becomes a link to the same picture.
+    const std::pair<const char*, const char*> cases[] = {{"photo.jpg", "photo.jpg"}, {"shared/photo.jpg", "shared"}};
+    for (const auto& [path, swapped] : cases) {
+        const IDFile file = WriteFile(work.Child(path), photo_);
+        ASSERT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file), Succeeds()) << path;
+        std::filesystem::remove_all(work.Child(swapped).SystemPath());
+        const IDFile target = std::string_view(swapped) == path ? home_ / "elsewhere/photo.jpg" : home_ / "elsewhere";
+        std::filesystem::create_symlink(target.SystemPath(), work.Child(swapped).SystemPath());
+        EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file), FailsWith("behind a symbolic link"))
+            << path;
     }
 }
 

@@ -1,35 +1,51 @@
 #include "host/document/file/JsonWriter.h"
 
-#include <array>
+#include <algorithm>
+#include <bit>
 #include <charconv>
 
 #include "host/core/Limits.h"
-#include "host/core/StoredDataJson.h"
+#include "host/core/Strings.h"
 
 namespace host::file {
 namespace {
 
 constexpr size_t kIndent = 2;
+/// Enough for the lengths of many pages of frames, and little next to the document.
+constexpr int kNumberTextBits = 10;
 
 }  // namespace
+
+JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file), numberTexts_(size_t{1} << kNumberTextBits) {}
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     key_ = key;
     Word(key);
-    line_ += ": ";
-    afterKey_ = true;
-    return *this;
+    return EndKey();
 }
 
 JsonWriter& JsonWriter::AnyKey(const WideString& key) {
-    String(key);
+    Quote(key);
+    return EndKey();
+}
+
+JsonWriter& JsonWriter::AnyKey(const std::string& utf8Key) {
+    // Broken UTF-8 is mended on its way through a WideString; ASCII, which keys mostly are, has nothing to mend.
+    const bool isAscii =
+        std::ranges::all_of(utf8Key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!isAscii) return AnyKey(WideString(utf8Key));
+    Quote(std::string_view(utf8Key));
+    return EndKey();
+}
+
+JsonWriter& JsonWriter::EndKey() {
     line_ += ": ";
     afterKey_ = true;
     return *this;
 }
 
 void JsonWriter::String(const WideString& text) {
-    Literal(QuoteJson(text));
+    Quote(text);
 }
 
 void JsonWriter::Word(std::string_view word) {
@@ -38,9 +54,20 @@ void JsonWriter::Word(std::string_view word) {
 }
 
 void JsonWriter::Number(double number) {
-    std::array<char, 32> digits;
     // "-0" would come back as the integer 0.
-    Literal({digits.begin(), std::to_chars(digits.begin(), digits.end(), number == 0 ? 0.0 : number).ptr});
+    Literal(DigitsOf(number == 0 ? 0.0 : number));
+}
+
+std::string_view JsonWriter::DigitsOf(double number) {
+    const auto bits = std::bit_cast<uint64_t>(number);
+    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;  // Spreads neighbouring numbers over the table.
+    NumberText& text = numberTexts_[(bits * kGoldenRatio) >> (64 - kNumberTextBits)];
+    if (text.length == 0 || text.bits != bits) {
+        text.bits = bits;
+        text.length = static_cast<uint8_t>(std::to_chars(text.digits.begin(), text.digits.end(), number).ptr -
+                                           text.digits.begin());
+    }
+    return {text.digits.data(), text.length};
 }
 
 void JsonWriter::Literal(std::string_view json) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "host/core/FileStream.h"
 #include "host/core/IDs.h"
+#include "host/core/Strings.h"
 
 namespace host::file {
 
@@ -11,7 +14,7 @@ enum class Layout { kLines, kOneLine };
 /// Streams indented JSON into a file.
 class JsonWriter {
 public:
-    explicit JsonWriter(const IDFile& file) : file_(file), stream_(file) {}
+    explicit JsonWriter(const IDFile& file);
 
     /// `writeMembers` writes what stands between the brackets.
     void Object(Layout layout, const auto& writeMembers) { Enclose('{', '}', layout, writeMembers); }
@@ -21,6 +24,7 @@ public:
     JsonWriter& Key(std::string_view key);
     /// A key that comes from the document.
     JsonWriter& AnyKey(const WideString& key);
+    JsonWriter& AnyKey(const std::string& utf8Key);
 
     void String(const WideString& text);
     /// A string that needs no escapes.
@@ -50,14 +54,33 @@ private:
         writeMembers();
         End(closing);
     }
+    /// Writes a string's escaped text between quotation marks.
+    void Quote(const auto& text) {
+        Separate();
+        line_ += '"';
+        AppendJsonEscaped(line_, text);
+        line_ += '"';
+    }
+    JsonWriter& EndKey();
     void Begin(char bracket, Layout layout);
     void End(char bracket);
     /// Writes what separates a key, or a value without one, from what came before.
     void Separate();
     void NewLine();
 
+    /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
+    /// finding those digits costs far more than looking them up.
+    struct NumberText {
+        uint64_t bits = 0;
+        std::array<char, 31> digits{};
+        uint8_t length = 0;
+    };
+
+    std::string_view DigitsOf(double number);
+
     IDFile file_;
     FileStream stream_;
+    std::vector<NumberText> numberTexts_;
     std::string line_;
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;

@@ -21,12 +21,22 @@ bool PictureCache::MayRead(const IDFile& file) const {
     return folder_.empty() || FileUtils::IsReachedWithoutLinks(file, folder_);
 }
 
-Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
-    if (!MayRead(file)) {
+Result<std::optional<FileIdentity>> PictureCache::IdentityOf(const IDFile& file) const {
+    if (folder_.empty()) return FileUtils::GetIdentity(file);
+    const FileUtils::Reach reach = FileUtils::ReachWithoutLinks(file, folder_);
+    if (!reach.isReached) {
         return Error{file.SystemPath() + ": lies outside " + folder_.SystemPath() + " or behind a symbolic link"};
     }
+    // Reached through no link, the entry is the file itself: the look that checked the way also tells its identity.
+    if (!reach.entry || reach.entry->kind != EntryKind::kFile) return std::optional<FileIdentity>();
+    return std::optional(reach.entry->identity);
+}
+
+Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
+    const auto looked = IdentityOf(file);
+    if (!looked) return looked.GetError();
+    std::optional<FileIdentity> identity = *looked;
     KnownFile& known = files_[file];
-    auto identity = FileUtils::GetIdentity(file);
     if (auto picture = known.picture.lock(); picture && identity && identity == known.identity) return picture;
     if (identity && !HasSettled(*identity)) identity.reset();
 

@@ -33,6 +33,8 @@ private:
         UID link = kInvalidUID;
     };
 
+    /// Nothing for a file that is not there, or is no regular file.
+    Result<std::optional<FileIdentity>> IdentityOf(const IDFile& file) const;
     void DropUnusedPictures();
 
     IDFile folder_;
