@@ -1,5 +1,7 @@
 #include "host/text/Layout.h"
 
+#include <utility>
+
 #include "host/core/WorkCounts.h"
 #include "host/text/Characters.h"
 #include "host/text/composer/AreaFiller.h"
@@ -140,27 +142,18 @@ StoryLayout LayOut(Story& story, LayoutInputs& inputs) {
     return layout;
 }
 
-/// Counts the calls that are running.
-class ScopedCount {
+/// Gives a variable a value for as long as it lives, and then back the one that it had.
+template <class Value>
+class ScopedValue {
 public:
-    explicit ScopedCount(int32_t& count) : count_(count) { ++count_; }
-    ScopedCount(const ScopedCount&) = delete;
-    ScopedCount& operator=(const ScopedCount&) = delete;
-    ~ScopedCount() { --count_; }
+    ScopedValue(Value& variable, Value value) : variable_(variable), before_(std::exchange(variable, value)) {}
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+    ~ScopedValue() { variable_ = before_; }
 
 private:
-    int32_t& count_;
-};
-
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-    ~ScopedFlag() { flag_ = false; }
-
-private:
-    bool& flag_;
+    Value& variable_;
+    Value before_;
 };
 
 }  // namespace
@@ -184,8 +177,9 @@ const StoryLayout& Compose(Story& story) {
     const bool isChecked = cache.checkedAt == LastRevision() && *cache.composition;
     if (isChecked || cache.isBeingChecked) return LayoutOf(*cache.composition);
 
-    const ScopedFlag checking(cache.isBeingChecked);
-    const ScopedCount running(composing);
+    const ScopedValue checking(cache.isBeingChecked, true);
+    // Counts the calls that are running.
+    const ScopedValue running(composing, composing + 1);
     LayoutInputs inputs = GatherInputs(story);
     if (const auto& present = *cache.composition; !present || inputs != present->inputs) {
         StoryLayout layout = LayOut(story, inputs);
