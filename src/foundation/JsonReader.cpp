@@ -250,23 +250,6 @@ private:
     bool tooDeep_ = false;
 };
 
-/// Passes what stands before an array's next element, and stops on its first byte, if there is one.
-JsonEntry EnterArrayElement(const char* position) {
-    Cursor json{position};
-    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
-    json.Peek();
-    return {atElement, json.position};
-}
-
-/// The same for an object's next member, whose name it takes.
-JsonEntry EnterObjectMember(const char* position) {
-    Cursor json{position};
-    const auto name = json.Accept(',') || json.Accept('{') ? json.TakeQuoted('"') : std::nullopt;
-    const bool atMember = name && json.Accept(':');
-    json.Peek();
-    return {atMember, json.position, atMember ? *name : std::string_view()};
-}
-
 /// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it.
 class SyntaxChecker {
 public:
@@ -393,8 +376,25 @@ std::optional<size_t> FindJsonSyntaxError(std::string_view text) {
     return SyntaxChecker(text).Check();
 }
 
+/// Passes what stands before an array's next element, and stops on its first byte, if there is one.
+JsonEntry JsonEnterArrayElement(const char* position) {
+    Cursor json{position};
+    const bool atElement = json.Accept(',') || (json.Accept('[') && json.Peek() != Type::kArrayEnd);
+    json.Peek();
+    return {atElement, json.position};
+}
+
+/// The same for an object's next member, whose name it takes.
+JsonEntry JsonEnterObjectMember(const char* position) {
+    Cursor json{position};
+    const auto name = json.Accept(',') || json.Accept('{') ? json.TakeQuoted('"') : std::nullopt;
+    const bool atMember = name && json.Accept(':');
+    json.Peek();
+    return {atMember, json.position, atMember ? *name : std::string_view()};
+}
+
 const char* JsonReadArrayStep(const char* position, JsonElement& out) {
-    const JsonEntry element = EnterArrayElement(position);
+    const JsonEntry element = JsonEnterArrayElement(position);
     if (element.found) return JsonRead(element.position, "", out);
 
     const bool atEnd = *element.position == ']';
@@ -402,22 +402,14 @@ const char* JsonReadArrayStep(const char* position, JsonElement& out) {
     return element.position;
 }
 
-JsonEntry JsonEnterArrayElement(const char* position) {
-    return EnterArrayElement(position);
-}
-
 const char* JsonReadObjectStep(const char* position, JsonElement& key, JsonElement& value) {
-    const JsonEntry member = EnterObjectMember(position);
+    const JsonEntry member = JsonEnterObjectMember(position);
     if (member.found) {
         key = Found(Type::kString, member.key);
         return JsonRead(member.position, "", value);
     }
     key = value = {.pValue = member.position, .error = JsonError::kEndOfObject};
     return member.position;
-}
-
-JsonEntry JsonEnterObjectMember(const char* position) {
-    return EnterObjectMember(position);
 }
 
 }  // namespace corvane
