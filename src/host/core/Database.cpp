@@ -21,10 +21,10 @@ InterfacePtr<DatabaseObject>& IDataBase::Slot(UID uid) {
     return (*pages_[page])[number % kPageSize];
 }
 
-void IDataBase::Place(UID uid, InterfacePtr<DatabaseObject> object) {
+InterfacePtr<DatabaseObject> IDataBase::Place(UID uid, InterfacePtr<DatabaseObject> object) {
     InterfacePtr<DatabaseObject>& slot = Slot(uid);
     objectCount_ += (object ? 1 : 0) - (slot ? 1 : 0);
-    slot = std::move(object);
+    return std::exchange(slot, std::move(object));
 }
 
 void IDataBase::ReserveThrough(UID uid) {
@@ -54,8 +54,7 @@ void IDataBase::Add(InterfacePtr<DatabaseObject> object) {
 
 void IDataBase::Delete(UID uid) {
     Assert(Find(uid) != nullptr);
-    InterfacePtr<DatabaseObject> object = std::exchange(Slot(uid), {});
-    --objectCount_;
+    InterfacePtr<DatabaseObject> object = Place(uid, {});
     NoteChange();
     if (Journal& journal = Journal::Current(); journal.Needs(object->made_)) {
         journal.Record(*this, object->made_, [this, object] {

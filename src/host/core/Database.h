@@ -129,8 +129,8 @@ private:
 
     void Add(InterfacePtr<DatabaseObject> object);
     InterfacePtr<DatabaseObject>& Slot(UID uid);
-    /// Puts the object in its UID's slot, or takes it out.
-    void Place(UID uid, InterfacePtr<DatabaseObject> object);
+    /// Puts the object in its UID's slot, or takes it out; returns what the slot held.
+    InterfacePtr<DatabaseObject> Place(UID uid, InterfacePtr<DatabaseObject> object);
 
     std::vector<std::unique_ptr<Page>> pages_;
     int64_t objectCount_ = 0;
