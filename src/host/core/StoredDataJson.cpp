@@ -17,9 +17,7 @@ void AppendTransfer(std::string& json, const Transfer& transfer) {
         std::array<char, 24> digits;
         json.append(digits.data(), std::to_chars(digits.begin(), digits.end(), *number).ptr);
     } else {
-        json += '"';
-        AppendJsonEscaped(json, std::get<WideString>(transfer));
-        json += '"';
+        AppendJsonString(json, std::get<WideString>(transfer));
     }
 }
 

@@ -109,6 +109,13 @@ size_t UTF8CharacterLength(std::string_view utf8);
 /// Appends the text so that it can stand between JSON's quotation marks: only they, backslashes and C0 controls change.
 void AppendJsonEscaped(std::string& json, std::string_view utf8);
 void AppendJsonEscaped(std::string& json, const WideString& text);
+/// Appends the text as a JSON string: escaped, between quotation marks.
+template <class Text>
+void AppendJsonString(std::string& json, const Text& text) {
+    json += '"';
+    AppendJsonEscaped(json, text);
+    json += '"';
+}
 /// C0 controls and DEL, line ends and TAB among them: what would break a line or a name.
 constexpr bool IsControlByte(char byte) {
     return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F;

@@ -66,11 +66,7 @@ public:
         Open('[');
     }
 
-    void String(const WideString& value) {
-        text_ += '"';
-        AppendJsonEscaped(text_, value);
-        text_ += '"';
-    }
+    void String(const WideString& value) { AppendJsonString(text_, value); }
     /// For the names that the description itself chooses, which need no escaping.
     void String(const char* plain) { text_.append(1, '"').append(plain) += '"'; }
     void Member(std::string_view key, const WideString& value) {

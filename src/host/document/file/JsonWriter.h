@@ -57,9 +57,7 @@ private:
     /// Writes a string's escaped text between quotation marks.
     void Quote(const auto& text) {
         Separate();
-        line_ += '"';
-        AppendJsonEscaped(line_, text);
-        line_ += '"';
+        AppendJsonString(line_, text);
     }
     JsonWriter& EndKey();
     void Begin(char bracket, Layout layout);
