@@ -23,8 +23,9 @@ public:
     Boss& operator=(const Boss&) = delete;
 
     /// A persistent implementation that a query makes, and that is still as new at the end of the step, is given back
-    /// then if nothing but its database holds the boss: an object that is only read pays nothing for data that it
-    /// lacks. What an implementation returns is good for as long as an InterfacePtr holds its boss.
+    /// then if nothing but its database holds the boss and that is not the database's root: an object that is only
+    /// read pays nothing for data that it lacks. What an implementation returns is good while an InterfacePtr holds
+    /// its boss.
     IPMUnknown* QueryInterface(PMIID iid) const final;
     void AddRef() const final { ++references_; }
     void Release() const final;
