@@ -30,6 +30,7 @@ Session::Session(Environment environment, std::span<IPlugIn* const> plugIns) {
     CmdUtils::SetAfterStepHandler([this] {
         SaveChangedWorkspace();
         GiveBackLayouts();
+        GiveBackUnchangedImplementations();
     });
     for (const auto& service : model_.Services<IStartupShutdownService>()) service->Startup();
 }

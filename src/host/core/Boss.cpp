@@ -2,15 +2,35 @@
 
 #include <algorithm>
 
+#include "host/core/Database.h"
 #include "host/core/ObjectModel.h"
 #include "host/core/StoredDataJson.h"
 
 namespace host {
+namespace {
+
+struct MadeByQuery {
+    const IDataBase* database;
+    UID uid;
+    const ImplementationFactory* factory;
+};
+
+/// Since the end of the last step. Objects live on one thread.
+std::vector<MadeByQuery>& ImplementationsMadeByQueries() {
+    static std::vector<MadeByQuery> made;
+    return made;
+}
+
+}  // namespace
 
 IPMUnknown* Boss::QueryInterface(PMIID iid) const {
     if (iid == IID_IBOSS) return const_cast<Boss*>(this);
     const ImplementationFactory* factory = ObjectModel::Current().FindFactory(class_, iid);
-    return factory ? &Instantiate(*factory) : nullptr;
+    if (!factory) return nullptr;
+    const size_t count = members_.size();
+    IPMUnknown& implementation = Instantiate(*factory);
+    if (members_.size() > count) NoteMadeByQuery(*factory);
+    return &implementation;
 }
 
 void Boss::Release() const {
@@ -24,6 +44,34 @@ IPMUnknown& Boss::Instantiate(const ImplementationFactory& factory) const {
     // Making an interface that was always there in principle does not change the boss.
     std::unique_ptr<IPMUnknown> implementation = factory.create(const_cast<Boss&>(*this));
     return *members_.emplace_back(Member{&factory, std::move(implementation)}).implementation;
+}
+
+void Boss::NoteMadeByQuery(const ImplementationFactory& factory) const {
+    if (!factory.readWrite) return;
+    // A database's root, the document or the workspace, is one of a kind, and its data is read by reference.
+    const DatabaseObject* object = const_cast<Boss*>(this)->AsDatabaseObject();
+    if (object && object->GetUID() != IDataBase::kRootUID) {
+        ImplementationsMadeByQueries().push_back({&object->GetDataBase(), object->GetUID(), &factory});
+    }
+}
+
+void Boss::GiveBackIfUnchanged(const ImplementationFactory& factory) {
+    // Whoever holds the boss may hold what the implementation returned.
+    if (references_ > 1) return;
+    const auto found = std::ranges::find(members_, &factory, &Member::factory);
+    if (found == members_.end() || ChangedStream(*found)) return;
+    members_.erase(found);
+    if (members_.empty()) members_.shrink_to_fit();
+}
+
+void GiveBackUnchangedImplementations() {
+    for (const MadeByQuery& made : std::exchange(ImplementationsMadeByQueries(), {})) {
+        if (DatabaseObject* object = made.database->Find(made.uid)) object->GiveBackIfUnchanged(*made.factory);
+    }
+}
+
+void ForgetImplementationsMadeByQueries(const IDataBase& database) {
+    std::erase_if(ImplementationsMadeByQueries(), [&](const MadeByQuery& made) { return made.database == &database; });
 }
 
 std::optional<Transfers> Boss::ChangedStream(const Member& member) {

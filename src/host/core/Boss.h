@@ -12,6 +12,7 @@
 namespace host {
 
 class DatabaseObject;
+class IDataBase;
 struct ImplementationFactory;
 
 /// An object that carries the interfaces which the boss tables list for its class. Each is made when first asked for.
@@ -21,6 +22,10 @@ public:
     Boss(const Boss&) = delete;
     Boss& operator=(const Boss&) = delete;
 
+    /// A persistent implementation that a query makes, and that is still as new at the end of the step, is given back
+    /// then if nothing but its database holds the boss and that is not the database's root: an object that is only
+    /// read pays nothing for data that it lacks. What an implementation returns is good while an InterfacePtr holds
+    /// its boss.
     IPMUnknown* QueryInterface(PMIID iid) const final;
     void AddRef() const final { ++references_; }
     void Release() const final;
@@ -37,12 +42,17 @@ public:
     void CopyStoredDataFrom(const Boss& original);
 
 private:
+    friend void GiveBackUnchangedImplementations();
+
     struct Member {
         const ImplementationFactory* factory;
         std::unique_ptr<IPMUnknown> implementation;
     };
 
     IPMUnknown& Instantiate(const ImplementationFactory& factory) const;
+    /// Notes an implementation that a query made, for GiveBackUnchangedImplementations.
+    void NoteMadeByQuery(const ImplementationFactory& factory) const;
+    void GiveBackIfUnchanged(const ImplementationFactory& factory);
     /// The stream of a persistent implementation that differs from a new one.
     static std::optional<Transfers> ChangedStream(const Member& member);
 
@@ -52,6 +62,12 @@ private:
     /// The data of plug-ins that are not loaded, which few objects have.
     std::unique_ptr<std::vector<StoredData>> foreignData_;
 };
+
+/// Gives back the persistent implementations that queries made since the last call where they are still as new and
+/// nothing but their database holds their boss. Called at the end of each step.
+void GiveBackUnchangedImplementations();
+/// Forgets what queries made on a database's objects: it closes.
+void ForgetImplementationsMadeByQueries(const IDataBase& database);
 
 /// A boss lives until its last InterfacePtr goes.
 template <std::derived_from<Boss> Kind, class... Arguments>

@@ -11,6 +11,7 @@ constinit uint64_t lastRevision = 0;
 
 IDataBase::~IDataBase() {
     Journal::Current().Forget(*this);
+    ForgetImplementationsMadeByQueries(*this);
 }
 
 InterfacePtr<DatabaseObject>& IDataBase::Slot(UID uid) {
