@@ -124,6 +124,7 @@ private:
     void AddAnchor(int32_t position, const DatabaseObject& object);
     /// Leaves the objects that were anchored in the range to the caller.
     std::vector<Anchor> RemoveText(int32_t start, int32_t end);
+    std::vector<Anchor> RemoveAllText();
     void RemoveAnchorOf(UID object);
     void RemoveFrame(const Frame& frame);
     void DeleteWithContents();
