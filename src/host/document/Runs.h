@@ -5,20 +5,25 @@
 #include <functional>
 #include <vector>
 
+#include "host/core/Immutable.h"
+
 namespace host {
 
 /// The styles of a text, as runs that cover it without gaps. Neighbours differ. An empty text keeps one empty run,
-/// whose style the next insertion takes.
+/// whose style the next insertion takes. Runs share their styles, with each other and with copies of them, so a copy
+/// costs a pointer for each run.
 template <class Style>
 class Runs {
 public:
     struct Run {
         /// It starts where the one before it ends.
         int32_t end;
-        Style style;
+        Immutable<Style> style;
 
         bool operator==(const Run&) const = default;
     };
+
+    Runs() = default;
 
     const std::vector<Run>& List() const { return runs_; }
 
@@ -27,7 +32,7 @@ public:
         const auto holder = std::ranges::upper_bound(runs_, position, {}, &Run::end);
         return std::min(static_cast<size_t>(holder - runs_.begin()), runs_.size() - 1);
     }
-    const Style& At(int32_t position) const { return runs_[IndexAt(position)].style; }
+    const Style& At(int32_t position) const { return *runs_[IndexAt(position)].style; }
 
     /// Lengthens the run that holds the character.
     void Grow(int32_t position, int32_t length) {
@@ -36,8 +41,8 @@ public:
 
     void Append(int32_t length, const Style& style) {
         const int32_t end = runs_.back().end;
-        if (end == 0) runs_.back().style = style;
-        if (length > 0 && runs_.back().style != style) runs_.push_back({end, style});
+        if (end == 0 && runs_.back().style != style) runs_.back().style = Immutable(style);
+        if (length > 0 && runs_.back().style != style) runs_.push_back({end, Immutable(style)});
         runs_.back().end += length;
     }
 
@@ -46,13 +51,16 @@ public:
         Tidy();
     }
 
+    /// What Remove leaves of the whole text, made without copying the rest.
+    Runs Emptied() const { return Runs(runs_.front().style); }
+
     /// In an empty text it changes the style that is kept.
     void Change(int32_t start, int32_t end, const std::function<void(Style&)>& change) {
-        if (runs_.back().end == 0) return change(runs_.back().style);
+        if (runs_.back().end == 0) return runs_.back().style.Update(change);
         SplitAt(start);
         SplitAt(end);
         for (Run& run : runs_) {
-            if (run.end > start && run.end <= end) change(run.style);
+            if (run.end > start && run.end <= end) run.style.Update(change);
         }
         Tidy();
     }
@@ -60,6 +68,8 @@ public:
     bool operator==(const Runs&) const = default;
 
 private:
+    explicit Runs(Immutable<Style> style) : runs_{Run{0, std::move(style)}} {}
+
     void SplitAt(int32_t position) {
         const size_t index = IndexAt(position);
         const int32_t runStart = index == 0 ? 0 : runs_[index - 1].end;
@@ -80,7 +90,7 @@ private:
         runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(last) + 1, runs_.end());
     }
 
-    std::vector<Run> runs_{Run{0, Style{}}};
+    std::vector<Run> runs_{Run{0, {}}};
 };
 
 }  // namespace host

@@ -59,6 +59,8 @@ void Story::Delete(int32_t start, int32_t end) {
 }
 
 std::vector<Anchor> Story::RemoveText(int32_t start, int32_t end) {
+    if (start == 0 && end == Length()) return RemoveAllText();
+
     Content& content = EditContent();
     content.text.Remove(start, end - start);
     content.characterRuns.Remove(start, end);
@@ -69,6 +71,15 @@ std::vector<Anchor> Story::RemoveText(int32_t start, int32_t end) {
     std::vector<Anchor> removed(first, last);
     content.anchors.erase(first, last);
     ShiftAnchors(content.anchors, end, start - end);
+    subject_.Notify(Change::kTextDeleted);
+    return removed;
+}
+
+std::vector<Anchor> Story::RemoveAllText() {
+    std::vector<Anchor> removed = Anchors();
+    // A page copy shares its original's text until it changes, so what is to be deleted is not copied first.
+    content_.ShareWith(
+        *this, Shared(Content{.characterRuns = CharacterRuns().Emptied(), .paragraphRuns = ParagraphRuns().Emptied()}));
     subject_.Notify(Change::kTextDeleted);
     return removed;
 }

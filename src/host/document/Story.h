@@ -18,8 +18,8 @@ struct Composition;
 /// a composition, and either takes what the place holds for as long as its inputs are those it was composed from.
 struct LayoutCache {
     std::shared_ptr<std::shared_ptr<const Composition>> composition;
-    /// The LastRevision() at which the inputs were last seen to hold.
-    std::optional<uint64_t> checkedAt;
+    /// The LastRevision() at which the inputs were last seen to hold; 0 before the first look, as revisions start at 1.
+    uint64_t checkedAt = 0;
     bool isBeingChecked = false;
 };
 
@@ -111,11 +111,12 @@ private:
         std::vector<Anchor> anchors;
         uint64_t revision = NextRevision();
     };
+    /// Narrow, since a large job has many stories.
     struct Home {
         UIDList frames;
-        bool onPath = false;
         UID table = kInvalidUID;
-        size_t cellIndex = 0;
+        uint32_t cellIndex : 31 = 0;
+        bool onPath : 1 = false;
     };
 
     /// Each change makes a new revision.
@@ -124,6 +125,7 @@ private:
     void AddAnchor(int32_t position, const DatabaseObject& object);
     /// Leaves the objects that were anchored in the range to the caller.
     std::vector<Anchor> RemoveText(int32_t start, int32_t end);
+    std::vector<Anchor> RemoveAllText();
     void RemoveAnchorOf(UID object);
     void RemoveFrame(const Frame& frame);
     void DeleteWithContents();

@@ -10,7 +10,7 @@ Table::Table(const UIDRef& self, TableFormat format, UIDList cells)
     for (size_t index = 0; index < cells_.size(); ++index) {
         auto& story = cells_[index].Get<Story>();
         Assert(story.Frames().empty() && story.home_->table == kInvalidUID);
-        story.home_.Edit(story) = {.table = GetUID(), .cellIndex = index};
+        story.home_.Edit(story) = {.table = GetUID(), .cellIndex = static_cast<uint32_t>(index)};
     }
 }
 

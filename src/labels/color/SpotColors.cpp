@@ -81,7 +81,7 @@ SpotColorList CollectDocumentSpotColors(const IDocument& document) {
     const auto noteText = [&](const Story& story) {
         int32_t start = 0;
         for (const auto& [end, style] : story.CharacterRuns().List())
-            note(style.color, end - std::exchange(start, end));
+            note(style->color, end - std::exchange(start, end));
     };
     ForEachColorUser(document, EmptyTextFrames::kSkip, noteShape, noteText);
     return names;

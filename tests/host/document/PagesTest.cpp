@@ -125,6 +125,7 @@ TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEdite
         [](Frame& frame) { frame.AddAdornment(ClassID{0x901}); },
         [](Frame& frame) { frame.SetTag("side", "inside"); },
         [](Frame& frame) { frame.GetStory()->Insert(0, u"새 "); },
+        [](Frame& frame) { frame.GetStory()->Delete(0, frame.GetStory()->Length()); },
         [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
     };
     for (size_t index = 0; index < edits.size() * spreads.size(); ++index) {

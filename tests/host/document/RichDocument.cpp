@@ -97,10 +97,10 @@ private:
     }
     void PutOwn(const Story& story) {
         for (const auto& [end, style] : story.CharacterRuns().List()) {
-            const auto& [family, face, size, leading, kerning, wide, tall, color, attributes] = style;
+            const auto& [family, face, size, leading, kerning, wide, tall, color, attributes] = *style;
             Add(end, family, face, size, leading, kerning, wide, tall, color, attributes);
         }
-        for (const auto& [end, style] : story.ParagraphRuns().List()) Add(end, style.alignment);
+        for (const auto& [end, style] : story.ParagraphRuns().List()) Add(end, style->alignment);
         for (const UIDRef& frame : story.Frames()) Add(frame.Get<Frame>().Bounds());
         Add(story.Text(), story.Anchors());
     }

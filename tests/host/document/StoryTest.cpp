@@ -42,8 +42,8 @@ TEST_F(Stories, RunsAgreeWithAStyleKeptForEachCharacter) {
 
         std::vector<PMReal> found;
         for (const auto& run : story_.CharacterRuns().List()) {
-            ASSERT_TRUE(found.empty() || (run.end > Count(found) && run.style.pointSize != found.back())) << step;
-            found.resize(static_cast<size_t>(run.end), run.style.pointSize);
+            ASSERT_TRUE(found.empty() || (run.end > Count(found) && run.style->pointSize != found.back())) << step;
+            found.resize(static_cast<size_t>(run.end), run.style->pointSize);
         }
         ASSERT_EQ(found, sizes) << step;
     }

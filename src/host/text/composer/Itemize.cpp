@@ -39,7 +39,7 @@ int32_t TextEnd(const WideString& text, int32_t start, int32_t limit) {
 
 Span SpanAt(const Story& story, std::span<const AnchoredBox> boxes, int32_t start) {
     const auto& run = story.CharacterRuns().List()[story.CharacterRuns().IndexAt(start)];
-    const CharacterStyle& style = run.style;
+    const CharacterStyle& style = *run.style;
     if (const AnchoredBox* box = BoxAt(boxes, start)) {
         return {Span::Kind::kObject, start, start + 1, &style, nullptr, box, box->metrics};
     }
