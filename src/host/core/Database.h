@@ -4,6 +4,7 @@
 #include <compare>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/core/Boss.h"
@@ -211,40 +212,89 @@ private:
 
 /// A piece like Journalled that a new object can share with the one that it copies. Whichever object changes it
 /// first takes a copy of its own, so the others keep theirs, and so does the journal for a rollback.
+///
+/// The value lives in a block of its own, and so does the stamp of when the block was made: every object that holds
+/// a block obtained it by making it, by being made itself or by a change that went on record, so a block made in the
+/// open sequence belongs to holders that need no further record. The object keeps one pointer.
 template <class Value>
 class Shared {
 public:
     Shared() = default;
-    explicit Shared(Value value) : value_(std::make_shared<Value>(std::move(value))) {}
+    explicit Shared(Value value) : block_(Share::Make(std::move(value))) {}
     /// For a new object.
-    Shared(const Shared& original) : value_(*original.value_) {}
+    Shared(const Shared& original) = default;
     Shared& operator=(const Shared&) = delete;
     ~Shared() = default;
 
-    const Value& operator*() const { return *value_ ? **value_ : Default(); }
+    const Value& operator*() const { return block_ ? block_->value : Default(); }
     const Value* operator->() const { return &**this; }
 
     Value& Edit(DatabaseObject& owner) {
-        // While the journal holds the value for a rollback, it is shared too.
-        std::shared_ptr<Value>& value = value_.Edit(owner);
-        if (!value) {
-            value = std::make_shared<Value>();
-        } else if (value.use_count() > 1) {
-            value = std::make_shared<Value>(*value);
+        PutOnRecord(owner);
+        if (!block_) {
+            block_ = Share::Make(Value());
+        } else if (block_.IsShared()) {
+            // While the journal holds the value for a rollback, it is shared too.
+            block_ = Share::Make(Value(block_->value));
         }
-        return *value;
+        return block_->value;
     }
 
     /// Takes on the other object's value.
-    void ShareWith(DatabaseObject& owner, const Shared& other) { value_.Edit(owner) = *other.value_; }
+    void ShareWith(DatabaseObject& owner, const Shared& other) {
+        PutOnRecord(owner);
+        block_ = other.block_;
+    }
 
 private:
+    struct Block {
+        Value value;
+        Journal::Stamp made = Journal::Current().Now();
+        int64_t holders = 1;
+    };
+
+    /// One holder's claim on a block; the last one frees it. The count needs no atomics: a document's objects are
+    /// used on one thread.
+    class Share {
+    public:
+        Share() = default;
+        static Share Make(Value value) { return Share(std::make_unique<Block>(Block{.value = std::move(value)})); }
+        Share(const Share& other) noexcept : block_(other.block_) {
+            if (block_) ++block_->holders;
+        }
+        Share& operator=(Share other) noexcept {
+            std::swap(block_, other.block_);
+            return *this;
+        }
+        Share(Share&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+        ~Share() {
+            if (block_ && --block_->holders == 0) {
+                const std::unique_ptr<Block> last(block_);
+            }
+        }
+
+        explicit operator bool() const { return block_ != nullptr; }
+        Block* operator->() const { return block_; }
+        bool IsShared() const { return block_->holders > 1; }
+
+    private:
+        explicit Share(std::unique_ptr<Block> block) : block_(block.release()) {}
+
+        Block* block_ = nullptr;
+    };
+
+    void PutOnRecord(DatabaseObject& owner) {
+        Journal::Stamp made = block_ ? block_->made : 0;
+        owner.PreDirty(block_, made);
+        NextRevision();
+    }
+
     static const Value& Default() {
         static const Value kDefault{};
         return kDefault;
     }
 
-    Journalled<std::shared_ptr<Value>> value_;
+    Share block_;
 };
 
 /// A plug-in's interface on the object; empty when there is no such object or its boss lacks the interface.

@@ -5,20 +5,22 @@
 namespace host {
 
 bool ISubject::IsAttached(const IObserver& observer) const {
-    return std::ranges::find(observers_, &observer) != observers_.end();
+    return observers_ && std::ranges::find(*observers_, &observer) != observers_->end();
 }
 
 void ISubject::AttachObserver(IObserver& observer) {
-    observers_.push_back(&observer);
+    if (!observers_) observers_ = std::make_unique<std::vector<IObserver*>>();
+    observers_->push_back(&observer);
 }
 
 void ISubject::DetachObserver(const IObserver& observer) {
-    std::erase(observers_, &observer);
+    if (observers_) std::erase(*observers_, &observer);
 }
 
 void ISubject::Notify(Change change) {
+    if (!observers_) return;
     // A copy, because an observer may detach itself or another.
-    for (IObserver* observer : std::vector(observers_)) {
+    for (IObserver* observer : std::vector(*observers_)) {
         if (IsAttached(*observer)) observer->Update(change, *this);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/core/Interfaces.h"
@@ -29,7 +30,8 @@ public:
     void Notify(Change change);
 
 private:
-    std::vector<IObserver*> observers_;
+    /// Most subjects never have an observer, and then hold no list.
+    std::unique_ptr<std::vector<IObserver*>> observers_;
 };
 
 }  // namespace host

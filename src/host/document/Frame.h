@@ -60,6 +60,7 @@ public:
 
     FrameShape Shape() const { return look_->shape; }
     PMRect Bounds() const override { return look_->bounds; }
+    const PMMatrix& Transform() const override { return look_->transform; }
     void SetBounds(const PMRect& bounds) { look_.Edit(*this).bounds = bounds; }
     Path Outline() const;
 
@@ -93,6 +94,8 @@ private:
         /// Never changes.
         FrameShape shape = FrameShape::kRectangle;
         PMRect bounds;
+        /// A copy on a spread's first page is where its original is.
+        PMMatrix transform;
         FrameStyle style;
         TextFrameOptions textOptions;
     };
@@ -104,6 +107,7 @@ private:
     };
 
     void DeleteContents() override;
+    PMMatrix& EditTransform() override { return look_.Edit(*this).transform; }
 
     Shared<Look> look_;
     Journalled<Contents> contents_;

@@ -21,7 +21,7 @@ struct QRCode {
 
 /// What a graphic frame holds: the picture of a Link, or a QR code with its quiet zone. It fills its bounds, and the
 /// frame clips it.
-class Graphic final : public PageItem {
+class Graphic final : public ItemWithOwnTransform {
 public:
     static constexpr ClassID kBossClass = kGraphicBoss;
 
@@ -30,7 +30,7 @@ public:
 
     /// `bounds` must have an area.
     Graphic(const UIDRef& self, Source source, const PMRect& bounds)
-        : PageItem(kBossClass, self), source_(std::move(source)), bounds_(bounds) {}
+        : ItemWithOwnTransform(kBossClass, self), source_(std::move(source)), bounds_(bounds) {}
 
     const Source& GetSource() const { return source_; }
     /// Null for a QR code, and for a picture, in turn.

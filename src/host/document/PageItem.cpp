@@ -26,7 +26,7 @@ bool PageItem::IsInline() const {
 
 void PageItem::SetTransform(const PMMatrix& transform) {
     Assert(transform.IsInvertible());
-    place_.Edit(*this).transform = transform;
+    if (transform != Transform()) EditTransform() = transform;
 }
 
 bool PageItem::HasAdornment(ClassID adornment) const {
@@ -48,7 +48,7 @@ void PageItem::CopyAttachmentsFrom(const PageItem& original) {
 
 void PageItem::AttachTo(const DatabaseObject& parent, UID layer) {
     Assert(place_->parent == kInvalidUID && &parent.GetDataBase() == &GetDataBase());
-    place_.Edit(*this) = {parent.GetUID(), layer, Transform()};
+    place_.Edit(*this) = {parent.GetUID(), layer};
 }
 
 void PageItem::Detach() {
@@ -57,7 +57,7 @@ void PageItem::Detach() {
     if (auto* group = parent.Find<Group>()) std::erase(group->children_.Edit(*group), GetUIDRef());
     if (auto* frame = parent.Find<Frame>()) frame->contents_.Edit(*frame).graphic = kInvalidUID;
     if (auto* story = parent.Find<Story>()) story->RemoveAnchorOf(GetUID());
-    place_.Edit(*this) = {.transform = Transform()};
+    place_.Edit(*this) = {};
 }
 
 void PageItem::Delete() {

@@ -25,8 +25,8 @@ public:
     /// In its own coordinates, without the stroke.
     virtual PMRect Bounds() const = 0;
     PMRect BoundsInParent() const { return Transform().ApplyToBox(Bounds()); }
-    const PMMatrix& Transform() const { return place_->transform; }
-    /// The map must be invertible.
+    virtual const PMMatrix& Transform() const = 0;
+    /// The map must be invertible. Setting the same one again changes nothing, so a copy keeps sharing it.
     void SetTransform(const PMMatrix& transform);
 
     /// Locks stop people, not commands.
@@ -52,6 +52,7 @@ protected:
     using TaggedObject::TaggedObject;
 
     virtual void DeleteContents() = 0;
+    virtual PMMatrix& EditTransform() = 0;
 
 private:
     friend class Frame;
@@ -62,7 +63,6 @@ private:
     struct Place {
         UID parent = kInvalidUID;
         UID layer = kInvalidUID;
-        PMMatrix transform;
     };
     struct Extras {
         bool locked = false;
@@ -77,11 +77,26 @@ private:
     Shared<Extras> extras_;
 };
 
-class Group final : public PageItem {
+/// An item of a kind that is seldom copied, which keeps its transform in the object. A frame keeps its own with what
+/// its copies share.
+class ItemWithOwnTransform : public PageItem {
+public:
+    const PMMatrix& Transform() const final { return *transform_; }
+
+protected:
+    using PageItem::PageItem;
+
+private:
+    PMMatrix& EditTransform() final { return transform_.Edit(*this); }
+
+    Journalled<PMMatrix> transform_;
+};
+
+class Group final : public ItemWithOwnTransform {
 public:
     static constexpr ClassID kBossClass = kGroupBoss;
 
-    explicit Group(const UIDRef& self) : PageItem(kBossClass, self) {}
+    explicit Group(const UIDRef& self) : ItemWithOwnTransform(kBossClass, self) {}
 
     /// Whether they are distinct top-level items of one spread, and at least one.
     static bool CanBeMadeOf(const UIDList& items);

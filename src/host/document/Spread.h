@@ -70,7 +70,8 @@ private:
 
     Journalled<UIDList> pages_;
     Journalled<UIDList> items_;
-    Journalled<MasterName> name_;
+    /// Few spreads have one.
+    Shared<MasterName> name_;
 };
 
 }  // namespace host

@@ -12,14 +12,16 @@ using support::Note;
 
 constexpr ClassID kBoxBoss{0x900};
 
-/// A host object with a value of its own and a plug-in's note.
+/// A host object with a value of its own, one that it may share with the box that it copies, and a plug-in's note.
 class Box final : public DatabaseObject {
 public:
     explicit Box(const UIDRef& self) : DatabaseObject(kBoxBoss, self) {}
+    Box(const UIDRef& self, const Box& original) : DatabaseObject(kBoxBoss, self), shared(original.shared) {}
 
     void Set(int32_t number) { value.Edit(*this) = number; }
 
     Journalled<int32_t> value;
+    Shared<int32_t> shared;
 };
 
 support::SamplePlugIn boxPlugIn([](ObjectModel& model) { support::AddImplementation<Note>(model, kBoxBoss); });
@@ -55,32 +57,51 @@ public:
     }
 
 private:
-    using Model = std::map<UID, std::pair<int32_t, WideString>>;
+    struct State {
+        int32_t value = 0;
+        int32_t shared = 0;
+        WideString note;
+
+        bool operator==(const State&) const = default;
+    };
+    using Model = std::map<UID, State>;
 
     int32_t Pick(size_t count) { return static_cast<int32_t>(random_() % count); }
+    Model::value_type& PickBox() { return *std::next(model_.begin(), Pick(model_.size())); }
 
     void Edit() {
-        const int32_t choice = Pick(6);
+        const int32_t choice = Pick(9);
         if (choice == 0 || model_.empty()) {
             model_[made_.emplace_back(database_.New<Box>().GetUID())] = {};
             return;
         }
-        auto& [uid, state] = *std::next(model_.begin(), Pick(model_.size()));
+        auto& [uid, state] = PickBox();
         const UIDRef box(&database_, uid);
         if (choice == 1) {
             database_.Delete(uid);
             model_.erase(box.GetUID());
-        } else if (choice <= 3) {
-            box.Get<Box>().Set(state.first = Pick(1000));
+        } else if (choice == 2) {
+            box.Get<Box>().Set(state.value = Pick(1000));
+        } else if (choice <= 4) {
+            box.Get<Box>().shared.Edit(box.Get<Box>()) = state.shared = Pick(1000);
+        } else if (choice == 5) {
+            Query<Note>(box)->Set(state.note = Decimal(Pick(1000)));
+        } else if (choice <= 7) {
+            const UID copy = made_.emplace_back(database_.New<Box>(box.Get<Box>()).GetUID());
+            model_[copy] = {.shared = state.shared};
         } else {
-            Query<Note>(box)->Set(state.second = Decimal(Pick(1000)));
+            auto& [otherUID, other] = PickBox();
+            box.Get<Box>().shared.ShareWith(box.Get<Box>(), UIDRef(&database_, otherUID).Get<Box>().shared);
+            state.shared = other.shared;
         }
     }
 
     Model Actual() const {
         Model actual;
         for (const UID uid : made_) {
-            if (Box* box = UIDRef(&database_, uid).Find<Box>()) actual[uid] = {*box->value, Query<Note>(box)->Text()};
+            if (Box* box = UIDRef(&database_, uid).Find<Box>()) {
+                actual[uid] = {*box->value, *box->shared, Query<Note>(box)->Text()};
+            }
         }
         return actual;
     }

@@ -121,6 +121,7 @@ TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEdite
             frame.SetBounds({1, 2, 3, 4});
         },
         [](Frame& frame) { frame.EditTextOptions().autoSize = AutoSize::kWidth; },
+        [](Frame& frame) { frame.SetTransform(frame.Transform().Then(PMMatrix::Translation(3, 4))); },
         [](Frame& frame) { frame.SetLocked(!frame.IsLocked()); },
         [](Frame& frame) { frame.AddAdornment(ClassID{0x901}); },
         [](Frame& frame) { frame.SetTag("side", "inside"); },
