@@ -84,8 +84,8 @@ private:
     mutable bool isRead_ = false;
 };
 
-/// How many bytes of job text this thread has held at once, at most, while it read records to fill them, since the
-/// last call: while a job fills its copies, it holds one record's text, however many records the job has.
+/// How many bytes of job text this thread has held at once, at most, while it read records again from their files,
+/// since the last call: while a job fills its copies, it holds one record's text, however many records the job has.
 int64_t MostJobTextHeldWhileFilling();
 
 /// How many records of jobs this thread has held at once, at most, since the last call: what reading costs a job's
