@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "host/core/Limits.h"
+
 namespace host {
 namespace {
 
@@ -18,19 +20,40 @@ IDFile PartialFileFor(const IDFile& target) {
     return target.Parent().Child("." + std::to_string(std::hash<std::string>()(target.SystemPath())) + ".partial");
 }
 
-}  // namespace
-
-FileDescriptor::FileDescriptor(const IDFile& file, int flags)
-    : descriptor_(open(file.SystemPath().c_str(), flags | O_CLOEXEC, 0666)) {}
-
-bool FileDescriptor::Read(std::string& bytes) {
+/// Fills `bytes` by calls of `readSome(destination, count, filled)`, which answer as read(2) does, and shortens it if
+/// the file ends first.
+template <class Reader>
+bool Fill(std::string& bytes, Reader readSome) {
     for (size_t filled = 0; filled < bytes.size();) {
-        const ssize_t count = read(descriptor_, bytes.data() + filled, bytes.size() - filled);
+        const ssize_t count = readSome(bytes.data() + filled, bytes.size() - filled, filled);
         if (count < 0 && errno != EINTR) return false;
         if (count == 0) bytes.resize(filled);
         if (count > 0) filled += static_cast<size_t>(count);
     }
     return true;
+}
+
+}  // namespace
+
+FileDescriptor::FileDescriptor(const IDFile& file, int flags)
+    : descriptor_(open(file.SystemPath().c_str(), flags | O_CLOEXEC, 0666)) {}
+
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+bool FileDescriptor::Read(std::string& bytes) {
+    return Fill(bytes, [&](char* destination, size_t count, size_t) { return read(descriptor_, destination, count); });
+}
+
+bool FileDescriptor::ReadAt(uint64_t offset, std::string& bytes) const {
+    return Fill(bytes, [&](char* destination, size_t count, size_t filled) {
+        return pread(descriptor_, destination, count, static_cast<off_t>(offset + filled));
+    });
 }
 
 bool FileDescriptor::Write(std::string_view bytes) {
@@ -44,6 +67,23 @@ bool FileDescriptor::Write(std::string_view bytes) {
 
 bool FileDescriptor::Close() {
     return !IsOpen() || close(std::exchange(descriptor_, -1)) == 0;
+}
+
+Result<FileReader> FileReader::Open(const IDFile& file) {
+    const auto identity = FileUtils::GetIdentity(file);
+    if (!identity) return Error{file.SystemPath() + ": no such file"};
+    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
+
+    FileDescriptor descriptor(file, O_RDONLY);
+    if (!descriptor.IsOpen()) return SystemError(file, "cannot be read");
+    return FileReader(file, std::move(descriptor), identity->size);
+}
+
+Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
+    Assert(offset <= size_ && length <= size_ - offset);
+    std::string bytes(length, '\0');
+    if (!descriptor_.ReadAt(offset, bytes)) return SystemError(file_, "cannot be read");
+    return bytes;
 }
 
 FileStream::FileStream(IDFile target)

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "host/core/Files.h"
 
@@ -12,18 +13,42 @@ class FileDescriptor {
 public:
     /// `flags` are those of open(2).
     FileDescriptor(const IDFile& file, int flags);
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     ~FileDescriptor() { Close(); }
 
     bool IsOpen() const { return descriptor_ >= 0; }
     /// Fills `bytes`, and shortens it if the file ends first.
     bool Read(std::string& bytes);
+    /// The same from `offset` on, wherever the file's position is.
+    bool ReadAt(uint64_t offset, std::string& bytes) const;
     bool Write(std::string_view bytes);
     bool Close();
 
 private:
     int descriptor_;
+};
+
+/// A regular file held open, so that parts of it can be read when they are needed. It is the file that was opened: one
+/// that takes its name meanwhile is not read, but one that is changed or cut where it lies shows so in what is read.
+class FileReader {
+public:
+    /// Refuses what ReadFile refuses: a name that stands for no regular file, and a file too large to be read whole.
+    static Result<FileReader> Open(const IDFile& file);
+
+    const IDFile& File() const { return file_; }
+    /// As it was when it was opened. Only that much is ever read.
+    uint64_t Size() const { return size_; }
+    /// The `length` bytes from `offset` on, which must lie within Size(); fewer where the file now ends before them.
+    Result<std::string> Read(uint64_t offset, size_t length) const;
+
+private:
+    FileReader(IDFile file, FileDescriptor descriptor, uint64_t size)
+        : file_(std::move(file)), descriptor_(std::move(descriptor)), size_(size) {}
+
+    IDFile file_;
+    FileDescriptor descriptor_;
+    uint64_t size_;
 };
 
 /// Writes a file so that it appears whole: the bytes go to a file beside the target, which Close renames into place.

@@ -188,14 +188,9 @@ Status CheckFileName(const IDFile& file) {
 }
 
 Result<std::string> ReadFile(const IDFile& file) {
-    const auto identity = GetIdentity(file);
-    if (!identity) return Error{file.SystemPath() + ": no such file"};
-    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
-
-    FileDescriptor source(file, O_RDONLY);
-    std::string bytes(identity->size, '\0');
-    if (!source.IsOpen() || !source.Read(bytes)) return SystemError(file, "cannot be read");
-    return bytes;
+    const auto source = FileReader::Open(file);
+    if (!source) return source.GetError();
+    return source->Read(0, source->Size());
 }
 
 Status WriteFile(const IDFile& file, std::string_view bytes) {

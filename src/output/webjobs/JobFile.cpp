@@ -241,6 +241,12 @@ bool HasItems(const char* pages) {
 
 thread_local int32_t recordsHeld = 0;
 thread_local int32_t mostRecordsHeld = 0;
+thread_local int64_t textBytesHeld = 0;
+thread_local int64_t mostTextBytesHeldWhileFilling = 0;
+
+size_t HashOf(std::string_view bytes) {
+    return std::hash<std::string_view>()(bytes);
+}
 
 /// A record read from a job's array, counted while it lives.
 class HeldRecord {
@@ -286,13 +292,35 @@ JobFile ReadSingleFormatJson(const std::string& json) {
     return job;
 }
 
-JobRecords::JobRecords(const std::string& json) : json_(json.c_str()) {
+JobText::JobText(std::string bytes) : bytes_(std::move(bytes)) {
+    textBytesHeld += static_cast<int64_t>(bytes_.size());
+}
+
+JobText::JobText(JobText&& other) noexcept : bytes_(std::exchange(other.bytes_, {})) {}
+
+JobText& JobText::operator=(JobText&& other) noexcept {
+    if (this != &other) {
+        textBytesHeld -= static_cast<int64_t>(bytes_.size());
+        bytes_ = std::exchange(other.bytes_, {});
+    }
+    return *this;
+}
+
+JobText::~JobText() {
+    textBytesHeld -= static_cast<int64_t>(bytes_.size());
+}
+
+JobRecords::JobRecords(JobText json, FileReader file) : file_(std::move(file)) {
+    const char* text = json->c_str();
     const char* lastDocument = nullptr;
-    ReadArray(json_, [&](const char* record) {
+    ReadArray(text, [&](const char* record) {
         lastDocument = FindMemberValue(record, "Document");
         if (HasItems(FindMemberValue(record, "Pages"))) ++count_;
         JsonElement passed;
-        return JsonRead(record, "", passed);
+        const char* end = JsonRead(record, "", passed);
+        const std::string_view bytes(record, static_cast<size_t>(end - record));
+        records_.push_back({static_cast<uint32_t>(record - text), static_cast<uint32_t>(bytes.size()), HashOf(bytes)});
+        return end;
     });
     // Its warnings are given when the record itself is read.
     JsonElement document;
@@ -300,27 +328,46 @@ JobRecords::JobRecords(const std::string& json) : json_(json.c_str()) {
     document_ = DecodeValue(document, JobString::kPlain, [](const std::string&) {});
 }
 
-void JobRecords::Fill(const std::function<void(const LabelObjectMap&)>& fill) const {
+Result<CorvaneLabelCSV> JobRecords::ReadAgain(const Extent& extent, int32_t number) const {
+    auto bytes = file_.Read(extent.offset, extent.length);
+    if (!bytes) return bytes.GetError();
+    // Shorter where the file has been cut since.
+    if (bytes->size() != extent.length || HashOf(*bytes) != extent.hash) {
+        return Error{Format("%s: the job file has changed since it was checked, in record %d at byte %u",
+                            file_.File().SystemPath().c_str(), number, extent.offset)};
+    }
+    const JobText text(std::move(*bytes));
+    mostTextBytesHeldWhileFilling = std::max(mostTextBytesHeldWhileFilling, textBytesHeld);
+    const Members members(text->c_str(), number);
+    return ReadRecord(members, Form::kArray, members.Text("Document"));
+}
+
+Status JobRecords::Fill(const std::function<void(const LabelObjectMap&)>& fill) const {
     isRead_ = true;
-    int32_t number = 0;
     int32_t filled = 0;
-    ReadArray(json_, [&](const char* object) {
-        const Members members(object, ++number);
-        const HeldRecord record(ReadRecord(members, Form::kArray, members.Text("Document")));
+    for (int32_t number = 1; const Extent& extent : records_) {
+        auto read = ReadAgain(extent, number++);
+        if (!read) return read.GetError();
+        const HeldRecord record(std::move(*read));
         if (!record->LabelObjects.empty() && filled < count_) {
             ++filled;
             fill(record->LabelObjects);
         }
-        return members.End();
-    });
+    }
+    return {};
 }
 
-void JobRecords::WarnUnlessFilled() const {
-    if (!isRead_) Fill([](const LabelObjectMap&) {});
+Status JobRecords::WarnUnlessFilled() const {
+    if (isRead_) return {};
+    return Fill([](const LabelObjectMap&) {});
 }
 
 int32_t MostRecordsHeldAtOnce() {
     return std::exchange(mostRecordsHeld, recordsHeld);
+}
+
+int64_t MostJobTextHeldWhileFilling() {
+    return std::exchange(mostTextBytesHeldWhileFilling, 0);
 }
 
 }  // namespace corvane

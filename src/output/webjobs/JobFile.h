@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "host/core/FileStream.h"
 #include "labels/data/LabelValues.h"
 
 namespace corvane {
@@ -25,13 +27,30 @@ bool IsCsvFormatJson(const std::string& json);
 
 JobFile ReadSingleFormatJson(const std::string& json);
 
-/// The records of a job's array, read from its text one at a time as they are filled: a job of many records never
-/// holds them all. For a text that IsCsvFormatJson takes, which must outlive this.
+/// Bytes of a job file's text, the whole or a record's, counted while they are held.
+class JobText {
+public:
+    explicit JobText(std::string bytes);
+    JobText(JobText&& other) noexcept;
+    JobText& operator=(JobText&& other) noexcept;
+    JobText(const JobText&) = delete;
+    JobText& operator=(const JobText&) = delete;
+    ~JobText();
+
+    const std::string& operator*() const { return bytes_; }
+    const std::string* operator->() const { return &bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+/// The records of a job's array, read one at a time as they are filled: a job of many records never holds them all,
+/// nor their text. One pass over the text learns what filling needs and where each record lies; the text is then let
+/// go, and each record is read again from the job's file, which stays open, just before it fills its copy.
 class JobRecords {
 public:
-    /// Learns what filling needs first in one pass over the text, without reading a record.
-    explicit JobRecords(const std::string& json);
-    explicit JobRecords(std::string&&) = delete;
+    /// `json` is what `file` held when it was read, and a text that IsCsvFormatJson takes.
+    JobRecords(JobText json, FileReader file);
 
     /// The template's name: the last record's.
     const PMString& Document() const { return document_; }
@@ -39,18 +58,35 @@ public:
     int32_t Count() const { return count_; }
 
     /// Reads the records in turn and calls `fill(items)` for each that has items, for no more than Count() of them. A
-    /// record's warnings are given as it is read.
-    void Fill(const std::function<void(const LabelObjectMap&)>& fill) const;
+    /// record's warnings are given as it is read. Fails at the first record whose bytes in the file are no longer
+    /// those of the text, which had been checked: the file has been changed under the job.
+    Status Fill(const std::function<void(const LabelObjectMap&)>& fill) const;
     /// Reads them for their warnings alone, unless Fill has: a job that stops before filling still tells what they
     /// lack.
-    void WarnUnlessFilled() const;
+    Status WarnUnlessFilled() const;
 
 private:
-    const char* json_;
+    /// Where a record lies in the file, and what its bytes were.
+    struct Extent {
+        uint32_t offset;
+        uint32_t length;
+        size_t hash;
+    };
+
+    /// Reads the record from the file again, if its bytes there are those that were checked. `number` counts from 1.
+    Result<CorvaneLabelCSV> ReadAgain(const Extent& extent, int32_t number) const;
+
+    FileReader file_;
+    /// Of each record that is an object, in the array's order.
+    std::vector<Extent> records_;
     PMString document_;
     int32_t count_ = 0;
     mutable bool isRead_ = false;
 };
+
+/// How many bytes of job text this thread has held at once, at most, while it read records again from their files,
+/// since the last call: while a job fills its copies, it holds one record's text, however many records the job has.
+int64_t MostJobTextHeldWhileFilling();
 
 /// How many records of jobs this thread has held at once, at most, since the last call: what reading costs a job's
 /// memory is that many records, however many the job has.

@@ -3,6 +3,7 @@
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
+#include "host/core/FileStream.h"
 #include "output/webjobs/JobFile.h"
 #include "output/webjobs/JobRunners.h"
 
@@ -71,29 +72,42 @@ std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string&
     });
 }
 
-std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const std::string& json) {
+std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const JobRecords& records) {
     Log("Load csv format Json start\n");
     const Stopwatch stopwatch;
-    const JobRecords records(json);
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
     auto jobTemplate =
         RunWithTemplate(job, records.Document(), [&](const IDFile& found) { return run(job, found, records); });
-    records.WarnUnlessFilled();
+    if (const Status read = records.WarnUnlessFilled(); !read) job.LogError(read.GetError().message);
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;
+}
+
+/// A job of many records holds only what it needs of the file's text: the file stays open while records are read
+/// from it again.
+std::optional<IDFile> LoadJob(const WebJob& job, JobText json, FileReader file) {
+    if (!IsCsvFormatJson(*json)) return LoadSingleFormatJson(job, *json);
+    // In a statement of its own: a parameter that takes the text lives to the end of the statement of the call, which
+    // would hold it for the whole job.
+    const JobRecords records(std::move(json), std::move(file));
+    return LoadCsvFormatJson(job, records);
 }
 
 }  // namespace
 
 ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    const auto json = FileUtils::ReadFile(jobFile);
-    if (!json) return ErrorUtils::Report(json.GetError());
+    auto file = FileReader::Open(jobFile);
+    if (!file) return ErrorUtils::Report(file.GetError());
+    auto bytes = file->Read(0, file->Size());
+    if (!bytes) return ErrorUtils::Report(bytes.GetError());
 
+    JobText json(std::move(*bytes));
     if (ErrorUtils::Report(CheckJobJson(*json)) == kSuccess) {
-        const auto load = IsCsvFormatJson(*json) ? LoadCsvFormatJson : LoadSingleFormatJson;
         Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
-            if (const auto jobTemplate = load(job, *json)) templates.insert(*jobTemplate);
+            if (const auto jobTemplate = LoadJob(job, std::move(json), std::move(*file))) {
+                templates.insert(*jobTemplate);
+            }
         });
     }
     FileUtils::DeleteFile(jobFile);

@@ -82,10 +82,14 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& 
     const Stopwatch stopwatch;
     JobPictures pictures(job.OwnFolder());
     int32_t page = 0;
-    records.Fill([&](const LabelObjectMap& labels) {
+    const Status read = records.Fill([&](const LabelObjectMap& labels) {
         ReArrangeLabelCSV(pictures, document, page, page + Count(templatePages) - 1, labels);
         page += Count(templatePages);
     });
+    if (!read) {
+        job.LogError(read.GetError().message);
+        return kFailure;
+    }
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
         stopwatch.ElapsedMilliseconds());
     return kSuccess;

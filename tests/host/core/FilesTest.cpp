@@ -129,6 +129,25 @@ TEST_F(Files, SurviveAFullDisk) {
     EXPECT_THAT(FileUtils::ListFiles(home_.Folder()), ElementsAre(file));
 }
 
+TEST_F(Files, HeldOpenAreReadInPartsAsTheyLieThoughAnotherTakesTheirName) {
+    EXPECT_THAT(FileReader::Open(home_ / "missing"), FailsWith("missing: no such file"));
+    EXPECT_THAT(FileReader::Open(home_.Folder()), FailsWith("no such file"));
+
+    const IDFile file = WriteFile(home_ / "job.txt", "0123456789");
+    auto reader = FileReader::Open(file);
+    ASSERT_THAT(reader, Succeeds());
+    const auto read = [&](uint64_t offset, size_t length) { return *reader->Read(offset, length); };
+    EXPECT_EQ(reader->Size(), 10);
+    EXPECT_EQ(read(3, 4), "3456");
+    EXPECT_EQ(read(10, 0), "");
+
+    std::filesystem::resize_file(file.SystemPath(), 5);
+    EXPECT_EQ(read(3, 4), "34") << "cut where it lies";
+    WriteFile(home_ / "other", "abcdefghij");
+    std::filesystem::rename((home_ / "other").SystemPath(), file.SystemPath());
+    EXPECT_EQ(read(0, 10), "01234") << "not the file that took its name";
+}
+
 TEST_F(Files, ReplaceTheirNamesakeWhenCopiedOrMoved) {
     const IDFile first = WriteFile(home_ / "first", "one");
     const IDFile second = WriteFile(home_ / "second", "two");

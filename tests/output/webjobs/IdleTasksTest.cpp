@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "api/ICorvaneCalendarUtils.h"
 #include "api/ICorvaneServerModelFacade.h"
 #include "api/StringKeys.h"
@@ -243,9 +245,39 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
 TEST_F(JobTasks, AJobHoldsOneOfItsRecordsAtATime) {
     shop_.Drop(Shop::kWebSave, "a", CardJob(CardsJson(std::vector<Card>(50))));
     MostRecordsHeldAtOnce();
+    MostJobTextHeldWhileFilling();
     RunTasks();
     EXPECT_EQ(Pdf(shop_ / "Order/a.pdf").PageCount(), 50);
     EXPECT_EQ(MostRecordsHeldAtOnce(), 1);
+    EXPECT_EQ(MostJobTextHeldWhileFilling(), Card().Json().size()) << "the job's text is let go, but for one record";
+}
+
+TEST_F(JobTasks, AJobFileChangedWhileItsRecordsAreFilledFailsTheJob) {
+    std::vector<Card> cards(3);
+    cards[0].qr = std::string(100, 'q');
+    cards[1].name = "홍길순";
+    const std::string json = CardsJson(cards);
+    shop_.Drop(Shop::kWebOut, "a", CardJob(json));
+
+    // Once the first record has been read, another customer's name takes the place of the second's.
+    const IDFile jobFile = shop_ / "Work/.job/job.txt";
+    const auto second = static_cast<std::streamoff>(json.find("홍길순"));
+    CurrentEnvironment().warn = [&, warn = CurrentEnvironment().warn](const std::string& message) {
+        warn(message);
+        if (message.starts_with("record 1:")) {
+            std::fstream(jobFile.SystemPath(), std::ios::in | std::ios::out | std::ios::binary).seekp(second) << "김";
+        }
+    };
+    RunTasks();
+
+    EXPECT_THAT(shop_.Errors(),
+                ElementsAre(HasSubstr("record 1: \"Value\" is cut"),
+                            Format("[ERROR] JOBID:a %s: the job file has changed since it was checked, in record 2 at "
+                                   "byte %zu",
+                                   jobFile.SystemPath().c_str(), json.find(R"({"Document")", 2)),
+                            "[ERROR] WebOut for csv json -> failed"));
+    EXPECT_THAT(service_.Requests(), IsEmpty());
+    EXPECT_THAT(shop_.List("Output"), IsEmpty());
 }
 
 TEST_F(JobTasks, TheTemplatesOwnProductDataDoesNotTravelInThePdf) {

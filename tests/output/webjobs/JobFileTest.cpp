@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "output/webjobs/JobFile.h"
 #include "support/HostTest.h"
 
@@ -6,7 +9,15 @@ namespace {
 
 using namespace testing;
 
-using JobReader = support::HostTest;
+class JobReader : public support::HostTest {
+protected:
+    /// Of a job file that holds the text, as the loader has read it.
+    JobRecords RecordsOf(const std::string& json) {
+        auto file = FileReader::Open(support::WriteFile(home_ / "job.txt", json));
+        EXPECT_THAT(file, Succeeds());
+        return JobRecords(JobText(json), std::move(*file));
+    }
+};
 
 std::string Record(const std::string& items, const std::string& document = "a.indd") {
     return R"({"Document": ")" + document + R"(", "Pages": [{"Page_Self": "7", "Items": [)" + items + "]}]}";
@@ -19,7 +30,7 @@ LabelObjectMap ReadItems(const std::string& items) {
 /// The items of each record that fills a copy, in turn.
 std::vector<LabelObjectMap> Filled(const JobRecords& records) {
     std::vector<LabelObjectMap> filled;
-    records.Fill([&](const LabelObjectMap& items) { filled.push_back(items); });
+    EXPECT_THAT(records.Fill([&](const LabelObjectMap& items) { filled.push_back(items); }), Succeeds());
     return filled;
 }
 
@@ -74,7 +85,7 @@ TEST_F(JobReader, TakesTheFirstItemOfAnIdAndFallsBackOnEmptyKeys) {
 TEST_F(JobReader, OnlyTheSingleFormNeedsTheIdFirst) {
     const std::string item = R"({"Label": "Name", "TextFrame_Self": 12})";
     const std::string json = '[' + Record(item) + ']';
-    EXPECT_THAT(Filled(JobRecords(json)), ElementsAre(ElementsAre(Key(12))));
+    EXPECT_THAT(Filled(RecordsOf(json)), ElementsAre(ElementsAre(Key(12))));
     EXPECT_THAT(warnings_, IsEmpty());
     EXPECT_THAT(ReadItems(item), ElementsAre(Key(0)));
     EXPECT_THAT(warnings_, SizeIs(1));
@@ -87,7 +98,7 @@ TEST_F(JobReader, AnArrayTakesItsLastTemplateAndOnlyRecordsWithItems) {
     ASSERT_TRUE(IsCsvFormatJson(json));
     EXPECT_FALSE(IsCsvFormatJson('[' + Record(item, "") + ',' + Record(item) + ']'));
 
-    const JobRecords records(json);
+    const JobRecords records = RecordsOf(json);
     EXPECT_EQ(records.Document(), "b.indd");
     EXPECT_EQ(records.Count(), 2);
     EXPECT_THAT(warnings_, IsEmpty()) << "a record warns as it is read";
@@ -111,7 +122,7 @@ TEST_F(JobReader, CountsTheRecordsWithItemsAsReadingThemFindsThem) {
     };
     for (const auto& [record, withItems] : cases) {
         const std::string json = R"([{"Document": "a"}, )" + record + ']';
-        const JobRecords records(json);
+        const JobRecords records = RecordsOf(json);
         EXPECT_EQ(records.Count(), withItems) << record;
         EXPECT_THAT(Filled(records), SizeIs(withItems)) << record;
     }
@@ -119,30 +130,77 @@ TEST_F(JobReader, CountsTheRecordsWithItemsAsReadingThemFindsThem) {
 
 TEST_F(JobReader, WarnsOfEachRecordOnceWhetherItFillsOrNot) {
     const std::string json = '[' + Record("{}", R"(\ud83d)") + ',' + Record("") + R"(, {"Pages": 1}])";
-    const JobRecords records(json);
+    const JobRecords records = RecordsOf(json);
     EXPECT_EQ(records.Document(), "");
-    records.WarnUnlessFilled();
-    records.WarnUnlessFilled();
+    EXPECT_THAT(records.WarnUnlessFilled(), Succeeds());
+    EXPECT_THAT(records.WarnUnlessFilled(), Succeeds());
     EXPECT_THAT(warnings_,
                 ElementsAre(HasSubstr("record 1: \"Document\" has a damaged"), R"(record 3: "Pages" is no array)"));
 
-    const JobRecords filled(json);
+    const JobRecords filled = RecordsOf(json);
     EXPECT_THAT(Filled(filled), SizeIs(1));
-    filled.WarnUnlessFilled();
+    EXPECT_THAT(filled.WarnUnlessFilled(), Succeeds());
     EXPECT_THAT(warnings_, SizeIs(4));
 }
 
 TEST_F(JobReader, ReadsNoMoreOfAJobCutAnywhereThanItsWholeHas) {
     const std::string item = R"({"TextFrame_Self": 12, "Value": "]}]}]", "Font": {"a": [{"b": [1]}]}})";
     const std::string json = '[' + Record(item) + ", [{}], " + Record(item, "b.indd") + ']';
-    ASSERT_THAT(Filled(JobRecords(json)), SizeIs(2));
+    ASSERT_THAT(Filled(RecordsOf(json)), SizeIs(2));
     for (size_t length = 1; length < json.size(); ++length) {
         const std::string cut = json.substr(0, length);
-        const JobRecords records(cut);
+        const JobRecords records = RecordsOf(cut);
         const std::vector<LabelObjectMap> filled = Filled(records);
         EXPECT_LE(records.Count(), 2) << length;
         EXPECT_LE(Count(filled), records.Count()) << length;
         EXPECT_THAT(filled, Each(SizeIs(1))) << length;
+    }
+}
+
+TEST_F(JobReader, FailsAtTheFirstRecordThatTheFileNoLongerHoldsAsItWasChecked) {
+    const std::string json = '[' + Record(R"({"TextFrame_Self": 1, "Value": "Ann"})") + ", " +
+                             Record(R"({"TextFrame_Self": 1, "Value": "Bob"})") + ']';
+    const auto offsetOf = [&](const char* bytes) { return static_cast<std::streamoff>(json.find(bytes)); };
+    const auto overwrite = [](std::streamoff at, const std::string& bytes) {
+        return [=](const IDFile& file) {
+            std::fstream(file.SystemPath(), std::ios::in | std::ios::out | std::ios::binary).seekp(at) << bytes;
+        };
+    };
+    const auto cut = [](std::streamoff at) {
+        return [=](const IDFile& file) { std::filesystem::resize_file(file.SystemPath(), at); };
+    };
+    const struct {
+        const char* change;
+        std::function<void(const IDFile&)> apply;
+        std::vector<PMString> filled;
+        const char* failure;
+    } cases[] = {
+        {"a value written over", overwrite(offsetOf("Bob"), "Eve"), {"Ann"}, "in record 2 at byte"},
+        {"a key's quote written over", overwrite(offsetOf("Value") - 1, "'"), {}, "in record 1 at byte 1"},
+        {"cut within the second record", cut(offsetOf("Bob")), {"Ann"}, "in record 2"},
+        {"cut behind the records", cut(static_cast<std::streamoff>(json.size()) - 1), {"Ann", "Bob"}, nullptr},
+        {"grown",
+         [](const IDFile& file) { std::ofstream(file.SystemPath(), std::ios::app) << "[]"; },
+         {"Ann", "Bob"},
+         nullptr},
+        {"replaced under its name",
+         [](const IDFile& file) { support::WriteFile(file, "[]"); },
+         {"Ann", "Bob"},
+         nullptr},
+    };
+    for (const auto& [change, apply, filled, failure] : cases) {
+        const JobRecords records = RecordsOf(json);
+        apply(home_ / "job.txt");
+        std::vector<PMString> values;
+        const Status read = records.Fill([&](const LabelObjectMap& items) { values.push_back(items.at(1).Value); });
+        EXPECT_EQ(values, filled) << change;
+        if (failure) {
+            EXPECT_THAT(read,
+                        FailsWith(std::string("job.txt: the job file has changed since it was checked, ") + failure))
+                << change;
+        } else {
+            EXPECT_THAT(read, Succeeds()) << change;
+        }
     }
 }
 
