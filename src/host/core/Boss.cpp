@@ -95,9 +95,14 @@ void Boss::CopyStoredDataFrom(const Boss& original) {
     if (original.foreignData_) foreignData_ = std::make_unique<std::vector<StoredData>>(*original.foreignData_);
     // The class is the same, so are the factories, and each reads what it wrote.
     for (const Member& member : original.members_) {
-        if (const auto transfers = ChangedStream(member)) {
+        const auto transfers = ChangedStream(member);
+        if (!transfers) continue;
+        IPMUnknown& copy = Instantiate(*member.factory);
+        if (member.factory->assign) {
+            member.factory->assign(copy, *member.implementation);
+        } else {
             IPMStream stream = IPMStream::ForReading(*transfers);
-            member.factory->readWrite(Instantiate(*member.factory), stream);
+            member.factory->readWrite(copy, stream);
             Assert(stream.IsGood() && stream.UnreadCount() == 0);
         }
     }

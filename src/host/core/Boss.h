@@ -86,6 +86,14 @@ template <class Interface>
 class CPMUnknown : public Interface {
 public:
     explicit CPMUnknown(Boss& boss) : boss_(&boss) {}
+    CPMUnknown(const CPMUnknown&) = default;
+    /// An implementation stays on its boss: assigning one, as the journal and a copy of the boss do, takes the other's
+    /// state and stamp.
+    CPMUnknown& operator=(const CPMUnknown& other) {
+        if (this != &other) stamp_ = other.stamp_;
+        return *this;
+    }
+    ~CPMUnknown() override = default;
 
     IPMUnknown* QueryInterface(PMIID iid) const final { return boss_->QueryInterface(iid); }
     void AddRef() const final { boss_->AddRef(); }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "host/core/Boss.h"
@@ -13,11 +14,14 @@ struct ImplementationFactory {
     ImplementationID id;
     std::unique_ptr<IPMUnknown> (*create)(Boss& boss);
     void (*readWrite)(IPMUnknown& implementation, IPMStream& stream);
+    /// Gives an implementation on another boss what the original holds; for a persistent class that can be assigned,
+    /// as the journal needs it to be.
+    void (*assign)(IPMUnknown& implementation, const IPMUnknown& original);
 
     /// A class is persistent when it has a ReadWrite(IPMStream&).
     template <class Implementation>
     static constexpr ImplementationFactory For(ImplementationID id) {
-        ImplementationFactory factory{id, nullptr, nullptr};
+        ImplementationFactory factory{id, nullptr, nullptr, nullptr};
         factory.create = [](Boss& boss) -> std::unique_ptr<IPMUnknown> {
             return std::make_unique<Implementation>(boss);
         };
@@ -25,6 +29,11 @@ struct ImplementationFactory {
             factory.readWrite = [](IPMUnknown& implementation, IPMStream& stream) {
                 static_cast<Implementation&>(implementation).ReadWrite(stream);
             };
+            if constexpr (std::is_copy_assignable_v<Implementation>) {
+                factory.assign = [](IPMUnknown& implementation, const IPMUnknown& original) {
+                    static_cast<Implementation&>(implementation) = static_cast<const Implementation&>(original);
+                };
+            }
         }
         return factory;
     }

@@ -30,19 +30,21 @@ bool IsLabelled(const UIDRef& item) {
 
 void CorvaneLabelData::SetLabelRecord(const CorvaneLabelRecord& record) {
     PreDirty(this);
-    record_ = record;
+    record_ = host::Immutable(record);
 }
 
 void CorvaneLabelData::ReadWrite(IPMStream& stream) {
-    auto position = static_cast<int32_t>(record_.position);
-    stream.XferString(record_.name);
-    stream.XferInt32(record_.size);
-    stream.XferBool(record_.visible);
-    stream.XferUID(record_.color);
+    CorvaneLabelRecord record = *record_;
+    auto position = static_cast<int32_t>(record.position);
+    stream.XferString(record.name);
+    stream.XferInt32(record.size);
+    stream.XferBool(record.visible);
+    stream.XferUID(record.color);
     stream.XferInt32(position);
-    stream.XferInt32(record_.value);
-    stream.XferUID(record_.secondColor);
-    record_.position = CorvaneLabelPosition{position};
+    stream.XferInt32(record.value);
+    stream.XferUID(record.secondColor);
+    record.position = CorvaneLabelPosition{position};
+    if (stream.IsReading()) record_ = host::Immutable(std::move(record));
 }
 
 ErrorCode CorvaneLabelCmd::Apply() {

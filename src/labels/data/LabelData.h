@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/ICorvaneLabelData.h"
+#include "host/core/Immutable.h"
 #include "labels/CorvaneCommand.h"
 
 namespace corvane {
@@ -14,11 +15,12 @@ public:
     using CPMUnknown::CPMUnknown;
 
     void SetLabelRecord(const CorvaneLabelRecord& record) override;
-    const CorvaneLabelRecord& GetLabelRecord() const override { return record_; }
+    const CorvaneLabelRecord& GetLabelRecord() const override { return *record_; }
     void ReadWrite(IPMStream& stream);
 
 private:
-    CorvaneLabelRecord record_;
+    /// The copies of an item share their original's.
+    host::Immutable<CorvaneLabelRecord> record_;
 };
 
 /// Gives one item the command's record, or merges that into the records of several.

@@ -106,6 +106,7 @@ Frame& TextFrameOn(const UIDRef& spread) {
 // and a rollback must give that object back what it had.
 TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEditedOne) {
     const UIDRef original = document_.Spreads()[0];
+    Query<support::Note>(TextFrameOn(original).GetUIDRef())->Set("original");
     const UIDList copies = *CopyPages(document_, {original, original});
     const UIDList spreads{original, copies[0], copies[1]};
     const auto describeAll = [&] {
@@ -125,6 +126,7 @@ TEST_F(Copies, ShareNoEditWithTheOriginalOrEachOtherAndARollbackRestoresTheEdite
         [](Frame& frame) { frame.SetLocked(!frame.IsLocked()); },
         [](Frame& frame) { frame.AddAdornment(ClassID{0x901}); },
         [](Frame& frame) { frame.SetTag("side", "inside"); },
+        [](Frame& frame) { Query<support::Note>(frame.GetUIDRef())->Set("edited"); },
         [](Frame& frame) { frame.GetStory()->Insert(0, u"새 "); },
         [](Frame& frame) { frame.GetStory()->Delete(0, frame.GetStory()->Length()); },
         [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
