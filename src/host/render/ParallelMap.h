@@ -15,8 +15,8 @@ namespace host {
 
 /// Applies a pure function to inputs that arrive one by one, on the other cores, while the caller goes on, and hands
 /// the outputs in the order of their inputs to a consumer on the caller's thread. Less than a batch starts no thread;
-/// the threads then stay for the next batches. A caller that outruns the cores waits, so neither inputs nor outputs
-/// pile up.
+/// another starts only when each has a batch waiting, and the threads then stay for the next batches. A caller that
+/// outruns the cores waits, so neither inputs nor outputs pile up.
 template <class Input, class Output>
 class ParallelMap {
 public:
@@ -60,12 +60,17 @@ private:
     void Start(std::vector<Input> inputs) {
         Task task([function = function_, inputs = std::move(inputs)] { return Map(function, inputs); });
         running_.push_back(task.get_future());
+        bool isBehind = false;
         {
             const std::scoped_lock lock(mutex_);
             tasks_.push_back(std::move(task));
+            isBehind = tasks_.size() > workers_.size();
         }
         ready_.notify_one();
-        if (workers_.size() < WorkerCount()) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        // Only as many threads as keep up: each that runs beside the others costs every thread some speed.
+        if (isBehind && workers_.size() < WorkerCount()) {
+            workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
+        }
     }
 
     void Work(const std::stop_token& stop) {
