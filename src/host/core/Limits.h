@@ -30,7 +30,7 @@ constexpr int32_t kMaxPagesPerSpread = 10;
 
 /// What one document may take in memory while a job fills, exports and saves it, as its pages, objects and characters
 /// cost together below. With the host's own share and a snapshot it keeps the process under 4 GB; a job of 100,000
-/// example cards takes 2.8 GB of it by this count, and 1.2 GB in fact, now that page copies share what they do not
+/// example cards takes 2.8 GB of it by this count, and 0.7 GB in fact, now that page copies share what they do not
 /// change with their original: the count stays on the safe side for templates whose copies share less.
 constexpr int64_t kMaxDocumentBytes = 3'500'000'000;
 /// Measured on jobs, with their PDF, description and saved document: a page costs this beside its objects.
