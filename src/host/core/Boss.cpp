@@ -93,18 +93,9 @@ std::vector<StoredData> Boss::GetStoredData() const {
 void Boss::CopyStoredDataFrom(const Boss& original) {
     Assert(class_ == original.class_ && !foreignData_);
     if (original.foreignData_) foreignData_ = std::make_unique<std::vector<StoredData>>(*original.foreignData_);
-    // The class is the same, so are the factories, and each reads what it wrote.
+    // The class is the same, and so are the factories. What is still as new stays unmade.
     for (const Member& member : original.members_) {
-        const auto transfers = ChangedStream(member);
-        if (!transfers) continue;
-        IPMUnknown& copy = Instantiate(*member.factory);
-        if (member.factory->assign) {
-            member.factory->assign(copy, *member.implementation);
-        } else {
-            IPMStream stream = IPMStream::ForReading(*transfers);
-            member.factory->readWrite(copy, stream);
-            Assert(stream.IsGood() && stream.UnreadCount() == 0);
-        }
+        if (ChangedStream(member)) member.factory->assign(Instantiate(*member.factory), *member.implementation);
     }
 }
 

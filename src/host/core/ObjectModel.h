@@ -14,8 +14,7 @@ struct ImplementationFactory {
     ImplementationID id;
     std::unique_ptr<IPMUnknown> (*create)(Boss& boss);
     void (*readWrite)(IPMUnknown& implementation, IPMStream& stream);
-    /// Gives an implementation on another boss what the original holds; for a persistent class that can be assigned,
-    /// as the journal needs it to be.
+    /// For a persistent class: gives an implementation on another boss what the original holds.
     void (*assign)(IPMUnknown& implementation, const IPMUnknown& original);
 
     /// A class is persistent when it has a ReadWrite(IPMStream&).
@@ -29,11 +28,10 @@ struct ImplementationFactory {
             factory.readWrite = [](IPMUnknown& implementation, IPMStream& stream) {
                 static_cast<Implementation&>(implementation).ReadWrite(stream);
             };
-            if constexpr (std::is_copy_assignable_v<Implementation>) {
-                factory.assign = [](IPMUnknown& implementation, const IPMUnknown& original) {
-                    static_cast<Implementation&>(implementation) = static_cast<const Implementation&>(original);
-                };
-            }
+            static_assert(std::is_copy_assignable_v<Implementation>, "the journal puts back a value by assigning it");
+            factory.assign = [](IPMUnknown& implementation, const IPMUnknown& original) {
+                static_cast<Implementation&>(implementation) = static_cast<const Implementation&>(original);
+            };
         }
         return factory;
     }
