@@ -1,10 +1,13 @@
 #include "CorvaneModel/StartupShutdown.h"
 
+#include <optional>
+
 #include "api/CorvaneID.h"
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/app/Session.h"
+#include "host/core/FileStream.h"
 #include "output/export/Links.h"
 
 namespace corvane {
@@ -30,11 +33,32 @@ void ForEachJobTask(Visitor visit) {
     }
 }
 
+/// One host to a home folder: a second one would take the first one's jobs out of its hands.
+std::optional<FileLock>& HomeLock() {
+    static std::optional<FileLock> lock;
+    return lock;
+}
+
+bool LockHome() {
+    const IDFile file = Global::GetConfigFile().Parent().Child("host.lock");
+    FileUtils::CreateFolderIfNeeded(file.Parent());
+    auto lock = FileLock::Take(file);
+    if (!lock) {
+        const std::string why = lock.GetError().message + ": another host runs on this home folder, and this one stops";
+        Log("[ERROR] %s", why.c_str());
+        GetExecutionContextSession().Refuse(Error{why});
+        return false;
+    }
+    HomeLock().emplace(std::move(*lock));
+    return true;
+}
+
 }  // namespace
 
 void CorvaneStartupShutdown::Startup() {
     Guarded(__func__, [] {
         Global::Instance().ReadConfiguration();
+        if (!LockHome()) return;
         // A host that was killed during an export left the linked files under their proxy names.
         RestoreLinksFromProxy();
         bool installed = false;
@@ -52,10 +76,13 @@ void CorvaneStartupShutdown::Startup() {
 
 void CorvaneStartupShutdown::Shutdown() {
     Guarded(__func__, [] {
+        // A host that did not start touches nothing of the one that runs.
+        if (!HomeLock()) return;
         ForEachJobTask([](IIdleTask& task, const char* logTag) {
             task.UninstallTask();
             Log("%s Shutdown\n", logTag);
         });
+        HomeLock().reset();
     });
 }
 

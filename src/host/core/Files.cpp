@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "host/core/Environment.h"
+#include "host/core/FileStatus.h"
 #include "host/core/FileStream.h"
 #include "host/core/Limits.h"
 
@@ -35,17 +36,6 @@ std::optional<struct stat> Stat(const IDFile& file) {
     struct stat status {};
     if (stat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
     return status;
-}
-
-FileIdentity IdentityOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
-            status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
-}
-
-EntryKind KindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return EntryKind::kLink;
-    if (S_ISREG(mode)) return EntryKind::kFile;
-    return S_ISDIR(mode) ? EntryKind::kFolder : EntryKind::kOther;
 }
 
 }  // namespace
@@ -116,13 +106,19 @@ bool IsDirectory(const IDFile& file) {
 }
 
 bool CanOpen(const IDFile& file) {
-    return DoesFileExist(file) && FileDescriptor(file, O_RDONLY).IsOpen();
+    return static_cast<bool>(FileReader::Open(file));
 }
 
 std::optional<FileIdentity> GetIdentity(const IDFile& file) {
     const auto status = Stat(file);
     if (!status || !S_ISREG(status->st_mode)) return std::nullopt;
     return IdentityOf(*status);
+}
+
+std::optional<FileIdentity> GetIdentity(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return IdentityOf(status);
 }
 
 std::vector<IDFile> ListFiles(const IDFile& folder) {

@@ -72,6 +72,8 @@ bool IsDirectory(const IDFile& file);
 /// Whether the file can be opened for reading now.
 bool CanOpen(const IDFile& file);
 std::optional<FileIdentity> GetIdentity(const IDFile& file);
+/// Of what the descriptor has open, if that is a regular file.
+std::optional<FileIdentity> GetIdentity(int descriptor);
 
 /// The regular files directly in the folder, by name; none when it cannot be read.
 std::vector<IDFile> ListFiles(const IDFile& folder);

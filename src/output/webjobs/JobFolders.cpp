@@ -1,8 +1,8 @@
 #include "output/webjobs/JobFolders.h"
 
-#include <fcntl.h>
+#include <set>
 
-#include "host/core/FileStream.h"
+#include "foundation/Guard.h"
 #include "host/core/Limits.h"
 #include "host/document/file/DocumentFile.h"
 #include "output/webjobs/JobLoader.h"
@@ -10,50 +10,101 @@
 namespace corvane {
 namespace {
 
+constexpr char kDocumentExtension[] = "indd";
+
 bool HasDocumentExtension(const IDFile& file) {
-    return FileUtils::GetExtension(file).EqualsIgnoringCase("indd");
+    return FileUtils::GetExtension(file).EqualsIgnoringCase(kDocumentExtension);
 }
 
-/// Deletes a file or a link, or else empties a folder and deletes it. What a link leads to stays as it is.
-void DeleteEntry(const IDFile& entry) {
-    if (FileUtils::GetEntryKind(entry) != EntryKind::kFolder) {
-        FileUtils::DeleteFile(entry);
-        return;
-    }
-    for (const FolderEntry& inside : FileUtils::ListEntries(entry)) DeleteEntry(inside.file);
-    FileUtils::DeleteFolder(entry);
+/// The same folder or file, whatever has become of its name, size or times.
+bool IsSameObject(const FileIdentity& one, const FileIdentity& other) {
+    return one.device == other.device && one.inode == other.inode;
 }
 
-/// Why the entry is not taken into the job, if it is not.
+bool IsDocument(const Result<FileReader>& file) {
+    return file && ReadDocumentFile(*file);
+}
+
+/// Why the entry is not taken into the job, if it is not. A folder is not taken, but no fault either.
 std::optional<std::string> Refusal(const FolderEntry& entry) {
     if (entry.kind == EntryKind::kLink) return "is a symbolic link, and is refused";
+    if (entry.kind == EntryKind::kOther) return "is no plain file, and is refused";
     if (entry.kind != EntryKind::kFile) return std::nullopt;
     if (!IsPlainFileName(FileUtils::GetFileName(entry.file))) return "is no plain file name, refused";
     if (const Status name = FileUtils::CheckFileName(entry.file); !name) return name.GetError().message + ", refused";
     return std::nullopt;
 }
 
-/// Documents are templates, which are kept for later jobs, so they go straight into the Work folder.
-IDFile PlaceInWork(const WebJob& job, const IDFile& file) {
-    const PMString name = FileUtils::GetFileName(file);
-    return HasDocumentExtension(file) ? job.workFolder.Child(name) : job.OwnFolder().Child(name);
-}
+/// The job's files, as they lie in its folder.
+struct Brought {
+    /// The ".txt" files that can be read, in order.
+    std::vector<std::string> jobFiles;
+    std::vector<std::string> others;
+};
 
-/// Returns the job files, as they lie in the job's own folder. Fails at a file that stays behind: the job would be
-/// printed without it.
-Result<std::vector<IDFile>> MoveJobFilesToWork(const WebJob& job, const std::vector<FolderEntry>& entries) {
-    std::vector<IDFile> jobFiles;
-    for (const FolderEntry& entry : entries) {
+Brought SortOut(const HeldFolder& folder) {
+    Brought brought;
+    for (const FolderEntry& entry : folder.List()) {
         if (const auto refusal = Refusal(entry)) {
             WarnOfEntry(entry.file, *refusal);
-            continue;
+        } else if (entry.kind == EntryKind::kFile) {
+            const std::string name = EntryName(entry.file);
+            const bool isJobFile = HasTicketExtension(entry.file) && folder.OpenFile(name);
+            (isJobFile ? brought.jobFiles : brought.others).push_back(name);
         }
-        if (entry.kind != EntryKind::kFile) continue;
-        const IDFile target = PlaceInWork(job, entry.file);
-        if (!IsJobFileRejected(entry.file)) jobFiles.push_back(target);
-        if (const Status moved = FileUtils::MoveFile(entry.file, target); !moved) return moved.GetError();
     }
-    return jobFiles;
+    return brought;
+}
+
+/// A document that the job brings takes the place of an older document in Work, and of nothing else.
+void KeepDocument(const WebJob& job, const HeldFolder& folder, const HeldFolder& work, const std::string& name) {
+    if (!IsDocument(folder.OpenFile(name))) {
+        return WarnOfEntry(job.OwnFolder().Child(name), "is no document, and takes no template's place");
+    }
+    if (const auto kept = work.Entry(name); kept && !IsDocument(work.OpenFile(name))) {
+        return job.LogError(kept->file.SystemPath() + ": is no document, and the job's does not take its place");
+    }
+    if (const Status moved = folder.Move(name, work, name, HeldFolder::Replace::kYes); !moved) {
+        job.LogError("the document is not kept: " + moved.GetError().message);
+    }
+}
+
+/// A file that no value names is the template's, and stays in Work beside it, where its links find it. One that is
+/// there already stays as it is.
+void KeepTemplateFile(const WebJob& job, const HeldFolder& folder, const HeldFolder& work, const std::string& name) {
+    if (folder.Move(name, work, name, HeldFolder::Replace::kNo)) return;
+    const auto bytesOf = [&](const HeldFolder& in) {
+        const auto file = in.OpenFile(name);
+        return file ? file->ReadAll() : Result<std::string>(file.GetError());
+    };
+    const auto brought = bytesOf(folder);
+    const auto kept = bytesOf(work);
+    if (brought && kept && *brought == *kept) return;
+    job.LogError(work.Path().Child(PMString(name)).SystemPath() +
+                 ": Work keeps its own file of this name; the job's is not kept, and its template shows Work's");
+}
+
+/// Before the job runs, so that its template finds them: the documents that it brings, and the files that no value of
+/// its job files names. What values name is the customer's, and stays in the job's own folder.
+void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
+    const auto work = HeldFolder::Open(job.workFolder);
+    if (!work) return job.LogError(work.GetError().message);
+    std::vector<std::string> files;
+    for (const std::string& name : brought.others) {
+        if (HasDocumentExtension(IDFile::FromSystemPath('/' + name))) {
+            KeepDocument(job, folder, *work, name);
+        } else {
+            files.push_back(name);
+        }
+    }
+    if (files.empty()) return;
+    std::set<PMString> named;
+    for (const std::string& jobFile : brought.jobFiles) {
+        if (auto file = folder.OpenFile(jobFile)) AddNamedFiles(std::move(*file), named);
+    }
+    for (const std::string& name : files) {
+        if (!named.contains(PMString(name))) KeepTemplateFile(job, folder, *work, name);
+    }
 }
 
 /// A ticket outlives a host that is killed during its job, and so comes up again.
@@ -62,81 +113,169 @@ void DeleteRemainsOfKilledRun(const WebJob& job) {
     if (job.kind == JobKind::kWebSave) FileStream::DeleteRemains(job.DoneCopy());
 }
 
-void RunJobFile(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    if (!FileUtils::DoesFileExist(jobFile)) return job.LogError("JSON file not exist");
-    LoadJobJson(job, jobFile, templates);
-}
-
-bool IsDocumentFile(const IDFile& file) {
-    return static_cast<bool>(ReadDocumentFile(file));
-}
-
-/// Templates stay for later jobs, whatever their names. Nothing else that a job brought may outlive it: a file that the
-/// job only named as its template, such as a picture, is none, and a template takes the place of no file in the Work
-/// folder but an older document, since a template kept there may link to a picture of that name.
-void KeepTemplates(const WebJob& job, const std::set<IDFile>& templates) {
+/// Templates stay for later jobs, whatever their names: one that the job brought under another extension than a
+/// document's takes the place of no file in Work but an older document.
+void KeepTemplates(const WebJob& job, const HeldFolder& folder, const std::set<IDFile>& templates) {
     for (const IDFile& file : templates) {
-        if (!file.IsInside(job.OwnFolder()) || !IsDocumentFile(file)) continue;
-        const IDFile kept = job.workFolder.Child(FileUtils::GetFileName(file));
-        if (FileUtils::GetEntryKind(kept) && !IsDocumentFile(kept)) {
-            job.LogError(kept.SystemPath() + ": is no document, and the template does not take its place");
-            continue;
-        }
-        const Status moved = FileUtils::MoveFile(file, kept);
-        if (!moved) job.LogError("the template is not kept: " + moved.GetError().message);
+        if (file.Parent() != job.OwnFolder() || HasDocumentExtension(file)) continue;
+        const auto work = HeldFolder::Open(job.workFolder);
+        if (work) KeepDocument(job, folder, *work, EntryName(file));
     }
 }
 
-}  // namespace
-
-bool IsTicketFileRejected(const IDFile& file) {
-    return !FileUtils::GetExtension(file).EqualsIgnoringCase("txt") || !FileUtils::CanOpen(file);
+void RunJob(const WebJob& job, const HeldFolder& folder) {
+    DeleteRemainsOfKilledRun(job);
+    const Brought brought = SortOut(folder);
+    if (brought.jobFiles.empty()) job.LogError("the job folder has no job file that can be read");
+    KeepInWork(job, folder, brought);
+    std::set<IDFile> templates;
+    for (const std::string& name : brought.jobFiles) {
+        auto file = folder.OpenFile(name);
+        if (!file) {
+            job.LogError("JSON file not exist: " + file.GetError().message);
+            continue;
+        }
+        LoadJobJson(job, std::move(*file), templates);
+    }
+    KeepTemplates(job, folder, templates);
 }
 
-PMString ReadFirstLine(const IDFile& file) {
+Result<HeldFolder> JobsFolder(const WebJob& job) {
+    FileUtils::CreateFolderIfNeeded(job.workFolder);
+    auto work = HeldFolder::Open(job.workFolder);
+    if (!work) return work.GetError();
+    const auto jobs = work->MakeFolder(".job");
+    if (!jobs) return jobs.GetError();
+    return jobs->MakeFolder(EntryName(WebJob::JobsFolderOf(job.workFolder, job.kind)));
+}
+
+/// Back into the inbox, unless the web site has dropped a new folder there: then this one is deleted.
+void PutBack(const WebJob& job, const HeldFolder& jobs, const HeldFolder& inbox) {
+    const std::string id = job.id.GetUTF8String();
+    if (jobs.Move(id, inbox, id, HeldFolder::Replace::kNo)) return;
+    if (inbox.Entry(id)) {
+        jobs.Delete(id);
+    } else {
+        job.LogError(SystemError(job.OwnFolder(), "cannot go back into the inbox").message);
+    }
+}
+
+/// What the job folder held that no job reads goes back where it was.
+void ReturnFolders(const WebJob& job, const HeldFolder& folder, const HeldFolder& inbox) {
+    for (const FolderEntry& entry : folder.List()) {
+        if (entry.kind != EntryKind::kFolder) continue;
+        const std::string name = EntryName(entry.file);
+        const auto back = inbox.MakeFolder(job.id.GetUTF8String());
+        if (back && folder.Move(name, *back, name, HeldFolder::Replace::kNo)) {
+            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays in the inbox");
+        }
+    }
+}
+
+/// After the job has run, unless its ticket is no longer the one that was taken.
+void Finish(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobs,
+            const HeldFolder& folder) {
+    const auto now = inbox.Entry(ticket.name);
+    if (!now) {
+        job.LogError("the ticket was deleted while the job ran; the job had run all the same");
+    } else if (now->identity != ticket.identity) {
+        job.LogError("the ticket was written again while the job ran, and its job runs again");
+        return PutBack(job, jobs, inbox);
+    } else {
+        inbox.Delete(ticket.name);
+    }
+    ReturnFolders(job, folder, inbox);
+    jobs.Delete(job.id.GetUTF8String());
+}
+
+JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder);
+
+}  // namespace
+
+bool HasTicketExtension(const IDFile& file) {
+    return FileUtils::GetExtension(file).EqualsIgnoringCase("txt");
+}
+
+PMString ReadFirstLine(const FileReader& file) {
     // One byte beyond the limit shows whether the limit cuts a character.
-    std::string start(limits::kMaxFirstLineBytes + 1, '\0');
-    if (FileDescriptor source(file, O_RDONLY); !source.IsOpen() || !source.Read(start)) return {};
-    PMString line = std::string(CutUTF8(start.substr(0, start.find_first_of("\r\n")), limits::kMaxFirstLineBytes));
+    const auto start = file.Read(0, std::min<uint64_t>(file.Size(), limits::kMaxFirstLineBytes + 1));
+    if (!start) return {};
+    PMString line = std::string(CutUTF8(start->substr(0, start->find_first_of("\r\n")), limits::kMaxFirstLineBytes));
     line.StripWhiteSpace();
     return line;
 }
 
-void ClearOwnFolder(const IDFile& workFolder) {
-    DeleteEntry(WebJob::OwnFolderOf(workFolder));
+/// The job's folder and its kind's are there only while a job runs.
+void DeleteEmptyJobsFolders(const WebJob& job) {
+    const IDFile jobs = WebJob::JobsFolderOf(job.workFolder, job.kind);
+    FileUtils::DeleteFolder(jobs);
+    FileUtils::DeleteFolder(jobs.Parent());
 }
 
-void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder) {
-    ClearOwnFolder(job.workFolder);
-    DeleteRemainsOfKilledRun(job);
-    std::set<IDFile> templates;
-    if (!FileUtils::CreateFolderIfNeeded(job.OwnFolder())) {
-        job.LogError(SystemError(job.OwnFolder(), "cannot be made").message);
-    } else if (const auto jobFiles = MoveJobFilesToWork(job, jobFolder); !jobFiles) {
-        job.LogError(jobFiles.GetError().message);
-    } else {
-        if (jobFiles->empty()) job.LogError("the job folder has no job file that can be read");
-        for (const IDFile& jobFile : *jobFiles) RunJobFile(job, jobFile, templates);
+JobEnd TakeAndRunJob(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
+    const JobEnd end = TakeOutAndRun(job, inbox, ticket, jobFolder);
+    DeleteEmptyJobsFolders(job);
+    return end;
+}
+
+namespace {
+
+JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
+    const auto jobs = JobsFolder(job);
+    if (!jobs) {
+        job.LogError(jobs.GetError().message + "; the job waits in its inbox until the Work folder can take it");
+        return JobEnd::kWaits;
     }
-    KeepTemplates(job, templates);
-    ClearOwnFolder(job.workFolder);
+    const std::string id = job.id.GetUTF8String();
+    jobs->Delete(id);
+    if (const Status taken = inbox.Move(id, *jobs, id, HeldFolder::Replace::kNo); !taken) {
+        job.LogError(taken.GetError().message + "; the job waits in its inbox until the Work folder can take it");
+        return JobEnd::kWaits;
+    }
+    // The name may have been given to something else since the folder was opened.
+    const auto folder = jobs->OpenFolder(id);
+    if (!folder || !IsSameObject(folder->Identity(), jobFolder.Identity())) {
+        PutBack(job, *jobs, inbox);
+        job.LogError("the job folder was replaced while it was taken, and the ticket waits");
+        return JobEnd::kWaits;
+    }
+
+    const int64_t failedWrites = FileStream::FailedWrites();
+    Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { RunJob(job, *folder); });
+    if (FileStream::FailedWrites() != failedWrites) {
+        PutBack(job, *jobs, inbox);
+        job.LogError("an output could not be written, so the job is back in its inbox, and runs again once it can be");
+        return JobEnd::kWaits;
+    }
+    Finish(job, inbox, ticket, *jobs, *folder);
+    return JobEnd::kRan;
 }
 
-void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries) {
-    // What stays is named once.
-    bool named = false;
-    for (const FolderEntry& entry : entries) {
-        // Moved into the job, or since taken by a file of the next drop, which stays for that one's job.
-        if (FileUtils::GetEntry(entry.file) != entry) continue;
-        if (entry.kind == EntryKind::kFolder) {
-            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays");
-            named = true;
-        } else if (!FileUtils::DeleteFile(entry.file)) {
-            job.LogError(SystemError(entry.file, "stays in the job folder").message);
-            named = true;
+}  // namespace
+
+void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& inbox) {
+    // The kinds share the folder, and what else is there is left from a layout of old.
+    if (const auto all = HeldFolder::Open(workFolder.Child(".job"))) {
+        for (const FolderEntry& entry : all->List()) {
+            const std::string name = EntryName(entry.file);
+            if (name != "WebSave" && name != "WebOut") all->Delete(name);
         }
     }
-    if (!FileUtils::DeleteFolder(folder) && !named) job.LogError("the job folder stays: files came while the job ran");
+    const auto jobs = HeldFolder::Open(WebJob::JobsFolderOf(workFolder, kind));
+    if (!jobs) return;
+    std::set<std::string> tickets;
+    for (const FolderEntry& entry : inbox.List()) {
+        if (HasTicketExtension(entry.file)) tickets.insert(FileUtils::GetBaseFileName(entry.file).GetUTF8String());
+    }
+    for (const FolderEntry& entry : jobs->List()) {
+        const std::string id = EntryName(entry.file);
+        const WebJob job{kind, PMString(id), workFolder, {}};
+        if (tickets.contains(id) && !inbox.Entry(id) && jobs->Move(id, inbox, id, HeldFolder::Replace::kNo)) {
+            job.LogError("the job was cut short, and is back in its inbox to run again whole");
+        } else {
+            jobs->Delete(id);
+        }
+    }
 }
 
 }  // namespace corvane

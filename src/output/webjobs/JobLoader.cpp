@@ -4,6 +4,7 @@
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/core/FileStream.h"
+#include "host/core/HeldFolder.h"
 #include "output/webjobs/JobFile.h"
 #include "output/webjobs/JobRunners.h"
 
@@ -11,19 +12,20 @@ namespace corvane {
 namespace {
 
 /// One that the job brought, else the one kept directly in the Work folder, or as a package has it: in a folder of its
-/// own name. Never one that lies outside the Work folder or behind a link.
-Result<IDFile> FindTemplate(const WebJob& job, const PMString& name) {
+/// own name. Never one that lies outside the Work folder or behind a link. What is run is what was found.
+Result<FileReader> FindTemplate(const WebJob& job, const PMString& name) {
     const Error missing{"the Work folder has no template \"" + name.GetUTF8String() + '"'};
     const IDFile direct = job.workFolder.Child(name);
     if (!direct.IsInside(job.workFolder)) return missing;
+    const auto work = HeldFolder::Open(job.workFolder);
+    if (!work) return work.GetError();
 
     const IDFile brought = IsPlainFileName(name) ? job.OwnFolder().Child(name) : IDFile();
     for (const IDFile& file : {brought, direct, job.workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
-        const bool reached = FileUtils::IsReachedWithoutLinks(file, job.workFolder);
-        if (reached && FileUtils::DoesFileExist(file)) return file;
-        if (!reached && FileUtils::GetEntryKind(file)) {
-            return Error{file.SystemPath() + ": the template is a symbolic link or lies behind one, and is refused"};
-        }
+        if (file.empty()) continue;
+        auto found = work->FindFile(file);
+        if (!found) return Error{"the template is refused: " + found.GetError().message};
+        if (*found) return std::move(**found);
     }
     return missing;
 }
@@ -51,7 +53,7 @@ std::optional<IDFile> RunWithTemplate(const WebJob& job, const PMString& documen
     }
     DeleteOldOutputs(job);
     if (run(*found) == kSuccess && job.kind == JobKind::kWebSave) CopyToDoneFolder(job);
-    return *found;
+    return found->File();
 }
 
 std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string& json) {
@@ -67,7 +69,7 @@ std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string&
     Log("Load single Json Loading ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForJson : WebOutForJson;
-    return RunWithTemplate(job, file.document, [&](const IDFile& jobTemplate) {
+    return RunWithTemplate(job, file.document, [&](const FileReader& jobTemplate) {
         return run(job, jobTemplate, file.color, file.records.front().LabelObjects);
     });
 }
@@ -78,7 +80,7 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const JobRecords& rec
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
     auto jobTemplate =
-        RunWithTemplate(job, records.Document(), [&](const IDFile& found) { return run(job, found, records); });
+        RunWithTemplate(job, records.Document(), [&](const FileReader& found) { return run(job, found, records); });
     if (const Status read = records.WarnUnlessFilled(); !read) job.LogError(read.GetError().message);
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;
@@ -96,22 +98,36 @@ std::optional<IDFile> LoadJob(const WebJob& job, JobText json, FileReader file) 
 
 }  // namespace
 
-ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    auto file = FileReader::Open(jobFile);
-    if (!file) return ErrorUtils::Report(file.GetError());
-    auto bytes = file->Read(0, file->Size());
+ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& templates) {
+    auto bytes = jobFile.ReadAll();
     if (!bytes) return ErrorUtils::Report(bytes.GetError());
 
     JobText json(std::move(*bytes));
     if (ErrorUtils::Report(CheckJobJson(*json)) == kSuccess) {
         Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
-            if (const auto jobTemplate = LoadJob(job, std::move(json), std::move(*file))) {
+            if (const auto jobTemplate = LoadJob(job, std::move(json), std::move(jobFile))) {
                 templates.insert(*jobTemplate);
             }
         });
     }
-    FileUtils::DeleteFile(jobFile);
     return kSuccess;
+}
+
+void AddNamedFiles(FileReader jobFile, std::set<PMString>& names) {
+    const auto bytes = jobFile.ReadAll();
+    if (!bytes || !CheckJobJson(*bytes)) return;
+    const auto add = [&](const LabelObjectMap& labels) {
+        for (const auto& [id, object] : labels) {
+            if (IsPlainFileName(object.Value)) names.insert(object.Value);
+        }
+    };
+    // Its warnings are told when it runs.
+    const WarningListener quiet{WarningListener::Silence()};
+    if (!IsCsvFormatJson(*bytes)) {
+        for (const CorvaneLabelCSV& record : ReadSingleFormatJson(*bytes).records) add(record.LabelObjects);
+        return;
+    }
+    std::ignore = JobRecords(JobText(*bytes), std::move(jobFile)).Fill(add);
 }
 
 }  // namespace corvane

@@ -58,7 +58,7 @@ TEST_F(Links, AFileThatChangesIsAnotherPictureAndTheEarlierOneIsKept) {
 
 TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
     const IDFile work = home_ / "Work";
-    builder_.Document().Pictures().KeepWithin(work);
+    builder_.Document().Pictures().KeepWithin({{work}});
     WriteFile(home_ / "elsewhere/photo.jpg", photo_);
     // The file itself, or a folder on the way to it, becomes a link to the same picture.
     const std::pair<const char*, const char*> cases[] = {{"photo.jpg", "photo.jpg"}, {"shared/photo.jpg", "shared"}};

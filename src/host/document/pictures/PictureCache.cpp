@@ -1,6 +1,9 @@
 #include "host/document/pictures/PictureCache.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include "host/core/HeldFolder.h"
 
 namespace host {
 namespace {
@@ -17,30 +20,43 @@ bool HasSettled(const FileIdentity& identity) {
 
 }  // namespace
 
-bool PictureCache::MayRead(const IDFile& file) const {
-    return folder_.empty() || FileUtils::IsReachedWithoutLinks(file, folder_);
+std::optional<IDFile> LinkScope::FolderOf(const IDFile& file) const {
+    const auto isBelow = [&](const IDFile& folder) { return file.IsInside(folder); };
+    if (std::ranges::any_of(except, isBelow)) return std::nullopt;
+    const auto found = std::ranges::find_if(within, isBelow);
+    return found == within.end() ? std::nullopt : std::optional(*found);
 }
 
-Result<std::optional<FileIdentity>> PictureCache::IdentityOf(const IDFile& file) const {
-    if (folder_.empty()) return FileUtils::GetIdentity(file);
-    const FileUtils::Reach reach = FileUtils::ReachWithoutLinks(file, folder_);
-    if (!reach.isReached) {
-        return Error{file.SystemPath() + ": lies outside " + folder_.SystemPath() + " or behind a symbolic link"};
+Status PictureCache::MayRead(const IDFile& file) const {
+    const auto opened = OpenFile(file);
+    return opened ? Status() : opened.GetError();
+}
+
+Result<std::optional<FileReader>> PictureCache::OpenFile(const IDFile& file) const {
+    if (scope_.within.empty()) {
+        auto opened = FileReader::Open(file);
+        if (!opened && !FileUtils::GetEntryKind(file)) return std::optional<FileReader>();
+        if (!opened) return opened.GetError();
+        return std::optional(std::move(*opened));
     }
-    // Reached through no link, the entry is the file itself: the look that checked the way also tells its identity.
-    if (!reach.entry || reach.entry->kind != EntryKind::kFile) return std::optional<FileIdentity>();
-    return std::optional(reach.entry->identity);
+    const auto folder = scope_.FolderOf(file);
+    if (!folder) return Error{file.SystemPath() + ": lies outside the folders that the document may read"};
+    const auto held = HeldFolder::Open(*folder);
+    if (!held) return held.GetError();
+    return held->FindFile(file);
 }
 
 Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
-    const auto looked = IdentityOf(file);
-    if (!looked) return looked.GetError();
-    std::optional<FileIdentity> identity = *looked;
+    auto opened = OpenFile(file);
+    if (!opened) return opened.GetError();
+    if (!*opened) return Error{file.SystemPath() + ": no such file"};
+    const FileReader& source = **opened;
+    std::optional<FileIdentity> identity = source.Identity();
     KnownFile& known = files_[file];
-    if (auto picture = known.picture.lock(); picture && identity && identity == known.identity) return picture;
-    if (identity && !HasSettled(*identity)) identity.reset();
+    if (auto picture = known.picture.lock(); picture && identity == known.identity) return picture;
+    if (!HasSettled(*identity)) identity.reset();
 
-    auto bytes = FileUtils::ReadFile(file);
+    auto bytes = source.ReadAll();
     if (!bytes) return bytes.GetError();
     auto picture = FromBytes(std::move(*bytes));
     if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
