@@ -40,11 +40,9 @@ std::optional<FileLock>& HomeLock() {
 }
 
 bool LockHome() {
-    const IDFile file = Global::GetConfigFile().Parent().Child("host.lock");
-    FileUtils::CreateFolderIfNeeded(file.Parent());
-    auto lock = FileLock::Take(file);
+    auto lock = FileLock::Take(IDFile(R"(C:\)"));
     if (!lock) {
-        const std::string why = lock.GetError().message + ": another host runs on this home folder, and this one stops";
+        const std::string why = lock.GetError().message + ": another host runs on this home folder, so this one stops";
         Log("[ERROR] %s", why.c_str());
         GetExecutionContextSession().Refuse(Error{why});
         return false;

@@ -145,8 +145,8 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
         {"picture", "photo.png", "WebSave/picture/photo.png", outside_ / "red.png", kPrinted, "symbolic link"},
         {"template", "card.indd", "WebSave/template/card.indd", outside_ / "card.indd", kRefused, "symbolic link"},
         {"jobfile", "job.txt", "WebSave/jobfile/job.txt", outside_ / "job.txt", kRefused, "symbolic link"},
-        {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "the template is a symbolic link"},
-        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "the template is a symbolic link"},
+        {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "card.indd: is a symbolic link"},
+        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "Work/card: is a symbolic link"},
         {"lying", "photo.png", "Work/photo.png", outside_ / "red.png", kPrinted, R"(no picture "photo.png")"},
         {"ticket", "", "WebSave/ticket.txt", outside_ / "ticket.txt", kRefused, "the ticket is a symbolic link"},
     };
@@ -174,8 +174,9 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
     ExpectANewJobRight();
 }
 
-TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWork) {
+TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWorkAndTheDesignersFolders) {
     WriteFile(shop_ / "Template/red.png", SolidPng(kRed, kLargeSide));
+    WriteFile(shop_ / "Done/red.png", SolidPng(kRed, kLargeSide));
     WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
     Link("Work/shared", outside_.Folder());
     const nlohmann::json links = {{{"uid", 900}, {"path", "/gone/blue.png"}, {"embedded", 0}},
@@ -186,22 +187,25 @@ TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWork) {
                                                        {{"link", "shared/red.png"}},
                                                        {{"link", "logo.png"}},
                                                        {{"link", 900}},
-                                                       {{"link", 901}}},
+                                                       {{"link", 901}},
+                                                       {{"link", "../Done/red.png"}}},
                                                       links, pictures));
     shop_.Drop(Shop::kWebSave, "a", {{"job.txt", Card{.document = "linked.indd"}.Json()}});
     RunHost();
 
     const Pdf pdf(shop_ / "Order/a.pdf");
     const PageImage sheet = pdf.Render();
-    for (int32_t refused = 0; refused < 3; ++refused)
-        EXPECT_THAT(sheet.At(Square(refused)), IsColor(Pixel{255, 255, 255}, 8));
+    for (const int32_t refused : {0, 2, 6}) EXPECT_THAT(sheet.At(Square(refused)), IsColor(Pixel{255, 255, 255}, 8));
+    EXPECT_THAT(sheet.At(Square(1)), IsColor(kRed, 8));
     EXPECT_THAT(sheet.At(Square(3)), IsColor(kBlue, 8));
     EXPECT_THAT(sheet.At(Square(4)), IsColor(kBlue, 8));
     EXPECT_THAT(sheet.At(Square(5)), IsColor(kRed, 8));
-    EXPECT_THAT(pdf.Images(), UnorderedElementsAre(Field(&PdfImage::width, 64), Field(&PdfImage::width, 48),
-                                                   Field(&PdfImage::width, 32)));
-    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("lies outside")).Times(4));
-    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+    EXPECT_THAT(pdf.Images(),
+                UnorderedElementsAre(Field(&PdfImage::width, kLargeSide), Field(&PdfImage::width, 64),
+                                     Field(&PdfImage::width, 48), Field(&PdfImage::width, 32)));
+    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("lies outside the folders")).Times(3));
+    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("shared: is a symbolic link, and is refused")));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt", "red.png"));
 }
 
 TEST_F(JobIsolation, WhatOneJobBringsNeverReachesAnother) {
@@ -282,14 +286,14 @@ TEST_F(JobIsolation, FilesOfTheNextDropThatComeWhileTheJobRunsStayForIt) {
         WriteFile(shop_ / "WebOutput/proof/photo.png", SolidPng(kGreen));
     });
     RunHost();
-    EXPECT_THAT(ErrorsOf("proof"), ElementsAre(HasSubstr("files came while the job ran")));
+    EXPECT_THAT(shop_.List("WebOutput/proof"), ElementsAre("photo.png"));
     shop_.Drop(Shop::kWebOut, "proof", {{"job.txt", Card{.photo = "photo.png"}.Json()}});
     RunHost();
 
     ASSERT_THAT(service_.Requests(), SizeIs(2));
     const IDFile second = WriteFile(home_ / "second.pdf", service_.Requests()[1].Part("requestFile").content);
     EXPECT_THAT(Pdf(second).Render().At(kMiddleOfPhoto), IsColor(kGreen, 8));
-    EXPECT_THAT(ErrorsOf("proof"), SizeIs(1));
+    EXPECT_THAT(ErrorsOf("proof"), IsEmpty());
     EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
 }
 
@@ -325,7 +329,7 @@ TEST_F(JobIsolation, WhatAJobNamesAsItsTemplateTakesThePlaceOfNoPictureInWork) {
         const char* words;
     } cases[] = {
         {"picture", SolidPng(kGreen), "document open failed"},
-        {"document", Example("card/card.indd"), "is no document, and the template does not take its place"},
+        {"document", Example("card/card.indd"), "logo.png: is no document, and the job's does not take its place"},
     };
     WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
     WriteFile(shop_ / "Work/logo.indd", CardShowing({{{"link", "logo.png"}}}));

@@ -16,7 +16,13 @@ namespace {
 
 constexpr size_t kBufferBytes = size_t{256} * 1024;
 
-thread_local int64_t failedWrites = 0;
+thread_local int64_t diskFaults = 0;
+
+/// No room, no right to write, a disk that fails, or a folder that has gone: nothing that a file's name or bytes did.
+bool IsFaultOfTheDisk(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS || error == EACCES || error == EPERM ||
+           error == ENOENT;
+}
 
 /// The name depends on the target's alone, so the next attempt reuses what a killed process left behind. It is a hash
 /// because the target's name may already be as long as a name can be.
@@ -96,18 +102,10 @@ Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
 }
 
 Result<FileLock> FileLock::Take(const IDFile& file) {
-    FileDescriptor descriptor(file, O_RDWR | O_CREAT);
-    if (!descriptor.IsOpen()) return SystemError(file, "cannot be locked");
-    if (flock(descriptor.Get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK) return SystemError(file, "cannot be locked");
-        std::string holder(32, '\0');
-        descriptor.ReadAt(0, holder);
-        return Error{file.SystemPath() + ": is locked by process " + holder.substr(0, holder.find('\n'))};
-    }
-    // Who holds it, for the words of the next one that tries.
-    const std::string process = std::to_string(getpid()) + '\n';
-    if (ftruncate(descriptor.Get(), 0) == 0) std::ignore = pwrite(descriptor.Get(), process.data(), process.size(), 0);
-    return FileLock(std::move(descriptor));
+    FileDescriptor descriptor(file, O_RDONLY);
+    if (descriptor.IsOpen() && flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return FileLock(std::move(descriptor));
+    if (errno == EWOULDBLOCK) return Error{file.SystemPath() + ": is locked by another process"};
+    return SystemError(file, "cannot be locked");
 }
 
 FileStream::FileStream(IDFile target)
@@ -149,12 +147,12 @@ void FileStream::WriteThrough(std::string_view bytes) {
 
 void FileStream::Check(bool succeeded) {
     if (succeeded) return;
+    if (IsFaultOfTheDisk(errno)) ++diskFaults;
     status_ = SystemError(target_, "cannot be written");
-    ++failedWrites;
 }
 
-int64_t FileStream::FailedWrites() {
-    return failedWrites;
+int64_t FileStream::DiskFaults() {
+    return diskFaults;
 }
 
 }  // namespace host

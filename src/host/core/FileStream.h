@@ -62,11 +62,11 @@ private:
     uint64_t size_;
 };
 
-/// A lock on a file, held while it lives: no other process holds the same file's lock meanwhile. The kernel lets it go
-/// when the process ends, however it ends.
+/// A lock on a file or folder, held while it lives: no other process holds the same one's lock meanwhile. The kernel
+/// lets it go when the process ends, however it ends. Taking it writes nothing.
 class FileLock {
 public:
-    /// Fails at once when another process holds it, with the words "is locked by process <number>".
+    /// Fails at once when another process holds it, with the words "is locked by another process".
     static Result<FileLock> Take(const IDFile& file);
 
 private:
@@ -89,9 +89,9 @@ public:
 
     /// Deletes what a process that was killed while it wrote the target has left beside it.
     static void DeleteRemains(const IDFile& target);
-    /// How many streams of this thread have failed since it began: one that compares two counts learns whether all
-    /// that it wrote in between could be written, as on a disk that is full or a folder that cannot be written.
-    static int64_t FailedWrites();
+    /// How many streams of this thread have failed for a fault of the disk since it began, as on a disk that is full
+    /// or a folder that cannot be written: one that compares two counts learns whether it met one in between.
+    static int64_t DiskFaults();
 
 private:
     void WriteThrough(std::string_view bytes);

@@ -19,8 +19,12 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 /// A folder deeper than this below the one held is no job's, and stays.
 constexpr int32_t kMaxDeletedDepth = 16;
 
-/// Why opening `file` without following a link failed, from errno.
-Error OpenError(const IDFile& file) {
+/// Why opening `name` in `folder` as `file` without following a link failed, from errno.
+Error OpenError(int folder, const std::string& name, const IDFile& file) {
+    struct stat status {};
+    // Opened as a folder, a link is no folder.
+    if (errno == ENOTDIR && fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        errno = ELOOP;
     switch (errno) {
         case ENOENT: return {file.SystemPath() + ": no such file or folder"};
         case ELOOP: return {file.SystemPath() + ": is a symbolic link, and is refused"};
@@ -54,7 +58,9 @@ bool DeleteBelow(int folder, const char* name, int32_t depth) {
 
 Result<HeldFolder> HeldFolder::Open(const IDFile& folder) {
     FileDescriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
-    if (!descriptor.IsOpen()) return errno == ENOTDIR ? OpenError(folder) : SystemError(folder, "cannot be opened");
+    if (!descriptor.IsOpen()) {
+        return errno == ENOTDIR ? Error{folder.SystemPath() + ": is no folder"} : SystemError(folder, "cannot be opened");
+    }
     return HeldFolder(folder, std::move(descriptor));
 }
 
@@ -78,7 +84,7 @@ Result<FileDescriptor> HeldFolder::OpenBelow(std::string_view relative, int flag
         if (name == "." || name == "..") return Error{ChildPath(name).SystemPath() + ": leads out of the folder"};
         const int stepFlags = relative.empty() ? flags | O_NOFOLLOW | O_CLOEXEC : kFolderFlags;
         FileDescriptor next(openat(step.Get(), name.c_str(), stepFlags, 0666));
-        if (!next.IsOpen()) return OpenError(ChildPath(name));
+        if (!next.IsOpen()) return OpenError(step.Get(), name, ChildPath(name));
         step = std::move(next);
     }
     return step;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "foundation/Guard.h"
+#include "foundation/Log.h"
 #include "host/core/Limits.h"
 #include "host/document/file/DocumentFile.h"
 #include "output/webjobs/JobLoader.h"
@@ -56,12 +57,21 @@ Brought SortOut(const HeldFolder& folder) {
     return brought;
 }
 
-/// A document that the job brings takes the place of an older document in Work, and of nothing else.
-void KeepDocument(const WebJob& job, const HeldFolder& folder, const HeldFolder& work, const std::string& name) {
+/// What a document that the job brings may take the place of in Work.
+enum class Over {
+    /// A file of a document's name, which may be an older document or a damaged one.
+    kAnyFile,
+    /// Under another name, only an older document: a file of that name may be a picture that a template links.
+    kDocument,
+};
+
+void KeepDocument(const WebJob& job, const HeldFolder& folder, const HeldFolder& work, const std::string& name,
+                  Over over) {
     if (!IsDocument(folder.OpenFile(name))) {
         return WarnOfEntry(job.OwnFolder().Child(name), "is no document, and takes no template's place");
     }
-    if (const auto kept = work.Entry(name); kept && !IsDocument(work.OpenFile(name))) {
+    const auto kept = work.Entry(name);
+    if (kept && (kept->kind != EntryKind::kFile || (over == Over::kDocument && !IsDocument(work.OpenFile(name))))) {
         return job.LogError(kept->file.SystemPath() + ": is no document, and the job's does not take its place");
     }
     if (const Status moved = folder.Move(name, work, name, HeldFolder::Replace::kYes); !moved) {
@@ -85,22 +95,25 @@ void KeepTemplateFile(const WebJob& job, const HeldFolder& folder, const HeldFol
 }
 
 /// Before the job runs, so that its template finds them: the documents that it brings, and the files that no value of
-/// its job files names. What values name is the customer's, and stays in the job's own folder.
+/// its job files names. What values name is the customer's, and stays in the job's own folder; so do its calendar's
+/// entries.
 void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
     const auto work = HeldFolder::Open(job.workFolder);
     if (!work) return job.LogError(work.GetError().message);
     std::vector<std::string> files;
     for (const std::string& name : brought.others) {
         if (HasDocumentExtension(IDFile::FromSystemPath('/' + name))) {
-            KeepDocument(job, folder, *work, name);
-        } else {
+            KeepDocument(job, folder, *work, name, Over::kAnyFile);
+        } else if (name != job.id.GetUTF8String() + ".csv") {
             files.push_back(name);
         }
     }
     if (files.empty()) return;
     std::set<PMString> named;
     for (const std::string& jobFile : brought.jobFiles) {
-        if (auto file = folder.OpenFile(jobFile)) AddNamedFiles(std::move(*file), named);
+        auto file = folder.OpenFile(jobFile);
+        // What a job file that cannot be read names is unknown, and so every file may be the customer's.
+        if (!file || !AddNamedFiles(std::move(*file), named)) return;
     }
     for (const std::string& name : files) {
         if (!named.contains(PMString(name))) KeepTemplateFile(job, folder, *work, name);
@@ -119,7 +132,7 @@ void KeepTemplates(const WebJob& job, const HeldFolder& folder, const std::set<I
     for (const IDFile& file : templates) {
         if (file.Parent() != job.OwnFolder() || HasDocumentExtension(file)) continue;
         const auto work = HeldFolder::Open(job.workFolder);
-        if (work) KeepDocument(job, folder, *work, EntryName(file));
+        if (work) KeepDocument(job, folder, *work, EntryName(file), Over::kDocument);
     }
 }
 
@@ -240,9 +253,9 @@ JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& t
         return JobEnd::kWaits;
     }
 
-    const int64_t failedWrites = FileStream::FailedWrites();
+    const int64_t diskFaults = FileStream::DiskFaults();
     Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { RunJob(job, *folder); });
-    if (FileStream::FailedWrites() != failedWrites) {
+    if (FileStream::DiskFaults() != diskFaults) {
         PutBack(job, *jobs, inbox);
         job.LogError("an output could not be written, so the job is back in its inbox, and runs again once it can be");
         return JobEnd::kWaits;
@@ -269,9 +282,8 @@ void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& in
     }
     for (const FolderEntry& entry : jobs->List()) {
         const std::string id = EntryName(entry.file);
-        const WebJob job{kind, PMString(id), workFolder, {}};
         if (tickets.contains(id) && !inbox.Entry(id) && jobs->Move(id, inbox, id, HeldFolder::Replace::kNo)) {
-            job.LogError("the job was cut short, and is back in its inbox to run again whole");
+            Log("JOBID:%s the job was cut short, and is back in its inbox to run again whole\n", id.c_str());
         } else {
             jobs->Delete(id);
         }

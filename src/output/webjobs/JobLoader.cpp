@@ -113,9 +113,9 @@ ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& t
     return kSuccess;
 }
 
-void AddNamedFiles(FileReader jobFile, std::set<PMString>& names) {
-    const auto bytes = jobFile.ReadAll();
-    if (!bytes || !CheckJobJson(*bytes)) return;
+bool AddNamedFiles(FileReader jobFile, std::set<PMString>& names) {
+    auto bytes = jobFile.ReadAll();
+    if (!bytes || !CheckJobJson(*bytes)) return false;
     const auto add = [&](const LabelObjectMap& labels) {
         for (const auto& [id, object] : labels) {
             if (IsPlainFileName(object.Value)) names.insert(object.Value);
@@ -124,10 +124,15 @@ void AddNamedFiles(FileReader jobFile, std::set<PMString>& names) {
     // Its warnings are told when it runs.
     const WarningListener quiet{WarningListener::Silence()};
     if (!IsCsvFormatJson(*bytes)) {
-        for (const CorvaneLabelCSV& record : ReadSingleFormatJson(*bytes).records) add(record.LabelObjects);
-        return;
+        const JobFile file = ReadSingleFormatJson(*bytes);
+        names.insert(file.document);
+        for (const CorvaneLabelCSV& record : file.records) add(record.LabelObjects);
+        return true;
     }
-    std::ignore = JobRecords(JobText(*bytes), std::move(jobFile)).Fill(add);
+    // In a statement of its own, so that the text is let go before the records are read.
+    const JobRecords records(JobText(std::move(*bytes)), std::move(jobFile));
+    names.insert(records.Document());
+    return static_cast<bool>(records.Fill(add));
 }
 
 }  // namespace corvane

@@ -11,8 +11,8 @@ namespace corvane {
 /// only when the file cannot be read.
 ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& templates);
 
-/// Adds the values of the job file's items that name a file directly in the job's folder. Says nothing of what the
-/// file lacks: that is told when it runs.
-void AddNamedFiles(FileReader jobFile, std::set<PMString>& names);
+/// Adds the names of the template and of the files that the items' values name. False when it cannot tell, for a file
+/// that is no valid JSON. Says nothing of what the file lacks: that is told when it runs.
+bool AddNamedFiles(FileReader jobFile, std::set<PMString>& names);
 
 }  // namespace corvane

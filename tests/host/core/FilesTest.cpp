@@ -131,7 +131,7 @@ TEST_F(Files, SurviveAFullDisk) {
 
 TEST_F(Files, HeldOpenAreReadInPartsAsTheyLieThoughAnotherTakesTheirName) {
     EXPECT_THAT(FileReader::Open(home_ / "missing"), FailsWith("missing: no such file"));
-    EXPECT_THAT(FileReader::Open(home_.Folder()), FailsWith("no such file"));
+    EXPECT_THAT(FileReader::Open(home_.Folder()), FailsWith("is no plain file"));
 
     const IDFile file = WriteFile(home_ / "job.txt", "0123456789");
     auto reader = FileReader::Open(file);
