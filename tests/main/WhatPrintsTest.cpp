@@ -32,6 +32,14 @@ std::string Labelled(const std::string& name) {
                   name.c_str(), name.c_str());
 }
 
+/// A text label of UID 20, from (5 mm, 5 mm) to that corner, whose text "Sample" stands in the font at 10 points.
+std::string TextLabel(const std::string& name, const char* font, const char* corner = R"("85mm", "45mm")") {
+    return Format(
+               R"({"uid": 20, "bounds": ["5mm", "5mm", %s], "text": {"font": "%s", "size": 10, "content": "Sample"}, )",
+               corner, font) +
+           Labelled(name) + "}";
+}
+
 /// A text label anchored in a story, as an element of its content.
 std::string InlineLabel(int32_t uid, const std::string& name, const std::string& sample) {
     return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
@@ -72,9 +80,11 @@ bool ShowsRed(const PageImage& page) {
 /// Whether anything darker than mid grey covers part of the area, in points.
 bool HasInk(const PageImage& page, const PMRect& area) {
     const double step = 72 / page.pixelsPerInch;
-    for (double y = area.top; y < area.bottom; y += step) {
-        for (double x = area.left; x < area.right; x += step) {
-            if (page.At({x, y})[1] < 128) return true;
+    const auto columns = static_cast<int32_t>(area.Width() / step);
+    const auto rows = static_cast<int32_t>(area.Height() / step);
+    for (int32_t row = 0; row <= rows; ++row) {
+        for (int32_t column = 0; column <= columns; ++column) {
+            if (page.At({area.left + column * step, area.top + row * step})[1] < 128) return true;
         }
     }
     return false;
@@ -124,12 +134,6 @@ TEST_F(WhatPrints, CharactersThatPrintAsNothingOrAsSpacesKeepTheName) {
 }
 
 TEST_F(WhatPrints, TextThatWouldPrintWrongIsTheRedWarningWithALineThatNamesTheCharacter) {
-    const auto frame = [](const char* font) {
-        return Format(R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "20mm"],
-                          "text": {"font": "%s", "size": 10, "content": "Sample"}, )",
-                      font) +
-               Labelled("Name") + "}";
-    };
     const std::string backwards = "is written from right to left, and would print reversed, ";
     const std::string damaged = "came damaged, as bytes that are no UTF-8 or as half of a surrogate pair, U+FFFD";
     const struct {
@@ -143,7 +147,9 @@ TEST_F(WhatPrints, TextThatWouldPrintWrongIsTheRedWarningWithALineThatNamesTheCh
         {"latin-1", "NanumGothic", "Jos\xe9 Kim", "a character of the text \"Jos\uFFFD Kim\" " + damaged},
         {"lone-surrogate", "NanumGothic", R"(Kim \ud83d)", "a character of the text \"Kim \uFFFD\" " + damaged},
     };
-    for (const auto& [id, font, value, words] : cases) DropTemplateJob(id, frame(font), TextValue(20, "Name", value));
+    for (const auto& [id, font, value, words] : cases) {
+        DropTemplateJob(id, TextLabel("Name", font, R"("85mm", "20mm")"), TextValue(20, "Name", value));
+    }
     RunHost();
 
     for (const auto& [id, font, value, words] : cases) {
@@ -157,9 +163,7 @@ TEST_F(WhatPrints, TextThatWouldPrintWrongIsTheRedWarningWithALineThatNamesTheCh
 
 TEST_F(WhatPrints, ASoftHyphenShowsWhereTheLineBreaksAndNowhereElse) {
     // The frame holds "Donaudampfschiff-" and not the whole word.
-    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "37mm", "30mm"],
-                                  "text": {"font": "Liberation Sans", "size": 10, "content": "Sample"}, )" +
-                              Labelled("Name") + "}";
+    const std::string frame = TextLabel("Name", "Liberation Sans", R"("37mm", "30mm")");
     DropTemplateJob("plain", frame, TextValue(20, "Name", "Donaudampfschiff"));
     DropTemplateJob("one", frame, TextValue(20, "Name", R"(Donaudampfschiff\u00ADfahrt)"));
     DropTemplateJob("two", frame, TextValue(20, "Name", R"(Donau\u00ADdampfschiff\u00ADfahrt)"));
@@ -180,9 +184,7 @@ TEST_F(WhatPrints, ASoftHyphenShowsWhereTheLineBreaksAndNowhereElse) {
 }
 
 TEST_F(WhatPrints, AFontSizeThatIsNoSizeLeavesTheFramesWithALine) {
-    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"],
-                                  "text": {"size": 10, "content": "Sample"}, )" +
-                              Labelled("Name") + "}";
+    const std::string frame = TextLabel("Name", "NanumGothic");
     const struct {
         const char* id;
         const char* size;
@@ -219,12 +221,6 @@ TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
 }
 
 TEST_F(WhatPrints, EachKindOfLineEndEndsOneLineInAnyFont) {
-    const auto frame = [](const char* font) {
-        return Format(R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"],
-                          "text": {"font": "%s", "size": 10, "content": "Sample"}, )",
-                      font) +
-               Labelled("Note") + "}";
-    };
     const struct {
         const char* id;
         const char* value;
@@ -242,7 +238,7 @@ TEST_F(WhatPrints, EachKindOfLineEndEndsOneLineInAnyFont) {
     const std::pair<const char*, const char*> fonts[] = {{"nanum", "NanumGothic"}, {"dejavu", "DejaVu Sans"}};
     for (const auto& [prefix, font] : fonts) {
         for (const auto& [id, value, lines] : cases) {
-            DropTemplateJob(prefix + std::string("-") + id, frame(font), TextValue(20, "Note", value));
+            DropTemplateJob(prefix + std::string("-") + id, TextLabel("Note", font), TextValue(20, "Note", value));
         }
     }
     RunHost();

@@ -97,7 +97,7 @@ Result<PMReal> ChangedSize(const PMString& wanted, PMReal present) {
     if (wanted.empty()) return 0.0;
     const std::optional<PMReal> size = PointSizeOf(wanted);
     if (!size) {
-        return Failure("\"Font_Size\" \"" + wanted + "\" is no size from " +
+        return Failure(R"("Font_Size" ")" + wanted + "\" is no size from " +
                        Decimal(host::limits::kMinPointSize, PMString::kAllDigits) + " to " +
                        Decimal(host::limits::kMaxPointSize, PMString::kAllDigits) + " points");
     }
