@@ -32,6 +32,14 @@ std::string Labelled(const std::string& name) {
                   name.c_str(), name.c_str());
 }
 
+/// A text label of UID 20, from (5 mm, 5 mm) to that corner, whose text "Sample" stands in the font at 10 points.
+std::string TextLabel(const std::string& name, const char* font, const char* corner = R"("85mm", "45mm")") {
+    return Format(
+               R"({"uid": 20, "bounds": ["5mm", "5mm", %s], "text": {"font": "%s", "size": 10, "content": "Sample"}, )",
+               corner, font) +
+           Labelled(name) + "}";
+}
+
 /// A text label anchored in a story, as an element of its content.
 std::string InlineLabel(int32_t uid, const std::string& name, const std::string& sample) {
     return Format(R"({"item": {"uid": %d, "bounds": [0, 0, 10, 10], "autoSize": "width",
@@ -55,6 +63,31 @@ std::vector<Pixel> ColorsAt(const PageImage& page, const PMMatrix& toPage, const
         return page.At(toPage.Apply({FromMillimetres(place.x), FromMillimetres(place.y)}));
     });
     return colors;
+}
+
+/// Whether any of the page's text or drawing is of the warning's red, which paper and black never are.
+bool ShowsRed(const PageImage& page) {
+    const Bitmap& bitmap = page.bitmap;
+    for (int32_t y = 0; y < bitmap.height; ++y) {
+        for (int32_t x = 0; x < bitmap.width; ++x) {
+            const Pixel pixel = PixelAt(bitmap, x, y);
+            if (pixel[0] > 180 && pixel[1] < 100 && pixel[2] < 100) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether anything darker than mid grey covers part of the area, in points.
+bool HasInk(const PageImage& page, const PMRect& area) {
+    const double step = 72 / page.pixelsPerInch;
+    const auto columns = static_cast<int32_t>(area.Width() / step);
+    const auto rows = static_cast<int32_t>(area.Height() / step);
+    for (int32_t row = 0; row <= rows; ++row) {
+        for (int32_t column = 0; column <= columns; ++column) {
+            if (page.At({area.left + column * step, area.top + row * step})[1] < 128) return true;
+        }
+    }
+    return false;
 }
 
 class WhatPrints : public Test {
@@ -100,6 +133,82 @@ TEST_F(WhatPrints, CharactersThatPrintAsNothingOrAsSpacesKeepTheName) {
     }
 }
 
+TEST_F(WhatPrints, TextThatWouldPrintWrongIsTheRedWarningWithALineThatNamesTheCharacter) {
+    const std::string backwards = "is written from right to left, and would print reversed, ";
+    const std::string damaged = "came damaged, as bytes that are no UTF-8 or as half of a surrogate pair, U+FFFD";
+    const struct {
+        const char* id;
+        const char* font;
+        std::string value;
+        std::string words;
+    } cases[] = {
+        {"hebrew", "Liberation Sans", "שלום Kim", "a character of the text " + backwards + "U+05E9"},
+        {"arabic", "DejaVu Sans", "Kim مرحبا", "a character of the text " + backwards + "U+0645"},
+        {"latin-1", "NanumGothic", "Jos\xe9 Kim", "a character of the text \"Jos\uFFFD Kim\" " + damaged},
+        {"lone-surrogate", "NanumGothic", R"(Kim \ud83d)", "a character of the text \"Kim \uFFFD\" " + damaged},
+    };
+    for (const auto& [id, font, value, words] : cases) {
+        DropTemplateJob(id, TextLabel("Name", font, R"("85mm", "20mm")"), TextValue(20, "Name", value));
+    }
+    RunHost();
+
+    for (const auto& [id, font, value, words] : cases) {
+        const Pdf pdf = Printed(id);
+        EXPECT_THAT(pdf.Text(), StartsWith(kWarningText)) << id;
+        EXPECT_TRUE(ShowsRed(pdf.Render(0, 150))) << id;
+        EXPECT_THAT(ErrorsOf(id), ElementsAre(EndsWith("page 1, item 20 \"Name\": " + words))) << id;
+        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / (std::string("Done/") + id + ".txt"))) << id;
+    }
+}
+
+TEST_F(WhatPrints, ASoftHyphenShowsWhereTheLineBreaksAndNowhereElse) {
+    // The frame holds "Donaudampfschiff-" and not the whole word.
+    const std::string frame = TextLabel("Name", "Liberation Sans", R"("37mm", "30mm")");
+    DropTemplateJob("plain", frame, TextValue(20, "Name", "Donaudampfschiff"));
+    DropTemplateJob("one", frame, TextValue(20, "Name", R"(Donaudampfschiff\u00ADfahrt)"));
+    DropTemplateJob("two", frame, TextValue(20, "Name", R"(Donau\u00ADdampfschiff\u00ADfahrt)"));
+    RunHost();
+
+    // Where a hyphen's stroke stands behind the word, above its baseline.
+    const PMRect word = Printed("plain").WordBox("Donaudampfschiff");
+    const PMRect hyphen{word.right + 0.5, word.top + 6, word.right + 2.8, word.top + 7.5};
+    EXPECT_FALSE(HasInk(Printed("plain").Render(0, 300), hyphen));
+    for (const char* id : {"one", "two"}) {
+        const Pdf pdf = Printed(id);
+        EXPECT_THAT(pdf.Text(), EndsWith("schiff\u00AD\nfahrt")) << id;
+        EXPECT_TRUE(HasInk(pdf.Render(0, 300), hyphen)) << id;
+        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    }
+    // The soft hyphen that stands elsewhere takes no room.
+    EXPECT_NEAR(Printed("one").Words().at(0).box.right, Printed("two").Words().at(0).box.right, 0.01);
+}
+
+TEST_F(WhatPrints, AFontSizeThatIsNoSizeLeavesTheFramesWithALine) {
+    const std::string frame = TextLabel("Name", "NanumGothic");
+    const struct {
+        const char* id;
+        const char* size;
+        double printed;
+    } cases[] = {
+        {"nan", "nan", 10},   {"negative", "-12", 10},    {"zero", "0", 10},    {"infinite", "inf", 10},
+        {"words", "big", 10}, {"unit", "12px", 10},       {"huge", "5000", 10}, {"tiny", "0.01", 10},
+        {"plain", "12", 12},  {"points", "12.000pt", 12}, {"empty", "", 10},
+    };
+    const char* item = R"({"TextFrame_Self": 20, "Label": "Name", "Value": "Kim", "Font_Size": "%s"})";
+    for (const auto& [id, size, printed] : cases) DropTemplateJob(id, frame, Format(item, size));
+    RunHost();
+
+    for (const auto& [id, size, printed] : cases) {
+        // A line is as high as its font's ascent and descent together, which are 1.15 em in NanumGothic.
+        EXPECT_NEAR(Printed(id).WordBox("Kim").Height(), printed * 1.15, 0.5) << id;
+        const bool isRefused = printed == 10 && *size != '\0';
+        const std::string words = Format(R"("Name": "Font_Size" "%s" is no size from 0.1 to 1296 points)", size);
+        std::vector<Matcher<std::string>> lines;
+        if (isRefused) lines.push_back(EndsWith(words));
+        EXPECT_THAT(ErrorsOf(id), ElementsAreArray(lines)) << id;
+    }
+}
+
 TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
     std::string card = Example("card/card.indd");
     const std::string nameStyle = R"("fontStyle": "Bold", "size": 14)";
@@ -111,10 +220,7 @@ TEST_F(WhatPrints, TheSubstituteForAFontThatIsNotInstalledIsChecked) {
     EXPECT_THAT(ErrorsOf("missing-font"), Contains(EndsWith("NanumGothic lacks a character of the text, U+1F600")));
 }
 
-TEST_F(WhatPrints, ABrowsersLineEndIsOneLineEnd) {
-    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "45mm"],
-                                  "text": {"size": 10, "content": "Sample"}, )" +
-                              Labelled("Note") + "}";
+TEST_F(WhatPrints, EachKindOfLineEndEndsOneLineInAnyFont) {
     const struct {
         const char* id;
         const char* value;
@@ -124,15 +230,28 @@ TEST_F(WhatPrints, ABrowsersLineEndIsOneLineEnd) {
         {"pair-of-units", R"(Kim\u000D\u000ALee\u000d\u000aPark)", 2},
         {"returns", R"(Kim\rLee\r\rPark)", 3},
         {"new-lines", R"(Kim\nLee\n\nPark)", 3},
+        {"line-separators", R"(Kim\u2028Lee\u2028\u2028Park)", 3},
+        {"paragraph-separators", R"(Kim\u2029Lee\u2029Park)", 2},
+        {"vertical-tabs", R"(Kim\u000BLee\u000bPark)", 2},
     };
-    for (const auto& [id, value, lines] : cases) DropTemplateJob(id, frame, TextValue(20, "Note", value));
+    // NanumGothic has no glyph for the separators, and DejaVu Sans has one.
+    const std::pair<const char*, const char*> fonts[] = {{"nanum", "NanumGothic"}, {"dejavu", "DejaVu Sans"}};
+    for (const auto& [prefix, font] : fonts) {
+        for (const auto& [id, value, lines] : cases) {
+            DropTemplateJob(prefix + std::string("-") + id, TextLabel("Note", font), TextValue(20, "Note", value));
+        }
+    }
     RunHost();
 
     const double leading = 12;
-    for (const auto& [id, value, lines] : cases) {
-        const Pdf pdf = Printed(id);
-        EXPECT_NEAR(pdf.WordBox("Park").top - pdf.WordBox("Kim").top, lines * leading, 0.5) << id;
-        EXPECT_THAT(ErrorsOf(id), IsEmpty()) << id;
+    for (const auto& [prefix, font] : fonts) {
+        for (const auto& [id, value, lines] : cases) {
+            const std::string job = prefix + std::string("-") + id;
+            const Pdf pdf = Printed(job);
+            EXPECT_NEAR(pdf.WordBox("Park").top - pdf.WordBox("Kim").top, lines * leading, 0.5) << job;
+            EXPECT_THAT(pdf.Text(), AllOf(StartsWith("Kim\nLee"), Not(HasSubstr(kWarningText)))) << job;
+            EXPECT_THAT(ErrorsOf(job), IsEmpty()) << job;
+        }
     }
 }
 

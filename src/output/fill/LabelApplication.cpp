@@ -1,5 +1,6 @@
 #include "output/fill/LabelApplication.h"
 
+#include <charconv>
 #include <set>
 
 #include "foundation/AllOrNothing.h"
@@ -8,6 +9,7 @@
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/PageItems.h"
 #include "host/core/Environment.h"
+#include "host/core/Limits.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
@@ -77,10 +79,35 @@ Status FillInlineText(const UIDRef& label, const PMString& text) {
     return placed ? CheckTextGlyphs(*placed) : Error{"it is no text label"};
 }
 
-/// 0 for the size that the document's description gave, which is cut and only the first character's.
-PMReal ChangedSize(const PMString& wanted, PMReal present) {
-    const PMReal size = wanted.GetAsDouble();
-    return Decimal(size, 3) == Decimal(present, 3) ? 0 : size;
+/// A number of points, with "pt" behind it as the document's description writes it; nothing for any other text.
+std::optional<PMReal> PointSizeOf(PMString text) {
+    text.StripWhiteSpace();
+    const std::string utf8 = text.GetUTF8String();
+    std::string_view number = utf8;
+    if (number.ends_with("pt")) number.remove_suffix(2);
+    PMReal size = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+    const bool isSize = error == std::errc() && end == number.data() + number.size() &&
+                        size >= host::limits::kMinPointSize && size <= host::limits::kMaxPointSize;
+    return isSize ? std::optional(size) : std::nullopt;
+}
+
+/// 0 for none, and for the size that the document's description gave, which is cut and only the first character's.
+Result<PMReal> ChangedSize(const PMString& wanted, PMReal present) {
+    if (wanted.empty()) return 0.0;
+    const std::optional<PMReal> size = PointSizeOf(wanted);
+    if (!size) {
+        return Failure(R"("Font_Size" ")" + wanted + "\" is no size from " +
+                       Decimal(host::limits::kMinPointSize, PMString::kAllDigits) + " to " +
+                       Decimal(host::limits::kMaxPointSize, PMString::kAllDigits) + " points");
+    }
+    return Decimal(*size, 3) == Decimal(present, 3) ? 0 : *size;
+}
+
+/// Both faults of a value, when it has two, on its one line.
+Status Together(const Status& first, const Status& second) {
+    if (first || second) return first ? second : first;
+    return Error{first.GetError().message + "; " + second.GetError().message};
 }
 
 /// A job that sends back the text of the document's description, which has "<br>" for line ends and names its text
@@ -94,14 +121,16 @@ Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const bool wasMultiLine = IsFrameTextMultiLine(frame);
     if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
+    // A size that is none leaves the frame's, and the rest of the value is applied.
+    const Result<PMReal> size = ChangedSize(values.Font_Size, before.size);
     Status printable = CheckFontGlyphs(frame);
     if (printable) {
-        ApplyTextStyleToFrame(frame, {}, {}, ChangedSize(values.Font_Size, before.size), values.Text_HAlign);
+        ApplyTextStyleToFrame(frame, {}, {}, size ? *size : 0, values.Text_HAlign);
     } else {
         ApplyWarningTextColor(frame);
     }
     FitOversetFrameText(frame, wasMultiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
-    return printable;
+    return Together(size ? Status() : size.GetError(), printable);
 }
 
 Filler JobFiller(JobPictures& pictures, Records records) {
