@@ -265,13 +265,34 @@ TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
     EXPECT_THAT(ErrorsOf("empty-frames"), IsEmpty());
 }
 
-TEST_F(WhatPrints, APictureOfNegativeSizeIsRefusedWithALine) {
-    Drop("negative", CardJob(Card{.imageGeometry = "0,0,-20,20"}.Json()));
+TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
+    const struct {
+        const char* id;
+        const char* geometry;
+        const char* words;
+    } cases[] = {
+        {"negative", "0,0,-20,20", R"("Photo": the picture's "ImageGeometry" has a negative size)"},
+        {"flat", "0,0,20,0.00001",
+         R"("Photo": the picture cannot take the size and place of "ImageGeometry" 0,0,20,0.00001: )"
+         "item 45: the transforms flatten it"},
+        {"huge", "0,0,20,1e308",
+         R"("Photo": the picture cannot take the size and place of "ImageGeometry" 0,0,20,1e308: )"
+         "item 45: the transformation would take it out of range"},
+    };
+    for (const auto& [id, geometry, words] : cases) Drop(id, CardJob(Card{.imageGeometry = geometry}.Json()));
+    Drop("without-photo", CardJob(Card{.photo = ""}.Json()));
     RunHost();
 
-    EXPECT_THAT(ErrorsOf("negative"),
-                ElementsAre(HasSubstr(R"("Photo": the picture's "ImageGeometry" has a negative size)")));
-    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/negative.txt"));
+    const Pixel empty = Printed("without-photo").Render().At(kMiddleOfPhoto);
+    for (const auto& [id, geometry, words] : cases) {
+        EXPECT_THAT(ErrorsOf(id), ElementsAre(EndsWith(words))) << id;
+        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / Format("Done/%s.txt", id))) << id;
+        // The frame stays as the template has it, and the rest of the card prints.
+        const Pdf pdf = Printed(id);
+        EXPECT_THAT(pdf.Render().At(kMiddleOfPhoto), IsColor(empty, 8)) << id;
+        EXPECT_THAT(pdf.Text(), HasSubstr(Card().name)) << id;
+        EXPECT_THAT(pdf.QRCodes(), ElementsAre(Card().qr)) << id;
+    }
 }
 
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
