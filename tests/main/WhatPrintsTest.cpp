@@ -295,6 +295,42 @@ TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
     }
 }
 
+TEST_F(WhatPrints, AValueWithoutALabelIsToldOnItsOwnPage) {
+    // Two pages on spreads of their own. The second holds a frame that is no label.
+    const std::string twoPages = R"({"version": 1, "pageSize": ["90mm", "50mm"], "spreads": [
+        {"pages": [{"uid": 10}], "items": [{"uid": 20, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "Sample", )" +
+                                 Labelled("Name") + R"(}]},
+        {"pages": [{"uid": 11}], "items": [{"uid": 30, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "fixed"}]}]})";
+    // Values for a label, for the frame that is none, for an item that the template lacks on the second page, and for
+    // one on a page that it lacks too.
+    const std::string record = R"({"Document": "t.indd", "Pages": [
+        {"Page_Self": 10, "Items": [)" +
+                               TextValue(20, "Name", "Kim") +
+                               R"(]},
+        {"Page_Self": 11, "Items": [)" +
+                               TextValue(30, "Fixed", "Lee") + "," + TextValue(99, "Gone", "Park") + R"(]},
+        {"Page_Self": 77, "Items": [)" +
+                               TextValue(98, "Nowhere", "Choi") + "]}]}";
+    Drop("one", {{"job.txt", record}, {"t.indd", twoPages}});
+    Drop("three", {{"job.txt", "[" + record + "," + record + "," + record + "]"}, {"t.indd", twoPages}});
+    RunHost();
+
+    const auto linesFor = [](const std::string& id, const std::vector<int32_t>& pages) {
+        std::vector<std::string> lines;
+        for (const int32_t page : pages) {
+            const std::string start = "[ERROR] JOBID:" + id + Format(" page %d, ", page);
+            lines.push_back(start + R"(item 30 "Fixed": there is no such label)");
+            lines.push_back(start + R"(item 99 "Gone": there is no such label)");
+            lines.push_back("[ERROR] JOBID:" + id + R"( item 98 "Nowhere": there is no such label)");
+        }
+        return lines;
+    };
+    EXPECT_THAT(ErrorsOf("one"), UnorderedElementsAreArray(linesFor("one", {2})));
+    EXPECT_THAT(ErrorsOf("three"), UnorderedElementsAreArray(linesFor("three", {2, 4, 6})));
+    const Pdf three = Printed("three");
+    for (int32_t page = 0; page < 6; ++page) EXPECT_EQ(three.Text(page), page % 2 == 0 ? "Kim" : "fixed") << page;
+}
+
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {
     // Whether a label's name reaches the page, as the one beside it may, is measured in the label font.
     const std::string adorned = R"("adornments": ["0x1bf409"], )";
