@@ -195,6 +195,40 @@ TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
     EXPECT_THAT(ErrorsOf("tables"), IsEmpty());
 }
 
+TEST_F(WhatPrints, ATableShowsTheRowsThatFitAndTellsTheRest) {
+    // Rows of 8 mm in a frame of 30 mm, the last of them with a label whose long value makes it grow.
+    const auto cell = [](const std::string& content) { return R"({"size": 10, "content": [)" + content + "]}"; };
+    const std::string table =
+        R"({"table": {"columnWidths": ["60mm"], "rowHeights": ["8mm", "8mm", "8mm"], "cells": [)" +
+        cell(R"("To: Kim")") + "," + cell(R"("From: Lee")") + "," + cell(InlineLabel(30, "Note", "SAMPLE")) + "]}}";
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "35mm"], "text": {"size": 10,
+        "content": [)" + table +
+                              R"(, "\rBelow"]}})";
+    const std::string longNote = "Many happy returns of the day, and many more to come, from all of us at the shop";
+    DropTemplateJob("short", frame, TextValue(30, "Note", "Thanks"));
+    DropTemplateJob("long", frame, TextValue(30, "Note", longNote + ". " + longNote + ". " + longNote));
+    RunHost();
+
+    EXPECT_THAT(Printed("short").Text(), AllOf(HasSubstr("To: Kim\nFrom: Lee\nThanks"), HasSubstr("Below")));
+    EXPECT_THAT(ErrorsOf("short"), IsEmpty());
+
+    const Pdf pdf = Printed("long");
+    EXPECT_THAT(pdf.Text(), AllOf(StartsWith("To: Kim\nFrom: Lee"), Not(HasSubstr("Many")), Not(HasSubstr("Below"))));
+    EXPECT_THAT(ErrorsOf("long"), ElementsAre(EndsWith("the text of frame 20 is overset")));
+    // Where the short one has its last row, the long one draws nothing: neither text nor borders.
+    const auto drawsBelowTwoRows = [](const Pdf& printed) {
+        const PageImage page = printed.Render(0, 150);
+        for (double y = 22; y < 34; y += 0.2) {
+            for (double x = 4; x < 66; x += 0.2) {
+                if (!Matches(IsColor(kPaper, 8))(page.At({FromMillimetres(x), FromMillimetres(y)}))) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(drawsBelowTwoRows(Printed("short")));
+    EXPECT_FALSE(drawsBelowTwoRows(pdf));
+}
+
 TEST_F(WhatPrints, APictureOrACodeAnchoredInTextIsFilled) {
     const auto anchoredCode = [](int32_t uid, const std::string& name, const char* content) {
         return Format(R"({"item": {"uid": %d, "bounds": [0, 0, "15mm", "15mm"], %s
@@ -273,10 +307,10 @@ TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
     } cases[] = {
         {"negative", "0,0,-20,20", R"("Photo": the picture's "ImageGeometry" has a negative size)"},
         {"flat", "0,0,20,0.00001",
-         R"("Photo": the picture cannot take the size and place of "ImageGeometry" 0,0,20,0.00001: )"
+         R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,0.00001: )"
          "item 45: the transforms flatten it"},
         {"huge", "0,0,20,1e308",
-         R"("Photo": the picture cannot take the size and place of "ImageGeometry" 0,0,20,1e308: )"
+         R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,1e308: )"
          "item 45: the transformation would take it out of range"},
     };
     for (const auto& [id, geometry, words] : cases) Drop(id, CardJob(Card{.imageGeometry = geometry}.Json()));

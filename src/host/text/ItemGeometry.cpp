@@ -24,8 +24,11 @@ std::optional<Step> StepOutOfText(Story& story, const UIDRef& object, size_t cel
     const auto placed = std::ranges::find(line->objects, object, &PlacedObject::object);
     Assert(placed != line->objects.end());
     PMMatrix map = placed->placement;
-    if (!placed->cells.empty())
+    if (placed->object.Find<Table>()) {
+        // A cell of a row that found no room is overset.
+        if (cellIndex >= placed->cells.size()) return std::nullopt;
         map = PMMatrix::Translation(placed->cells[cellIndex].left, placed->cells[cellIndex].top);
+    }
 
     const Table* table = story.GetTable();
     if (!table) return Step{map, &story.Frames()[static_cast<size_t>(line->frameIndex)].Get<Frame>()};

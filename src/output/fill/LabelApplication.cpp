@@ -44,6 +44,26 @@ Status FillQRCode(const UIDRef& frame, const PMString& text) {
     return {};
 }
 
+/// At `box`, in millimetres from the frame's top left corner. A picture that cannot be used leaves the frame as the
+/// template has it, and the label's one line carries the host's words of why.
+Status PlaceAsTheJobSays(const UIDRef& frame, const IDFile& file, const CorvaneLabelObject& values, const PMRect& box) {
+    std::string why;
+    const WarningListener hearing([&](const std::string& message) { why = why.empty() ? message : why; });
+    enum class Step { kRead, kPut } step = Step::kRead;
+    const ErrorCode placed = AllOrNothing([&] {
+        UIDRef picture;
+        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
+        step = Step::kPut;
+        const PMReal scale = values.Scale.GetAsDouble() / 100;
+        return PlaceContentInFrame(frame, picture, FromMillimetres(box.left), FromMillimetres(box.top),
+                                   FromMillimetres(box.Width()), FromMillimetres(box.Height()), scale, scale);
+    });
+    if (placed == kSuccess) return {};
+    PMString failure = "the picture \"" + values.Value + "\" could not be placed";
+    if (step == Step::kPut) failure += " at \"ImageGeometry\" " + values.ImageGeometry;
+    return Error{failure.GetUTF8String() + (why.empty() ? "" : ": " + why)};
+}
+
 Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
@@ -61,25 +81,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPic
         return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
     }
 
-    const PMReal scale = values.Scale.GetAsDouble() / 100;
-    // The host tells why a step fails, and the label's one line carries it.
-    std::string why;
-    const WarningListener hearing([&](const std::string& message) { why = why.empty() ? message : why; });
-    PMString failure;
-    // A picture that cannot be used leaves the frame as the template has it.
-    AllOrNothing([&] {
-        UIDRef picture;
-        if (const ErrorCode error = PlaceFileIntoFrame(frame, *file, picture)) {
-            failure = "the picture \"" + values.Value + "\" could not be placed";
-            return error;
-        }
-        const ErrorCode error = PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y),
-                                                    FromMillimetres(width), FromMillimetres(height), scale, scale);
-        if (error) failure = "the picture cannot take the size and place of \"ImageGeometry\" " + values.ImageGeometry;
-        return error;
-    });
-    if (failure.empty()) return {};
-    return Error{failure.GetUTF8String() + (why.empty() ? "" : ": " + why)};
+    return PlaceAsTheJobSays(frame, *file, values, {x, y, x + width, y + height});
 }
 
 /// The value is checked where it stands, in the face that prints it there.
