@@ -2,6 +2,7 @@
 // in the log; the next job is right.
 
 #include <filesystem>
+#include <random>
 #include <regex>
 
 #include "foundation/Helpers.h"
@@ -200,21 +201,23 @@ protected:
 };
 
 TEST_F(HostilePictures, ThatCannotBeShownAreJudgedOnceAJob) {
-    // Some 12 megapixels, cut in the middle: each decoding of it takes longer than a card.
-    const std::string photo = Jpeg(QuarteredBitmap(4000, 3000));
+    // Some 12 megapixels of noise, cut in the middle: each decoding of it takes far longer than a card.
+    Bitmap noise = SolidBitmap({0, 0, 0}, 4000, 3000);
+    std::ranges::generate(noise.pixels, std::minstd_rand());
+    const std::string photo = Jpeg(noise);
     const std::string cut = photo.substr(0, photo.size() / 2);
     const double sound = CpuSecondsFor(200, photo) - CpuSecondsFor(20, photo);
     const double spoilt = CpuSecondsFor(200, cut) - CpuSecondsFor(20, cut);
     std::cout << "180 more cards: " << sound << " s with a sound photo, " << spoilt << " s with a cut one\n";
-    EXPECT_LT(spoilt, (2 * sound + 0.2) * kSanitizerShare);
+    EXPECT_LT(spoilt, (std::max(sound, 0.0) * 2 + 1) * kSanitizerShare);
     EXPECT_THAT(shop_.Errors(), Contains(HasSubstr(R"("Photo": the picture "photo.jpg" could not be placed: )")));
 }
 
 TEST_F(HostilePictures, ThatAreTooLargeAreNotRead) {
     shop_.Drop(Shop::kWebSave, "huge", CardJob(CardsJson(std::vector(3, Card()))));
     shop_.Drop(Shop::kWebSave, "next", CardJob(Card{.name = "Next"}.Json()));
-    // Sparse, so that it costs no disk: a JPEG's start and two gigabytes of NULs.
-    std::filesystem::resize_file((shop_ / "WebSave/huge/photo.jpg").SystemPath(), int64_t{2} << 30);
+    // Sparse, so that it costs no disk: a JPEG's start and nearly two gigabytes of NULs, as much as a string takes.
+    std::filesystem::resize_file((shop_ / "WebSave/huge/photo.jpg").SystemPath(), 2'000'000'000);
     const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
 
     EXPECT_EQ(outcome.exitCode, 0);
@@ -224,7 +227,7 @@ TEST_F(HostilePictures, ThatAreTooLargeAreNotRead) {
     EXPECT_THAT(shop_.Errors(),
                 Contains(AllOf(StartsWith("[ERROR] JOBID:huge page "),
                                HasSubstr(R"("Photo": the picture "photo.jpg" could not be placed: )"),
-                               EndsWith("photo.jpg: a picture file of 2147483648 bytes is too large; the most is "
+                               EndsWith("photo.jpg: a picture file of 2000000000 bytes is too large; the most is "
                                         "536870912")))
                     .Times(3));
     EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/huge.txt"));

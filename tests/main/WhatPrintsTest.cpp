@@ -57,6 +57,19 @@ std::vector<Pixel> ColorsAt(const PageImage& page, const PMMatrix& toPage, const
     return colors;
 }
 
+/// Whether anything but paper shows in the area of the first page, in points. It looks at every pixel.
+bool DrawsWithin(const Pdf& pdf, const PMRect& area) {
+    constexpr double kPixelsPerInch = 150;
+    const PageImage page = pdf.Render(0, kPixelsPerInch);
+    const auto pixel = [&](PMReal points) { return static_cast<int32_t>(points * kPixelsPerInch / kPointsPerInch); };
+    for (int32_t y = pixel(area.top); y < pixel(area.bottom); ++y) {
+        for (int32_t x = pixel(area.left); x < pixel(area.right); ++x) {
+            if (!Matches(IsColor(kPaper, 8))(PixelAt(page.bitmap, x, y))) return true;
+        }
+    }
+    return false;
+}
+
 class WhatPrints : public Test {
 protected:
     WhatPrints() { WriteConfiguration(home_.Folder()); }
@@ -216,17 +229,9 @@ TEST_F(WhatPrints, ATableShowsTheRowsThatFitAndTellsTheRest) {
     EXPECT_THAT(pdf.Text(), AllOf(StartsWith("To: Kim\nFrom: Lee"), Not(HasSubstr("Many")), Not(HasSubstr("Below"))));
     EXPECT_THAT(ErrorsOf("long"), ElementsAre(EndsWith("the text of frame 20 is overset")));
     // Where the short one has its last row, the long one draws nothing: neither text nor borders.
-    const auto drawsBelowTwoRows = [](const Pdf& printed) {
-        const PageImage page = printed.Render(0, 150);
-        for (double y = 22; y < 34; y += 0.2) {
-            for (double x = 4; x < 66; x += 0.2) {
-                if (!Matches(IsColor(kPaper, 8))(page.At({FromMillimetres(x), FromMillimetres(y)}))) return true;
-            }
-        }
-        return false;
-    };
-    EXPECT_TRUE(drawsBelowTwoRows(Printed("short")));
-    EXPECT_FALSE(drawsBelowTwoRows(pdf));
+    const PMRect lastRow{FromMillimetres(4), FromMillimetres(22), FromMillimetres(66), FromMillimetres(34)};
+    EXPECT_TRUE(DrawsWithin(Printed("short"), lastRow));
+    EXPECT_FALSE(DrawsWithin(pdf, lastRow));
 }
 
 TEST_F(WhatPrints, APictureOrACodeAnchoredInTextIsFilled) {
@@ -322,10 +327,7 @@ TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
         EXPECT_THAT(ErrorsOf(id), ElementsAre(EndsWith(words))) << id;
         EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / Format("Done/%s.txt", id))) << id;
         // The frame stays as the template has it, and the rest of the card prints.
-        const Pdf pdf = Printed(id);
-        EXPECT_THAT(pdf.Render().At(kMiddleOfPhoto), IsColor(empty, 8)) << id;
-        EXPECT_THAT(pdf.Text(), HasSubstr(Card().name)) << id;
-        EXPECT_THAT(pdf.QRCodes(), ElementsAre(Card().qr)) << id;
+        ExpectCards(shop_ / Format("Order/%s.pdf", id), {Card()}, {empty}, Look::kEverything);
     }
 }
 

@@ -80,7 +80,7 @@ Status Soundness::CheckScales(const Reach& reach) {
 }
 
 Status Soundness::CheckPlace(const Reach& reach, const PageItem& item) {
-    if (const Status scales = CheckScales(reach); !scales) return scales;
+    if (Status scales = CheckScales(reach); !scales) return scales;
     if (reach.offset + reach.largestScale * FarthestEdge(item.Bounds()) > limits::kMaxLength) {
         return Error{"it reaches too far from its spread"};
     }
