@@ -77,17 +77,30 @@ bool ShowsRed(const PageImage& page) {
     return false;
 }
 
-/// Whether anything darker than mid grey covers part of the area, in points.
-bool HasInk(const PageImage& page, const PMRect& area) {
-    const double step = 72 / page.pixelsPerInch;
-    const auto columns = static_cast<int32_t>(area.Width() / step);
-    const auto rows = static_cast<int32_t>(area.Height() / step);
-    for (int32_t row = 0; row <= rows; ++row) {
-        for (int32_t column = 0; column <= columns; ++column) {
-            if (page.At({area.left + column * step, area.top + row * step})[1] < 128) return true;
+/// Whether any pixel of the area, in points, passes the test. It looks at every pixel.
+template <class PixelTest>
+bool AnyPixelWithin(const PageImage& page, const PMRect& area, PixelTest passes) {
+    const auto pixel = [&](PMReal points) {
+        return static_cast<int32_t>(points * page.pixelsPerInch / kPointsPerInch);
+    };
+    for (int32_t y = pixel(area.top); y <= pixel(area.bottom); ++y) {
+        for (int32_t x = pixel(area.left); x <= pixel(area.right); ++x) {
+            if (passes(PixelAt(page.bitmap, x, y))) return true;
         }
     }
     return false;
+}
+
+/// Whether anything darker than mid grey covers part of the area.
+bool HasInk(const PageImage& page, const PMRect& area) {
+    return AnyPixelWithin(page, area, [](const Pixel& pixel) { return pixel[1] < 128; });
+}
+
+/// Whether anything but paper shows in the area of the first page.
+bool DrawsWithin(const Pdf& pdf, const PMRect& area) {
+    constexpr double kPixelsPerInch = 150;
+    return AnyPixelWithin(pdf.Render(0, kPixelsPerInch), area,
+                          [](const Pixel& pixel) { return !Matches(IsColor(kPaper, 8))(pixel); });
 }
 
 class WhatPrints : public Test {
@@ -314,6 +327,32 @@ TEST_F(WhatPrints, ATextLabelBesideOrInAnyTableIsFilled) {
     EXPECT_THAT(ErrorsOf("tables"), IsEmpty());
 }
 
+TEST_F(WhatPrints, ATableShowsTheRowsThatFitAndTellsTheRest) {
+    // Rows of 8 mm in a frame of 30 mm, the last of them with a label whose long value makes it grow.
+    const auto cell = [](const std::string& content) { return R"({"size": 10, "content": [)" + content + "]}"; };
+    const std::string table =
+        R"({"table": {"columnWidths": ["60mm"], "rowHeights": ["8mm", "8mm", "8mm"], "cells": [)" +
+        cell(R"("To: Kim")") + "," + cell(R"("From: Lee")") + "," + cell(InlineLabel(30, "Note", "SAMPLE")) + "]}}";
+    const std::string frame = R"({"uid": 20, "bounds": ["5mm", "5mm", "85mm", "35mm"], "text": {"size": 10,
+        "content": [)" + table +
+                              R"(, "\rBelow"]}})";
+    const std::string longNote = "Many happy returns of the day, and many more to come, from all of us at the shop";
+    DropTemplateJob("short", frame, TextValue(30, "Note", "Thanks"));
+    DropTemplateJob("long", frame, TextValue(30, "Note", longNote + ". " + longNote + ". " + longNote));
+    RunHost();
+
+    EXPECT_THAT(Printed("short").Text(), AllOf(HasSubstr("To: Kim\nFrom: Lee\nThanks"), HasSubstr("Below")));
+    EXPECT_THAT(ErrorsOf("short"), IsEmpty());
+
+    const Pdf pdf = Printed("long");
+    EXPECT_THAT(pdf.Text(), AllOf(StartsWith("To: Kim\nFrom: Lee"), Not(HasSubstr("Many")), Not(HasSubstr("Below"))));
+    EXPECT_THAT(ErrorsOf("long"), ElementsAre(EndsWith("the text of frame 20 is overset")));
+    // Where the short one has its last row, the long one draws nothing: neither text nor borders.
+    const PMRect lastRow{FromMillimetres(4), FromMillimetres(22), FromMillimetres(66), FromMillimetres(34)};
+    EXPECT_TRUE(DrawsWithin(Printed("short"), lastRow));
+    EXPECT_FALSE(DrawsWithin(pdf, lastRow));
+}
+
 TEST_F(WhatPrints, APictureOrACodeAnchoredInTextIsFilled) {
     const auto anchoredCode = [](int32_t uid, const std::string& name, const char* content) {
         return Format(R"({"item": {"uid": %d, "bounds": [0, 0, "15mm", "15mm"], %s
@@ -384,13 +423,67 @@ TEST_F(WhatPrints, AnEmptyFrameTakesAPictureOrACode) {
     EXPECT_THAT(ErrorsOf("empty-frames"), IsEmpty());
 }
 
-TEST_F(WhatPrints, APictureOfNegativeSizeIsRefusedWithALine) {
-    Drop("negative", CardJob(Card{.imageGeometry = "0,0,-20,20"}.Json()));
+TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
+    const struct {
+        const char* id;
+        const char* geometry;
+        const char* words;
+    } cases[] = {
+        {"negative", "0,0,-20,20", R"("Photo": the picture's "ImageGeometry" has a negative size)"},
+        {"flat", "0,0,20,0.00001",
+         R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,0.00001: )"
+         "item 45: the transforms flatten it"},
+        {"huge", "0,0,20,1e308",
+         R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,1e308: )"
+         "item 45: the transformation would take it out of range"},
+    };
+    for (const auto& [id, geometry, words] : cases) Drop(id, CardJob(Card{.imageGeometry = geometry}.Json()));
+    Drop("without-photo", CardJob(Card{.photo = ""}.Json()));
     RunHost();
 
-    EXPECT_THAT(ErrorsOf("negative"),
-                ElementsAre(HasSubstr(R"("Photo": the picture's "ImageGeometry" has a negative size)")));
-    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/negative.txt"));
+    const Pixel empty = Printed("without-photo").Render().At(kMiddleOfPhoto);
+    for (const auto& [id, geometry, words] : cases) {
+        EXPECT_THAT(ErrorsOf(id), ElementsAre(EndsWith(words))) << id;
+        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / Format("Done/%s.txt", id))) << id;
+        // The frame stays as the template has it, and the rest of the card prints.
+        ExpectCards(shop_ / Format("Order/%s.pdf", id), {Card()}, {empty}, Look::kEverything);
+    }
+}
+
+TEST_F(WhatPrints, AValueWithoutALabelIsToldOnItsOwnPage) {
+    // Two pages on spreads of their own. The second holds a frame that is no label.
+    const std::string twoPages = R"({"version": 1, "pageSize": ["90mm", "50mm"], "spreads": [
+        {"pages": [{"uid": 10}], "items": [{"uid": 20, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "Sample", )" +
+                                 Labelled("Name") + R"(}]},
+        {"pages": [{"uid": 11}], "items": [{"uid": 30, "bounds": ["5mm", "5mm", "85mm", "20mm"], "text": "fixed"}]}]})";
+    // Values for a label, for the frame that is none, for an item that the template lacks on the second page, and for
+    // one on a page that it lacks too.
+    const std::string record = R"({"Document": "t.indd", "Pages": [
+        {"Page_Self": 10, "Items": [)" +
+                               TextValue(20, "Name", "Kim") +
+                               R"(]},
+        {"Page_Self": 11, "Items": [)" +
+                               TextValue(30, "Fixed", "Lee") + "," + TextValue(99, "Gone", "Park") + R"(]},
+        {"Page_Self": 77, "Items": [)" +
+                               TextValue(98, "Nowhere", "Choi") + "]}]}";
+    Drop("one", {{"job.txt", record}, {"t.indd", twoPages}});
+    Drop("three", {{"job.txt", "[" + record + "," + record + "," + record + "]"}, {"t.indd", twoPages}});
+    RunHost();
+
+    const auto linesFor = [](const std::string& id, const std::vector<int32_t>& pages) {
+        std::vector<std::string> lines;
+        for (const int32_t page : pages) {
+            const std::string start = "[ERROR] JOBID:" + id + Format(" page %d, ", page);
+            lines.push_back(start + R"(item 30 "Fixed": there is no such label)");
+            lines.push_back(start + R"(item 99 "Gone": there is no such label)");
+            lines.push_back("[ERROR] JOBID:" + id + R"( item 98 "Nowhere": there is no such label)");
+        }
+        return lines;
+    };
+    EXPECT_THAT(ErrorsOf("one"), UnorderedElementsAreArray(linesFor("one", {2})));
+    EXPECT_THAT(ErrorsOf("three"), UnorderedElementsAreArray(linesFor("three", {2, 4, 6})));
+    const Pdf three = Printed("three");
+    for (int32_t page = 0; page < 6; ++page) EXPECT_EQ(three.Text(page), page % 2 == 0 ? "Kim" : "fixed") << page;
 }
 
 TEST_F(WhatPrints, ALabelFontThatIsNotInstalledIsNoErrorOfTheJob) {

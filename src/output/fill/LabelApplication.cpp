@@ -10,6 +10,7 @@
 #include "foundation/documents/PageItems.h"
 #include "host/core/Environment.h"
 #include "host/core/Limits.h"
+#include "host/document/Walk.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
@@ -45,6 +46,26 @@ Status FillQRCode(const UIDRef& frame, const PMString& text) {
     return {};
 }
 
+/// At `box`, in millimetres from the frame's top left corner. A picture that cannot be used leaves the frame as the
+/// template has it, and the label's one line carries the host's words of why.
+Status PlaceAsTheJobSays(const UIDRef& frame, const IDFile& file, const CorvaneLabelObject& values, const PMRect& box) {
+    std::string why;
+    const WarningListener hearing([&](const std::string& message) { why = why.empty() ? message : why; });
+    enum class Step { kRead, kPut } step = Step::kRead;
+    const ErrorCode placed = AllOrNothing([&] {
+        UIDRef picture;
+        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
+        step = Step::kPut;
+        const PMReal scale = values.Scale.GetAsDouble() / 100;
+        return PlaceContentInFrame(frame, picture, FromMillimetres(box.left), FromMillimetres(box.top),
+                                   FromMillimetres(box.Width()), FromMillimetres(box.Height()), scale, scale);
+    });
+    if (placed == kSuccess) return {};
+    PMString failure = "the picture \"" + values.Value + "\" could not be placed";
+    if (step == Step::kPut) failure += " at \"ImageGeometry\" " + values.ImageGeometry;
+    return Error{failure.GetUTF8String() + (why.empty() ? "" : ": " + why)};
+}
+
 Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
@@ -62,15 +83,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPic
         return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
     }
 
-    const PMReal scale = values.Scale.GetAsDouble() / 100;
-    // A picture that cannot be used leaves the frame as the template has it.
-    const ErrorCode placed = AllOrNothing([&] {
-        UIDRef picture;
-        if (const ErrorCode error = PlaceFileIntoFrame(frame, *file, picture)) return error;
-        return PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y), FromMillimetres(width),
-                                   FromMillimetres(height), scale, scale);
-    });
-    return placed == kSuccess ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
+    return PlaceAsTheJobSays(frame, *file, values, {x, y, x + width, y + height});
 }
 
 /// The value is checked where it stands, in the face that prints it there.
@@ -154,9 +167,37 @@ const CorvaneLabelObject* FindOwnValues(const LabelObjectMap& values, const UIDR
     return found == values.end() ? nullptr : &found->second;
 }
 
-void WarnOfValue(int32_t pageIndex, const CorvaneLabelObject& values, const std::string& what) {
-    Warn(Format("page %d, item %d \"%s\": %s", pageIndex + 1, values.ItemId, values.Label.GetUTF8String().c_str(),
+void WarnOfValue(std::optional<int32_t> pageIndex, const CorvaneLabelObject& values, const std::string& what) {
+    const std::string page = pageIndex ? Format("page %d, ", *pageIndex + 1) : std::string();
+    Warn(Format("%sitem %d \"%s\": %s", page.c_str(), values.ItemId, values.Label.GetUTF8String().c_str(),
                 what.c_str()));
+}
+
+bool HoldsItem(const Page& page, int32_t itemId) {
+    bool holds = false;
+    for (const UIDRef& item : page.Items()) {
+        ForEachItemWithin(item.Get<PageItem>(),
+                          [&](const PageItem& each) { holds = holds || UIDToNumber(each.GetUID()) == itemId; });
+    }
+    return holds;
+}
+
+/// Where a value that found no label belongs among the record's pages, which repeat the template's, the document's
+/// first: at the place of the template's item, and for an item that the template lacks, on the page that the job
+/// names. Only a value that found no place costs this look, so the pages of a record are walked once at most.
+std::optional<int32_t> PageOfValue(const IDocument& document, int32_t firstPage, int32_t lastPage,
+                                   const CorvaneLabelObject& values) {
+    const UIDList& pages = document.Pages();
+    const int32_t templatePages = std::min(lastPage - firstPage + 1, Count(pages));
+    for (int32_t index = 0; index < templatePages; ++index) {
+        if (HoldsItem(document.GetPage(index), values.ItemId)) return firstPage + index;
+    }
+    for (int32_t index = 0; index < templatePages; ++index) {
+        if (values.PageId != 0 && UIDToNumber(pages[static_cast<size_t>(index)].GetUID()) == values.PageId) {
+            return firstPage + index;
+        }
+    }
+    return std::nullopt;
 }
 
 void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const LabelObjectMap& values, Finder find,
@@ -173,7 +214,8 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
         }
     }
     for (const auto& [id, object] : values) {
-        if (!object.Value.empty() && !used.contains(&object)) WarnOfValue(firstPage, object, "there is no such label");
+        if (object.Value.empty() || used.contains(&object)) continue;
+        WarnOfValue(PageOfValue(document, firstPage, lastPage, object), object, "there is no such label");
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "host/core/Limits.h"
+#include "host/core/WorkCounts.h"
+
 namespace host {
 namespace {
 
@@ -37,15 +40,30 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
     if (!looked) return looked.GetError();
     std::optional<FileIdentity> identity = *looked;
     KnownFile& known = files_[file];
-    if (auto picture = known.picture.lock(); picture && identity && identity == known.identity) return picture;
-    if (identity && !HasSettled(*identity)) identity.reset();
+    if (identity && identity == known.identity) {
+        if (known.failure) return *known.failure;
+        if (auto picture = known.picture.lock()) return picture;
+    }
 
+    auto picture = ReadAnew(file, identity);
+    if (identity && !HasSettled(*identity)) identity.reset();
+    known.identity = identity;
+    known.failure = picture ? std::nullopt : std::optional(picture.GetError());
+    known.picture = picture ? *picture : nullptr;
+    return picture;
+}
+
+Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const IDFile& file,
+                                                              const std::optional<FileIdentity>& identity) {
+    if (identity && identity->size > limits::kMaxPictureFileBytes) {
+        return Error{file.SystemPath() + ": a picture file of " + std::to_string(identity->size) +
+                     " bytes is too large; the most is " + std::to_string(limits::kMaxPictureFileBytes)};
+    }
+    ++CountedWork().picturesRead;
     auto bytes = FileUtils::ReadFile(file);
     if (!bytes) return bytes.GetError();
     auto picture = FromBytes(std::move(*bytes));
     if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
-    known.identity = identity;
-    known.picture = *picture;
     return picture;
 }
 
