@@ -2,6 +2,7 @@
 // in the log; the next job is right.
 
 #include <filesystem>
+#include <random>
 #include <regex>
 
 #include "foundation/Helpers.h"
@@ -179,6 +180,58 @@ TEST(HostileTickets, AreReadOnlyForTheirFirstLine) {
     std::cout << "A ticket of a gigabyte: " << outcome.peakMemoryBytes / kMiB << " MiB\n";
     EXPECT_THAT(shop.Errors(), IsEmpty());
     EXPECT_THAT(service.Requests(), SizeIs(1));
+}
+
+class HostilePictures : public Test {
+protected:
+    HostilePictures() { WriteConfiguration(home_.Folder()); }
+
+    /// The processor time of one run of the host for a job of so many cards that all show the photo.
+    double CpuSecondsFor(int32_t records, const std::string& photo) {
+        const std::string id = Format("cards-%d-%zu", records, photo.size());
+        shop_.Drop(Shop::kWebSave, id, CardJob(CardsJson(std::vector(records, Card())), {{"photo.jpg", photo}}));
+        const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
+        EXPECT_EQ(outcome.exitCode, 0);
+        EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / Format("Done/%s.txt", id.c_str()))) << id;
+        return outcome.cpuSeconds;
+    }
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+};
+
+TEST_F(HostilePictures, ThatCannotBeShownAreJudgedOnceAJob) {
+    // Some 12 megapixels of noise, cut in the middle: each decoding of it takes far longer than a card.
+    Bitmap noise = SolidBitmap({0, 0, 0}, 4000, 3000);
+    std::ranges::generate(noise.pixels, std::minstd_rand());
+    const std::string photo = Jpeg(noise);
+    const std::string cut = photo.substr(0, photo.size() / 2);
+    const double sound = CpuSecondsFor(200, photo) - CpuSecondsFor(20, photo);
+    const double spoilt = CpuSecondsFor(200, cut) - CpuSecondsFor(20, cut);
+    std::cout << "180 more cards: " << sound << " s with a sound photo, " << spoilt << " s with a cut one\n";
+    EXPECT_LT(spoilt, (std::max(sound, 0.0) * 2 + 1) * kSanitizerShare);
+    EXPECT_THAT(shop_.Errors(), Contains(HasSubstr(R"("Photo": the picture "photo.jpg" could not be placed: )")));
+}
+
+TEST_F(HostilePictures, ThatAreTooLargeAreNotRead) {
+    shop_.Drop(Shop::kWebSave, "huge", CardJob(CardsJson(std::vector(3, Card()))));
+    shop_.Drop(Shop::kWebSave, "next", CardJob(Card{.name = "Next"}.Json()));
+    // Sparse, so that it costs no disk: a JPEG's start and nearly two gigabytes of NULs, as much as a string takes.
+    std::filesystem::resize_file((shop_ / "WebSave/huge/photo.jpg").SystemPath(), 2'000'000'000);
+    const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
+
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_LT(outcome.peakMemoryBytes, 256 * kMiB * kSanitizerShare);
+    std::cout << "A picture of two gigabytes: " << outcome.peakMemoryBytes / kMiB << " MiB, " << outcome.cpuSeconds
+              << " s\n";
+    EXPECT_THAT(shop_.Errors(),
+                Contains(AllOf(StartsWith("[ERROR] JOBID:huge page "),
+                               HasSubstr(R"("Photo": the picture "photo.jpg" could not be placed: )"),
+                               EndsWith("photo.jpg: a picture file of 2000000000 bytes is too large; the most is "
+                                        "536870912")))
+                    .Times(3));
+    EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / "Done/huge.txt"));
+    EXPECT_THAT(Pdf(shop_ / "Order/next.pdf").Text(), HasSubstr("Next"));
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ constexpr int32_t kMaxDashes = 30'000;
 
 /// A picture, or a snapshot, which takes 7 bytes a pixel while it is encoded. A1 at 300 ppi has 70 million.
 constexpr int64_t kMaxPixels = 100'000'000;
+/// A picture's file, which is refused unread when it is larger. The largest pictures that kMaxPixels allows, a JPEG of
+/// the best quality or a PNG that is not packed at all, are well below it.
+constexpr uint64_t kMaxPictureFileBytes = uint64_t{512} << 20;
 /// A PNG is always unpacked whole, and a few kilobytes can ask for gigabytes. This is A1 at 300 ppi, with transparency.
 constexpr int64_t kMaxUnpackedPngBytes = 300'000'000;
 /// Each scan of a progressive JPEG is a pass over all its pixels, and takes only a few bytes to ask for.

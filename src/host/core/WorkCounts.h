@@ -11,6 +11,8 @@ struct WorkCounts {
     int64_t layouts = 0;
     /// Items that the walks of documents and items visited.
     int64_t itemsVisited = 0;
+    /// Picture files read and judged, not known from before.
+    int64_t picturesRead = 0;
 };
 
 /// This thread's counts, which anyone may reset.

@@ -3,6 +3,7 @@
 #include "host/core/Limits.h"
 #include "host/document/Spread.h"
 #include "host/document/Table.h"
+#include "host/document/file/Soundness.h"
 #include "host/text/Layout.h"
 #include "host/text/composer/Inputs.h"
 
@@ -23,8 +24,11 @@ std::optional<Step> StepOutOfText(Story& story, const UIDRef& object, size_t cel
     const auto placed = std::ranges::find(line->objects, object, &PlacedObject::object);
     Assert(placed != line->objects.end());
     PMMatrix map = placed->placement;
-    if (!placed->cells.empty())
+    if (placed->object.Find<Table>()) {
+        // A cell of a row that found no room is overset.
+        if (cellIndex >= placed->cells.size()) return std::nullopt;
         map = PMMatrix::Translation(placed->cells[cellIndex].left, placed->cells[cellIndex].top);
+    }
 
     const Table* table = story.GetTable();
     if (!table) return Step{map, &story.Frames()[static_cast<size_t>(line->frameIndex)].Get<Frame>()};
@@ -58,8 +62,8 @@ PMMatrix ParentToSpread(PageItem& item) {
     return map;
 }
 
-Error Refusal(const PageItem& item, const char* outcome) {
-    return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": the transformation would " + outcome};
+Error Refusal(const PageItem& item, const std::string& why) {
+    return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": " + why};
 }
 
 bool IsWithinLimits(const PMRect& box) {
@@ -84,18 +88,24 @@ Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
     SettleSize(item);
     const PMMatrix parentToSpread = ParentToSpread(item);
     const PMMatrix itemToSpread = item.Transform().Then(parentToSpread).Then(map);
-    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds()))) return Refusal(item, "take it out of range");
-    if (!map.IsInvertible() || !parentToSpread.IsInvertible()) return Refusal(item, "flatten it");
+    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds())))
+        return Refusal(item, "the transformation would take it out of range");
+    if (!map.IsInvertible() || !parentToSpread.IsInvertible())
+        return Refusal(item, "the transformation would flatten it");
 
     const PMMatrix transform = itemToSpread.Then(parentToSpread.Inverse());
-    if (!transform.IsInvertible()) return Refusal(item, "flatten it");
+    if (!transform.IsInvertible()) return Refusal(item, "the transformation would flatten it");
+    // Judged here by the rule that saving applies, a size that cannot be kept costs the change and not the document.
+    if (const Status sound = file::Soundness(DocumentOf(item)).CheckTransform(item, transform); !sound) {
+        return Refusal(item, sound.GetError().message);
+    }
     item.SetTransform(transform);
     return {};
 }
 
 Status TransformInParent(PageItem& item, const PMMatrix& map) {
     const PMMatrix parentToSpread = ParentToSpread(item);
-    if (!parentToSpread.IsInvertible()) return Refusal(item, "flatten it");
+    if (!parentToSpread.IsInvertible()) return Refusal(item, "the transformation would flatten it");
     return TransformOnSpread(item, parentToSpread.Inverse().Then(map).Then(parentToSpread));
 }
 

@@ -93,6 +93,12 @@ public:
         }
     }
 
+    /// Where a table found no room, the rows of it that do. Only the last area does this: in any other, the table
+    /// moves on whole to the next.
+    void PourRowsThatFitInto(AreaFiller& filler) {
+        if (position_ < paragraph_.end && paragraph_.Table()) filler.AddRowsThatFit(paragraph_, alignment_);
+    }
+
     /// Whether more than white space is left.
     bool HasContentLeft() const {
         const auto rest = std::u16string_view(story_.Text().Units()).substr(static_cast<size_t>(position_));
@@ -128,6 +134,7 @@ StoryLayout LayOut(Story& story, LayoutInputs& inputs) {
         AreaFiller filler(area, static_cast<int32_t>(index), layout.lines);
         const size_t linesBefore = layout.lines.size();
         flow.PourInto(filler);
+        if (index + 1 == inputs.areas.size()) flow.PourRowsThatFitInto(filler);
 
         // A frame too low for its first line keeps its width, rather than vanish.
         if (area.options.autoSize == AutoSize::kWidth &&

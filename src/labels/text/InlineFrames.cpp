@@ -4,6 +4,7 @@
 #include "foundation/documents/Stories.h"
 #include "host/app/Session.h"
 #include "host/core/Commands.h"
+#include "host/text/Characters.h"
 #include "host/text/Font.h"
 #include "labels/text/LabelText.h"
 #include "labels/text/TextAttributes.h"
@@ -19,14 +20,13 @@ void PlaceCaret(Story& story, int32_t position) {
 
 /// Taking a line end into the frame would join the lines on either side of it.
 TextRange WithoutLineEnd(TextRange range) {
-    const auto isLineEnd = [](char16_t unit) { return unit == kParagraphEnd || unit == kLineBreak; };
-    if (range.Length() > 0 && isLineEnd(range.story.Text()[range.end - 1])) --range.end;
+    if (range.Length() > 0 && IsLineEnd(range.story.Text()[range.end - 1])) --range.end;
     return range;
 }
 
 bool CanBecomeFrame(const TextRange& range) {
-    const bool isOneLineOfText =
-        range.Text().Units().find_first_of({kParagraphEnd, kLineBreak, kAnchorCharacter}) == std::u16string::npos;
+    const bool isOneLineOfText = std::ranges::none_of(
+        range.Text().Units(), [](char16_t unit) { return IsLineEnd(unit) || unit == kAnchorCharacter; });
     return range.Length() > 0 && isOneLineOfText && CountComposedLines(range) < 2;
 }
 

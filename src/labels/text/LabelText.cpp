@@ -4,6 +4,7 @@
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/Stories.h"
+#include "host/text/Characters.h"
 #include "host/text/Layout.h"
 #include "labels/color/Swatches.h"
 #include "labels/text/StyledText.h"
@@ -22,8 +23,11 @@ constexpr std::pair<const char*, Alignment> kAlignmentWords[] = {
     {"justify", Alignment::kJustify},
 };
 
-/// Stands for bytes that were lost on the way, which is no fault of the font's.
-constexpr char16_t kReplacementCharacter = u'\xFFFD';
+/// Stands for bytes that were lost on the way: what was meant cannot be known, so it cannot be printed.
+constexpr UTF32TextChar kReplacementCharacter = 0xFFFD;
+
+/// Of the text around a damaged character, so that it can be found in the job.
+constexpr size_t kQuotedCharacters = 20;
 
 Alignment AlignmentNamed(const PMString& text) {
     for (const auto& [word, alignment] : kAlignmentWords) {
@@ -53,17 +57,6 @@ WideString CharactersOf(const Story& story, const MissingGlyph& missing) {
     return story.Text().Substring(missing.start, missing.end - missing.start);
 }
 
-std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
-    for (MissingGlyph& missing : FindMissingGlyphs(range.story, range.start, range.end)) {
-        const bool inRange = range.start <= missing.start && missing.end <= range.end;
-        if (inRange && CharactersOf(range.story, missing).Units().find_first_not_of(kReplacementCharacter) !=
-                           std::u16string::npos) {
-            return std::move(missing);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string Described(const Story& story, const MissingGlyph& missing) {
     std::string words = missing.font ? missing.font->Family().GetUTF8String() : "no font";
     words += " lacks a character of the text,";
@@ -71,6 +64,47 @@ std::string Described(const Story& story, const MissingGlyph& missing) {
         words += Format(" U+%04X", static_cast<unsigned>(character));
     }
     return words;
+}
+
+/// The characters on either side of the one at `at`, and it.
+std::string TextAround(std::u32string_view text, size_t at) {
+    WideString around;
+    const size_t start = at > kQuotedCharacters ? at - kQuotedCharacters : 0;
+    for (const UTF32TextChar character : text.substr(start, at - start + kQuotedCharacters + 1))
+        around.Append(character);
+    return around.GetUTF8String();
+}
+
+/// What no face can help: a character that came damaged, or one that would read backwards.
+std::optional<std::string> FirstMisreadCharacter(const TextRange& range) {
+    const std::u32string text = range.Text().CodePoints();
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == kReplacementCharacter) {
+            return Format(
+                "a character of the text \"%s\" came damaged, as bytes that are no UTF-8 or as half of a "
+                "surrogate pair, U+FFFD",
+                TextAround(text, at).c_str());
+        }
+        if (IsWrittenRightToLeft(text[at])) {
+            return Format("a character of the text is written from right to left, and would print reversed, U+%04X",
+                          static_cast<unsigned>(text[at]));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
+    for (MissingGlyph& missing : FindMissingGlyphs(range.story, range.start, range.end)) {
+        if (range.start <= missing.start && missing.end <= range.end) return std::move(missing);
+    }
+    return std::nullopt;
+}
+
+/// Why the text would not print as it was sent, in the words of the log; nothing when it would.
+std::optional<std::string> FirstMisprint(const TextRange& range) {
+    if (std::optional<std::string> misread = FirstMisreadCharacter(range)) return misread;
+    const std::optional<MissingGlyph> missing = FirstMissingGlyph(range);
+    return missing ? std::optional(Described(range.story, *missing)) : std::nullopt;
 }
 
 void ColorAsWarning(const TextRange& range) {
@@ -121,25 +155,24 @@ void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const
 
 Status CheckFontGlyphs(const UIDRef& item) {
     Story* story = TextFrameStory(item);
-    const std::optional<MissingGlyph> missing = story ? FirstMissingGlyph(TextRange::Whole(*story)) : std::nullopt;
-    if (!missing) return {};
+    // Found before the text that it names is gone.
+    const std::optional<std::string> misprint = story ? FirstMisprint(TextRange::Whole(*story)) : std::nullopt;
+    if (!misprint) return {};
 
-    Error error{Described(*story, *missing)};  // Before the text that it names is gone.
     SetLabelFrameText(item, Translated(kCorvaneWarningTextKey));
-    return error;
+    return Error{*misprint};
 }
 
 Status CheckTextGlyphs(const TextRange& range) {
-    const std::optional<MissingGlyph> missing = FirstMissingGlyph(range);
-    if (!missing) return {};
+    const std::optional<std::string> misprint = FirstMisprint(range);
+    if (!misprint) return {};
 
-    Error error{Described(range.story, *missing)};
     // Behind the text, the warning takes its style.
     const PMString warning = Translated(kCorvaneWarningTextKey);
     range.story.Insert(range.end, warning);
     range.story.Delete(range.start, range.end);
     ColorAsWarning({range.story, range.start, range.start + warning.Length()});
-    return error;
+    return Error{*misprint};
 }
 
 void ApplyWarningTextColor(const UIDRef& item) {

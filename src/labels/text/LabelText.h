@@ -27,9 +27,10 @@ void FitOversetFrameText(const UIDRef& item, FitWhich which = FitWhich::kAnyText
 void ApplyTextStyleToFrame(const UIDRef& item, const PMString& fontFamily, const PMString& fontStyle, PMReal pointSize,
                            const PMString& align);
 
-/// Fails when a character of the text would print as a box, for the face that sets it lacks it; a warning has then
-/// replaced the text, which is better seen in the proof than printed with holes. The words name the face and the
-/// characters.
+/// Fails when a character of the text would print wrong: one that came damaged, one of a script written from right to
+/// left, which the host sets reversed, or one that the face that sets it lacks, which prints as a box. A warning has
+/// then replaced the text, which is better seen in the proof than printed wrong. The words name the character, and the
+/// face that lacks it or the text around a damaged one.
 Status CheckFontGlyphs(const UIDRef& item);
 /// The same for a value that stands in a longer text: the warning, in the warning colour, replaces only the value.
 Status CheckTextGlyphs(const TextRange& range);

@@ -1,5 +1,6 @@
 #include "output/fill/LabelApplication.h"
 
+#include <charconv>
 #include <set>
 
 #include "foundation/AllOrNothing.h"
@@ -8,6 +9,8 @@
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/PageItems.h"
 #include "host/core/Environment.h"
+#include "host/core/Limits.h"
+#include "host/document/Walk.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
@@ -43,6 +46,26 @@ Status FillQRCode(const UIDRef& frame, const PMString& text) {
     return {};
 }
 
+/// At `box`, in millimetres from the frame's top left corner. A picture that cannot be used leaves the frame as the
+/// template has it, and the label's one line carries the host's words of why.
+Status PlaceAsTheJobSays(const UIDRef& frame, const IDFile& file, const CorvaneLabelObject& values, const PMRect& box) {
+    std::string why;
+    const WarningListener hearing([&](const std::string& message) { why = why.empty() ? message : why; });
+    enum class Step { kRead, kPut } step = Step::kRead;
+    const ErrorCode placed = AllOrNothing([&] {
+        UIDRef picture;
+        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
+        step = Step::kPut;
+        const PMReal scale = values.Scale.GetAsDouble() / 100;
+        return PlaceContentInFrame(frame, picture, FromMillimetres(box.left), FromMillimetres(box.top),
+                                   FromMillimetres(box.Width()), FromMillimetres(box.Height()), scale, scale);
+    });
+    if (placed == kSuccess) return {};
+    PMString failure = "the picture \"" + values.Value + "\" could not be placed";
+    if (step == Step::kPut) failure += " at \"ImageGeometry\" " + values.ImageGeometry;
+    return Error{failure.GetUTF8String() + (why.empty() ? "" : ": " + why)};
+}
+
 Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
@@ -60,15 +83,7 @@ Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPic
         return values.Value.empty() ? Status() : Failure("the job has no picture \"" + values.Value + "\"");
     }
 
-    const PMReal scale = values.Scale.GetAsDouble() / 100;
-    // A picture that cannot be used leaves the frame as the template has it.
-    const ErrorCode placed = AllOrNothing([&] {
-        UIDRef picture;
-        if (const ErrorCode error = PlaceFileIntoFrame(frame, *file, picture)) return error;
-        return PlaceContentInFrame(frame, picture, FromMillimetres(x), FromMillimetres(y), FromMillimetres(width),
-                                   FromMillimetres(height), scale, scale);
-    });
-    return placed == kSuccess ? Status() : Failure("the picture \"" + values.Value + "\" could not be placed");
+    return PlaceAsTheJobSays(frame, *file, values, {x, y, x + width, y + height});
 }
 
 /// The value is checked where it stands, in the face that prints it there.
@@ -77,10 +92,35 @@ Status FillInlineText(const UIDRef& label, const PMString& text) {
     return placed ? CheckTextGlyphs(*placed) : Error{"it is no text label"};
 }
 
-/// 0 for the size that the document's description gave, which is cut and only the first character's.
-PMReal ChangedSize(const PMString& wanted, PMReal present) {
-    const PMReal size = wanted.GetAsDouble();
-    return Decimal(size, 3) == Decimal(present, 3) ? 0 : size;
+/// A number of points, with "pt" behind it as the document's description writes it; nothing for any other text.
+std::optional<PMReal> PointSizeOf(PMString text) {
+    text.StripWhiteSpace();
+    const std::string utf8 = text.GetUTF8String();
+    std::string_view number = utf8;
+    if (number.ends_with("pt")) number.remove_suffix(2);
+    PMReal size = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+    const bool isSize = error == std::errc() && end == number.data() + number.size() &&
+                        size >= host::limits::kMinPointSize && size <= host::limits::kMaxPointSize;
+    return isSize ? std::optional(size) : std::nullopt;
+}
+
+/// 0 for none, and for the size that the document's description gave, which is cut and only the first character's.
+Result<PMReal> ChangedSize(const PMString& wanted, PMReal present) {
+    if (wanted.empty()) return 0.0;
+    const std::optional<PMReal> size = PointSizeOf(wanted);
+    if (!size) {
+        return Failure(R"("Font_Size" ")" + wanted + "\" is no size from " +
+                       Decimal(host::limits::kMinPointSize, PMString::kAllDigits) + " to " +
+                       Decimal(host::limits::kMaxPointSize, PMString::kAllDigits) + " points");
+    }
+    return Decimal(*size, 3) == Decimal(present, 3) ? 0 : *size;
+}
+
+/// Both faults of a value, when it has two, on its one line.
+Status Together(const Status& first, const Status& second) {
+    if (first || second) return first ? second : first;
+    return Error{first.GetError().message + "; " + second.GetError().message};
 }
 
 /// A job that sends back the text of the document's description, which has "<br>" for line ends and names its text
@@ -94,14 +134,16 @@ Status FillTextFrame(const UIDRef& frame, const CorvaneLabelObject& values) {
     const bool wasMultiLine = IsFrameTextMultiLine(frame);
     if (!IsUnchanged(values.Value, before)) SetLabelFrameText(frame, values.Value);
 
+    // A size that is none leaves the frame's, and the rest of the value is applied.
+    const Result<PMReal> size = ChangedSize(values.Font_Size, before.size);
     Status printable = CheckFontGlyphs(frame);
     if (printable) {
-        ApplyTextStyleToFrame(frame, {}, {}, ChangedSize(values.Font_Size, before.size), values.Text_HAlign);
+        ApplyTextStyleToFrame(frame, {}, {}, size ? *size : 0, values.Text_HAlign);
     } else {
         ApplyWarningTextColor(frame);
     }
     FitOversetFrameText(frame, wasMultiLine ? FitWhich::kSingleLineOnly : FitWhich::kAnyText);
-    return printable;
+    return Together(size ? Status() : size.GetError(), printable);
 }
 
 Filler JobFiller(JobPictures& pictures, Records records) {
@@ -125,9 +167,37 @@ const CorvaneLabelObject* FindOwnValues(const LabelObjectMap& values, const UIDR
     return found == values.end() ? nullptr : &found->second;
 }
 
-void WarnOfValue(int32_t pageIndex, const CorvaneLabelObject& values, const std::string& what) {
-    Warn(Format("page %d, item %d \"%s\": %s", pageIndex + 1, values.ItemId, values.Label.GetUTF8String().c_str(),
+void WarnOfValue(std::optional<int32_t> pageIndex, const CorvaneLabelObject& values, const std::string& what) {
+    const std::string page = pageIndex ? Format("page %d, ", *pageIndex + 1) : std::string();
+    Warn(Format("%sitem %d \"%s\": %s", page.c_str(), values.ItemId, values.Label.GetUTF8String().c_str(),
                 what.c_str()));
+}
+
+bool HoldsItem(const Page& page, int32_t itemId) {
+    bool holds = false;
+    for (const UIDRef& item : page.Items()) {
+        ForEachItemWithin(item.Get<PageItem>(),
+                          [&](const PageItem& each) { holds = holds || UIDToNumber(each.GetUID()) == itemId; });
+    }
+    return holds;
+}
+
+/// Where a value that found no label belongs among the record's pages, which repeat the template's, the document's
+/// first: at the place of the template's item, and for an item that the template lacks, on the page that the job
+/// names. Only a value that found no place costs this look, so the pages of a record are walked once at most.
+std::optional<int32_t> PageOfValue(const IDocument& document, int32_t firstPage, int32_t lastPage,
+                                   const CorvaneLabelObject& values) {
+    const UIDList& pages = document.Pages();
+    const int32_t templatePages = std::min(lastPage - firstPage + 1, Count(pages));
+    for (int32_t index = 0; index < templatePages; ++index) {
+        if (HoldsItem(document.GetPage(index), values.ItemId)) return firstPage + index;
+    }
+    for (int32_t index = 0; index < templatePages; ++index) {
+        if (values.PageId != 0 && UIDToNumber(pages[static_cast<size_t>(index)].GetUID()) == values.PageId) {
+            return firstPage + index;
+        }
+    }
+    return std::nullopt;
 }
 
 void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const LabelObjectMap& values, Finder find,
@@ -144,7 +214,8 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
         }
     }
     for (const auto& [id, object] : values) {
-        if (!object.Value.empty() && !used.contains(&object)) WarnOfValue(firstPage, object, "there is no such label");
+        if (object.Value.empty() || used.contains(&object)) continue;
+        WarnOfValue(PageOfValue(document, firstPage, lastPage, object), object, "there is no such label");
     }
 }
 

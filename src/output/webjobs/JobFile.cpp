@@ -83,7 +83,8 @@ PMString DecodeValue(JsonElement value, JobString kind, Complaint complain) {
     if (whole.size() > limit) complain(Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
 
     PMString text = CutUTF8(whole, limit);
-    if (text.Contains(u"\xFFFD")) complain("has a damaged character");
+    // A text's damaged characters are told where it is filled in, with its label and page.
+    if (kind != JobString::kText && text.Contains(u"\xFFFD")) complain("has a damaged character");
     return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
 }
 

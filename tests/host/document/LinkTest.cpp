@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <thread>
 
 #include "host/core/Commands.h"
+#include "host/core/Limits.h"
+#include "host/core/WorkCounts.h"
 #include "host/document/Graphic.h"
 #include "host/document/Link.h"
 #include "host/document/Walk.h"
@@ -71,6 +74,26 @@ TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
         EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file), FailsWith("is a symbolic link, and is refused"))
             << path;
     }
+}
+
+TEST_F(Links, AFileThatCannotBeShownIsJudgedOnceWhileItStaysTheSame) {
+    const IDFile cut = WriteFile(home_ / "cut.jpg", photo_.substr(0, photo_.size() / 2));
+    // Sparse, so that it costs no disk: it must not be read at all.
+    const IDFile huge = WriteFile(home_ / "huge.jpg", photo_);
+    std::filesystem::resize_file(huge.SystemPath(), limits::kMaxPictureFileBytes + 1);
+    // A file that changed a moment ago may change again unseen, and is read each time until then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    CountedWork() = {};
+    Frame& frame = builder_.GraphicFrame({10, 20, 50, 60});
+    for (int32_t record = 0; record < 100; ++record) {
+        ASSERT_THAT(PlacePicture(frame, cut), FailsWith("cut.jpg: "));
+        ASSERT_THAT(PlacePicture(frame, huge), FailsWith("huge.jpg: a picture file of 536870913 bytes is too large"));
+    }
+    EXPECT_EQ(CountedWork().picturesRead, 1);
+
+    WriteFile(cut, photo_);
+    EXPECT_THAT(PlacePicture(frame, cut), Succeeds());
+    EXPECT_EQ(CountedWork().picturesRead, 2);
 }
 
 TEST_F(Links, AMissingFileShowsItsPreviewUntilItIsBack) {

@@ -33,6 +33,11 @@ TEST_F(LayoutTest, BreaksLinesAndKnowsWhatIsOverset) {
         {kBox, "abcdefghix\u0301y", "8.3: 0'abcdefghix\u0301' | 20.3: 0'y'"},
         {kBox, "abcde fg\u00A0hi", "8.3: 0'abcde' | 20.3: 0'fg\u00A0hi'"},
         {kBox, "a\r\nb\r", "8.3: 0'a' | 20.3: | 32.3: 0'b'"},
+        {kBox, "a\u2028b\u2029c", "8.3: 0'a' | 20.3: 0'b' | 32.3: 0'c'"},
+        {kBox, "a\vb", "8.3: 0'a' | 20.3: 0'b'"},
+        {kBox, "abcdefghi\u00ADjk", "8.3: 0'abcdefghi\u00AD' | 20.3: 0'jk'"},
+        {kBox, "ab\u00ADcdefghij\u00ADk", "8.3: 0'ab\u00AD' | 20.3: 0'cdefghij\u00ADk'"},
+        {kBox, "abcdefghij\u00ADk", "8.3: 0'abcdefghij' | 20.3: 0'\u00ADk'"},
         {kBox, "a\tb\tc", "8.3: 0'a' 36'b' | 20.3: 0'c'"},
         {{5, 0, 105, 33}, "abcdef\tg", "8.3: 5'abcdef' 77'g'"},
         {kBox, "a\x03\uFFFCz", "8.3: 0'a' 6'z'"},
@@ -86,7 +91,7 @@ TEST_F(LayoutTest, StylesDecideWidthsAndBaselines) {
 
 TEST_F(LayoutTest, FindsWhatWouldPrintAsABoxInTheFaceThatSetsIt) {
     // Liberation Mono has no Korean, nor most spaces: those it sets as its own space, as it sets invisible characters.
-    Story& story = Text({0, 0, 60, 8}, u"a\u200B\u200D\u2003\u202Fb\uFE0F\t가\r\u3000b각");
+    Story& story = Text({0, 0, 60, 8}, u"a\u200B\u200D\u2003\u202Fb\uFE0F\t가\r\u3000b각\u2028\v\u2029");
     story.Append(u"x\U0001F600", Mono([](auto& style) { style.fontFamily = "Not Installed"; }));
 
     std::vector<std::tuple<int32_t, int32_t, PMString>> missing;
@@ -95,7 +100,19 @@ TEST_F(LayoutTest, FindsWhatWouldPrintAsABoxInTheFaceThatSetsIt) {
     }
     EXPECT_THAT(missing,
                 testing::ElementsAre(std::tuple(8, 9, "Liberation Mono"), std::tuple(12, 13, "Liberation Mono"),
-                                     std::tuple(14, 16, "NanumGothic")));
+                                     std::tuple(17, 19, "NanumGothic")));
+}
+
+TEST_F(LayoutTest, SetsASoftHyphenAsAHyphenOnlyWhereTheLineBreaks) {
+    const auto& lines = Compose(Text(kBox, u"ab\u00ADcdefg\u00ADhijk")).lines;
+    ASSERT_EQ(lines.size(), 2U);
+    const GlyphRun& broken = lines[0].runs.at(0);
+    const GlyphID hyphen = broken.font->Shape(u"-").glyphs.at(0).id;
+    EXPECT_NE(broken.glyphs.at(2).id, hyphen);
+    EXPECT_EQ(broken.glyphs.back().id, hyphen);
+    EXPECT_THAT(GlyphPositions(broken), Pointwise(DoubleNear(0.01), {0, 6, 12, 12, 18, 24, 30, 36, 42}));
+    EXPECT_EQ(broken.width, 48);
+    EXPECT_EQ(lines[1].runs.at(0).glyphs.size(), 4U);
 }
 
 TEST_F(LayoutTest, KeepsInsetsAndCentresVertically) {

@@ -61,7 +61,7 @@ TEST_F(LayoutTest, OtherInlineItemsStandOnTheBaseline) {
     EXPECT_EQ(Dump(story), "20: 10'a' [0,0 10x20] | 52: 0'b' [6,22 20x30]");
 }
 
-TEST_F(LayoutTest, ATableTakesALineGrowsItsRowsAndMovesOnWhole) {
+TEST_F(LayoutTest, ATableTakesALineGrowsItsRowsShowsThoseThatFitAndMovesOnWhole) {
     Story& story = Text({0, 0, 100, 100}, "a\rb");
     const Table& table = support::InsertTable(story, 1, {.columnWidths = {30, 40}, .rowHeights = {10, 20}});
     Cell(table, 1).Append("one two", Mono());
@@ -70,6 +70,10 @@ TEST_F(LayoutTest, ATableTakesALineGrowsItsRowsAndMovesOnWhole) {
               "8.3: 0'a' | 58.7: [0,11.3 30x27.3] [30,11.3 40x27.3] [0,38.7 30x20] [30,38.7 40x20] | 70.7: 0'b'");
 
     story.FirstFrame().SetBounds({0, 0, 100, 58});
+    EXPECT_EQ(Dump(story), "8.3: 0'a' | 38.7: [0,11.3 30x27.3] [30,11.3 40x27.3] | overset");
+    // An item in a row that found no room stands where one in overset text does.
+    EXPECT_EQ(DumpOnSpread(builder_.InlineText(Cell(table, 3), "c", Mono())), "0,0 6x12");
+    story.FirstFrame().SetBounds({0, 0, 100, 30});
     EXPECT_EQ(Dump(story), "8.3: 0'a' | overset");
     Cell(table, 1).Delete(0, 7);
     story.FirstFrame().SetBounds({0, 0, 100, 40});
@@ -122,6 +126,7 @@ TEST_F(LayoutTest, TransformsInTheSpreadsCoordinatesAndRefusesTheAbsurd) {
 
     EXPECT_THAT(TransformOnSpread(frame, PMMatrix::Translation(5, 0)), Succeeds());
     EXPECT_THAT(TransformOnSpread(frame, PMMatrix::Scaling(0, 1)), FailsWith("flatten"));
+    EXPECT_THAT(TransformOnSpread(frame, PMMatrix::Scaling(1e-7, 1)), FailsWith("the transforms flatten it"));
     EXPECT_THAT(TransformOnSpread(frame, PMMatrix::Translation(2e6, 0)), FailsWith("out of range"));
     EXPECT_THAT(TransformOnSpread(frame, PMMatrix::Translation(NAN, 0)), FailsWith("out of range"));
     EXPECT_EQ(DumpOnSpread(frame), "-25,10 20x30");

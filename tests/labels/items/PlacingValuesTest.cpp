@@ -45,7 +45,7 @@ TEST_F(Values, ALongNameShrinksUntilItPrintsWhole) {
 
 TEST_F(Values, ACharacterThatTheFontLacksPrintsAsARedWarning) {
     const UIDRef name = Label(build_.Text({10, 10, 190, 40}, "Name", {.fontFamily = "Liberation Sans"}), "Name");
-    SetLabelFrameText(name, u"Kim\t\x03\r\xFFFD");
+    SetLabelFrameText(name, u"Kim\t\x03\r\x2028Lee\xAD");
     EXPECT_TRUE(CheckFontGlyphs(name));
     SetLabelFrameText(name, "Kim 민서");
     const Status checked = CheckFontGlyphs(name);

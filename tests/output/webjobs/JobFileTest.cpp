@@ -65,8 +65,11 @@ TEST_F(JobReader, WarnsOfWhatItCutsOrCannotDecode) {
 
     EXPECT_EQ(ValueOf("Rectangle_Self", "a" + escaped).Length(), 33);
     EXPECT_EQ(ValueOf("TextFrame_Self", std::string(12'000, 'a')).Length(), 10'239);
-    ValueOf("TextFrame_Self", "\xC8\xAB\xB1\xE6");
-    ValueOf("TextFrame_Self", R"(\ud83d)");
+    // A text's damage is told where it is filled in, with its label.
+    for (const char* kind : {"TextFrame_Self", "Rectangle_Self"}) {
+        EXPECT_EQ(ValueOf(kind, "\xC8\xAB\xB1\xE6"), PMString(u"\x022B\xFFFD\xFFFD")) << kind;
+        ValueOf(kind, R"(\ud83d)");
+    }
     EXPECT_THAT(warnings_, ElementsAre(HasSubstr("cut at 99"), HasSubstr("cut at 10239"), HasSubstr("damaged"),
                                        HasSubstr("damaged")));
 }

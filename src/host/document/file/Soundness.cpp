@@ -30,6 +30,12 @@ Status CheckSides(const PageItem& item) {
     return Error{"the bounds must be left, top, right and bottom of an area"};
 }
 
+/// What the object's coordinates are given in: a page item's parent, or the story that holds a table.
+const DatabaseObject* HolderOf(const DatabaseObject& object) {
+    const auto* item = dynamic_cast<const PageItem*>(&object);
+    return item ? item->Parent().Find() : &dynamic_cast<const Table&>(object).GetStory();
+}
+
 }  // namespace
 
 Soundness::Reach Soundness::Reach::Within(const PMMatrix& transform) const {
@@ -56,13 +62,26 @@ Status Soundness::Check(const DatabaseObject& object) {
 
     const auto reach = ReachOf(&object, 0);
     if (!reach) return reach.GetError();
-    if (reach->depth > limits::kMaxNesting) return TooDeep();
-    if (reach->largestScale > limits::kMaxScale) return Error{"the transforms enlarge it beyond measure"};
-    if (reach->smallestScale < 1 / limits::kMaxScale) return Error{"the transforms flatten it"};
-    if (kind == kGroupBoss || kind == kStoryBoss) return {};
+    if (kind == kGroupBoss || kind == kStoryBoss) return CheckScales(*reach);
+    return CheckPlace(*reach, static_cast<const PageItem&>(object));
+}
 
-    const auto& item = static_cast<const PageItem&>(object);
-    if (reach->offset + reach->largestScale * FarthestEdge(item.Bounds()) > limits::kMaxLength) {
+Status Soundness::CheckTransform(const PageItem& item, const PMMatrix& transform) {
+    const auto holder = ReachOf(HolderOf(item), 1);
+    if (!holder) return holder.GetError();
+    return CheckPlace(holder->Within(transform), item);
+}
+
+Status Soundness::CheckScales(const Reach& reach) {
+    if (reach.depth > limits::kMaxNesting) return TooDeep();
+    if (reach.largestScale > limits::kMaxScale) return Error{"the transforms enlarge it beyond measure"};
+    if (reach.smallestScale < 1 / limits::kMaxScale) return Error{"the transforms flatten it"};
+    return {};
+}
+
+Status Soundness::CheckPlace(const Reach& reach, const PageItem& item) {
+    if (Status scales = CheckScales(reach); !scales) return scales;
+    if (reach.offset + reach.largestScale * FarthestEdge(item.Bounds()) > limits::kMaxLength) {
         return Error{"it reaches too far from its spread"};
     }
     return CheckSides(item);
@@ -87,8 +106,7 @@ Result<Soundness::Reach> Soundness::ReachOf(const DatabaseObject* object, int32_
     if (object->GetClass() == kStoryBoss) return ReachOfStory(static_cast<const Story&>(*object), levelsBelow);
 
     const auto* item = dynamic_cast<const PageItem*>(object);
-    const DatabaseObject* holder = item ? item->Parent().Find() : &dynamic_cast<const Table&>(*object).GetStory();
-    const auto reach = ReachOf(holder, levelsBelow + 1);
+    const auto reach = ReachOf(HolderOf(*object), levelsBelow + 1);
     if (!reach) return reach.GetError();
     return reach->Within(item ? item->Transform() : PMMatrix());
 }

@@ -6,8 +6,9 @@
 #include "host/document/Document.h"
 
 namespace host {
+class PageItem;
 class Story;
-}
+}  // namespace host
 
 namespace host::file {
 
@@ -19,6 +20,9 @@ public:
     explicit Soundness(const IDocument& document);
 
     Status Check(const DatabaseObject& object);
+    /// Whether Check would pass the item, which must stand in the document, with that transform in place of its own:
+    /// so a change that saving would refuse is refused where it is made.
+    Status CheckTransform(const PageItem& item, const PMMatrix& transform);
 
 private:
     /// The worst that can happen on the way from an object's coordinates to its spread's. There can be several ways,
@@ -33,6 +37,8 @@ private:
         Reach WorseOf(const Reach& other) const;
     };
 
+    static Status CheckScales(const Reach& reach);
+    static Status CheckPlace(const Reach& reach, const PageItem& item);
     Status CheckMasters(const Page& page) const;
     /// `levelsBelow` counts the way up so far, and so ends a circle.
     Result<Reach> ReachOf(const DatabaseObject* object, int32_t levelsBelow);

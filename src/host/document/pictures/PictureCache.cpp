@@ -4,6 +4,8 @@
 #include <chrono>
 
 #include "host/core/HeldFolder.h"
+#include "host/core/Limits.h"
+#include "host/core/WorkCounts.h"
 
 namespace host {
 namespace {
@@ -53,15 +55,30 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
     const FileReader& source = **opened;
     std::optional<FileIdentity> identity = source.Identity();
     KnownFile& known = files_[file];
-    if (auto picture = known.picture.lock(); picture && identity == known.identity) return picture;
-    if (!HasSettled(*identity)) identity.reset();
+    if (identity == known.identity) {
+        if (known.failure) return *known.failure;
+        if (auto picture = known.picture.lock()) return picture;
+    }
 
+    auto picture = ReadAnew(source);
+    if (!HasSettled(*identity)) identity.reset();
+    known.identity = identity;
+    known.failure = picture ? std::nullopt : std::optional(picture.GetError());
+    known.picture = picture ? *picture : nullptr;
+    return picture;
+}
+
+Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const FileReader& source) {
+    const IDFile& file = source.File();
+    if (source.Size() > limits::kMaxPictureFileBytes) {
+        return Error{file.SystemPath() + ": a picture file of " + std::to_string(source.Size()) +
+                     " bytes is too large; the most is " + std::to_string(limits::kMaxPictureFileBytes)};
+    }
+    ++CountedWork().picturesRead;
     auto bytes = source.ReadAll();
     if (!bytes) return bytes.GetError();
     auto picture = FromBytes(std::move(*bytes));
     if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
-    known.identity = identity;
-    known.picture = *picture;
     return picture;
 }
 

@@ -23,7 +23,8 @@ struct LinkScope {
 /// The pictures that one document has read. It stands outside the journal, so a rollback costs no second reading.
 class PictureCache {
 public:
-    /// What the file holds now. While the file stays the same, this costs one look at its attributes.
+    /// What the file holds now, or why it cannot be shown. While the file stays the same, this costs one look at its
+    /// attributes, for a failure too. A file larger than limits::kMaxPictureFileBytes is refused unread.
     Result<std::shared_ptr<const Picture>> Read(const IDFile& file);
     /// From now on only files within the scope are read; others cannot be.
     void KeepWithin(LinkScope scope) { scope_ = std::move(scope); }
@@ -39,13 +40,17 @@ public:
 
 private:
     struct KnownFile {
+        /// Of the file as it was read; none where it may have changed since.
         std::optional<FileIdentity> identity;
         std::weak_ptr<const Picture> picture;
+        /// Why the file, as it was read, cannot be shown. A job of many records names it in each.
+        std::optional<Error> failure;
         UID link = kInvalidUID;
     };
 
     /// Nothing for a file that is not there. What is opened is what is then read.
     Result<std::optional<FileReader>> OpenFile(const IDFile& file) const;
+    Result<std::shared_ptr<const Picture>> ReadAnew(const FileReader& source);
     void DropUnusedPictures();
 
     LinkScope scope_;

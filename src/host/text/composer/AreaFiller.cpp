@@ -39,17 +39,51 @@ size_t AreaFiller::Add(Paragraph& paragraph, size_t first, Alignment alignment) 
         const bool isJustified = alignment == Alignment::kJustify && fill->end < paragraph.ClusterCount();
         const PMReal stretch = isJustified ? room_.Width() - fill->inkWidth : 0;
         const RunPer runPer = area_.kind == TextArea::Kind::kPath ? RunPer::kCluster : RunPer::kSpan;
-        Line& line = lines_.emplace_back(SetLine(paragraph, *fill, stretch, runPer));
-        line.frameIndex = frameIndex_;
-        line.baseline = *baseline;
-
         // The spaces at the end of an inline frame lie in the middle of the line around it.
         const bool keepsBlanks = area_.kind == TextArea::Kind::kInlineFrame && fill->end == paragraph.ClusterCount();
-        pending_.push_back({keepsBlanks ? fill->fullWidth : fill->inkWidth, alignment});
-        followsTable_ = paragraph.Table() != nullptr;
+        Append(paragraph, SetLine(paragraph, *fill, stretch, runPer), *baseline,
+               {keepsBlanks ? fill->fullWidth : fill->inkWidth, alignment});
         first = fill->end;
     }
     return first;
+}
+
+void AreaFiller::AddRowsThatFit(Paragraph& paragraph, Alignment alignment) {
+    const AnchoredBox& table = *paragraph.Table();
+    const std::vector<PMRect>& cells = table.cells;
+    // The cells of a row follow each other and share its top.
+    size_t shownCells = 0;
+    std::optional<PMReal> baseline;
+    PMReal height = 0;
+    for (size_t row = 0; row < cells.size();) {
+        size_t next = row;
+        while (next < cells.size() && cells[next].top == cells[row].top) ++next;
+        const PMReal bottom = cells[row].bottom;
+        const std::optional<PMReal> rowsBaseline = BaselineFor(paragraph, {.ascent = bottom, .leading = bottom});
+        if (!rowsBaseline) break;
+        shownCells = next;
+        baseline = rowsBaseline;
+        height = bottom;
+        row = next;
+    }
+    if (shownCells == 0) return;
+
+    LineFill fill = FillLine(paragraph, 0, room_.Width()).value();
+    fill.metrics = {.ascent = height, .leading = height};
+    Line line = SetLine(paragraph, fill, 0, RunPer::kSpan);
+    PlacedObject& rows = line.objects.front();
+    rows.cells.resize(shownCells);
+    // Set from the baseline up, as the whole table would have been.
+    for (PMRect& cell : rows.cells) cell = PMMatrix::Translation(0, table.metrics.ascent - height).ApplyToBox(cell);
+    Append(paragraph, std::move(line), *baseline, {fill.inkWidth, alignment});
+}
+
+void AreaFiller::Append(const Paragraph& paragraph, Line line, PMReal baseline, const Pending& pending) {
+    line.frameIndex = frameIndex_;
+    line.baseline = baseline;
+    lines_.push_back(std::move(line));
+    pending_.push_back(pending);
+    followsTable_ = paragraph.Table() != nullptr;
 }
 
 std::optional<PMReal> AreaFiller::BaselineFor(const Paragraph& paragraph, const LineMetrics& metrics) const {

@@ -12,6 +12,9 @@ public:
 
     /// Adds the paragraph's lines from that cluster on. Returns the first cluster that found no room.
     size_t Add(Paragraph& paragraph, size_t first, Alignment alignment);
+    /// Of a table that found no room: the rows from its top that do, as a story shows the lines that fit. The rest of
+    /// the table is left out, and the whole of it stays where it was in the text.
+    void AddRowsThatFit(Paragraph& paragraph, Alignment alignment);
 
     /// Of an area that sizes itself: as wide as its longest line, still in place where the alignment says.
     PMRect FittedBounds(Alignment alignment) const;
@@ -26,6 +29,7 @@ private:
     };
 
     std::optional<PMReal> BaselineFor(const Paragraph& paragraph, const LineMetrics& metrics) const;
+    void Append(const Paragraph& paragraph, Line line, PMReal baseline, const Pending& pending);
 
     const TextArea& area_;
     PMRect room_;

@@ -7,10 +7,6 @@
 namespace host {
 namespace {
 
-bool IsForcedBreak(char16_t character) {
-    return character == kParagraphEnd || character == kLineBreak;
-}
-
 const AnchoredBox* BoxAt(std::span<const AnchoredBox> boxes, int32_t position) {
     const auto found = std::ranges::lower_bound(boxes, position, {}, &AnchoredBox::position);
     return found != boxes.end() && found->position == position ? &*found : nullptr;
@@ -18,14 +14,14 @@ const AnchoredBox* BoxAt(std::span<const AnchoredBox> boxes, int32_t position) {
 
 int32_t ParagraphEnd(const WideString& text, std::span<const AnchoredBox> boxes, int32_t start) {
     for (int32_t position = start; position < text.Length(); ++position) {
-        if (IsForcedBreak(text[position])) return position + 1;
+        if (IsLineEnd(text[position])) return position + 1;
         const AnchoredBox* box = text[position] == kAnchorCharacter ? BoxAt(boxes, position) : nullptr;
         if (!box || !box->IsTable()) continue;
         if (position > start) return position;
 
         // The break behind a table ends the table's line and makes no empty one.
         const int32_t next = position + 1;
-        return next < text.Length() && IsForcedBreak(text[next]) ? next + 1 : next;
+        return next < text.Length() && IsLineEnd(text[next]) ? next + 1 : next;
     }
     return text.Length();
 }

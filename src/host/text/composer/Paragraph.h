@@ -36,12 +36,13 @@ struct Cluster {
     /// It may hang beyond the end of a line.
     bool isBlank = false;
     bool mayStartLine = false;
+    bool isSoftHyphen = false;
 
     /// `x` counts from the start of the line.
     PMReal WidthAt(PMReal x) const;
 };
 
-/// Text up to and with the next forced break, of either kind. A table is a paragraph of its own.
+/// Text up to and with the next line end, of any kind. A table is a paragraph of its own.
 struct Paragraph {
     /// The whole story's.
     std::u16string_view text;
@@ -67,6 +68,8 @@ struct LineFill {
     PMReal inkWidth = 0;
     PMReal fullWidth = 0;
     LineMetrics metrics;
+    /// Set where the line breaks at a soft hyphen, in the place of that hyphen's glyph.
+    std::optional<GlyphStep> hyphen;
 };
 
 enum class RunPer { kSpan, kCluster };
@@ -77,6 +80,9 @@ LineMetrics MetricsOf(const CharacterStyle& style, const Font* font);
 Paragraph Itemize(const Story& story, std::span<const AnchoredBox> boxes, int32_t start);
 /// Gives it glyphs and clusters.
 void Shape(Paragraph& paragraph);
+/// What a soft hyphen of the span shows where a line breaks at it, with its advance in ems; nothing in a face that has
+/// no hyphen.
+std::optional<GlyphStep> HyphenOf(const Span& span);
 /// Marks the clusters that may start a line. FillLine calls it when a paragraph turns out to need it.
 void FindBreaks(Paragraph& paragraph);
 /// As much as fits the width, from that cluster on; nothing when not even it does.

@@ -59,15 +59,19 @@ GlyphRun NewRun(const Paragraph& paragraph, size_t first, size_t limit, PMReal x
     return run;
 }
 
-void AppendCluster(GlyphRun& run, const Paragraph& paragraph, size_t index, PMReal width) {
-    const Cluster& cluster = paragraph.clusters[index];
+/// `glyphs` stand for the cluster, whose own they are unless the line breaks at it.
+void AppendCluster(GlyphRun& run, const Cluster& cluster, std::span<const GlyphStep> glyphs, PMReal width) {
     PMReal pen = run.width / run.emWidth;
-    for (size_t each = cluster.firstGlyph; each < paragraph.clusters[index + 1].firstGlyph; ++each) {
-        const GlyphStep& step = paragraph.glyphs[each];
+    for (const GlyphStep& step : glyphs) {
         run.glyphs.push_back({step.glyph.id, cluster.start, static_cast<float>(pen + step.glyph.x), step.glyph.y});
         pen += step.advance;
     }
     run.width += width;
+}
+
+std::span<const GlyphStep> GlyphsOf(const Paragraph& paragraph, size_t index) {
+    const size_t first = paragraph.clusters[index].firstGlyph;
+    return std::span(paragraph.glyphs).subspan(first, paragraph.clusters[index + 1].firstGlyph - first);
 }
 
 }  // namespace
@@ -83,13 +87,17 @@ Line SetLine(const Paragraph& paragraph, const LineFill& fill, PMReal stretch, R
     PMReal x = 0;
     for (size_t index = fill.first; index < fill.inkEnd; ++index) {
         const Cluster& cluster = paragraph.clusters[index];
-        const PMReal width = cluster.WidthAt(x) + justification.After(index);
+        // A line that breaks at a soft hyphen ends with it, and shows it as a hyphen.
+        const bool isHyphen = fill.hyphen && index + 1 == fill.end;
+        const PMReal width =
+            isHyphen ? fill.hyphen->advance * cluster.span->EmWidth() : cluster.WidthAt(x) + justification.After(index);
         if (cluster.span->box) line.objects.push_back(PlaceObject(*cluster.span->box, x));
         if (cluster.span->kind == Span::Kind::kText) {
             if (line.runs.empty() || line.runs.back().end <= cluster.start) {
                 line.runs.push_back(NewRun(paragraph, index, runPer == RunPer::kSpan ? fill.inkEnd : index + 1, x));
             }
-            AppendCluster(line.runs.back(), paragraph, index, width);
+            AppendCluster(line.runs.back(), cluster,
+                          isHyphen ? std::span(&*fill.hyphen, 1) : GlyphsOf(paragraph, index), width);
         }
         x += width;
     }

@@ -25,9 +25,14 @@ void ShapeText(Paragraph& paragraph, const Span& span) {
 
         // A space that carries a mark is no blank.
         const int32_t nextOffset = index < glyphs.size() ? glyphs[index].glyph.cluster : Count(text);
-        const bool isBlank = nextOffset == offset + 1 && IsSpace(text[static_cast<size_t>(offset)]);
-        paragraph.clusters.push_back(
-            {span.start + offset, firstGlyph, &span, std::max(advance, 0.0) * span.EmWidth(), isBlank});
+        const bool isAlone = nextOffset == offset + 1;
+        const char16_t character = text[static_cast<size_t>(offset)];
+        paragraph.clusters.push_back({.start = span.start + offset,
+                                      .firstGlyph = firstGlyph,
+                                      .span = &span,
+                                      .width = std::max(advance, 0.0) * span.EmWidth(),
+                                      .isBlank = isAlone && IsSpace(character),
+                                      .isSoftHyphen = isAlone && character == kSoftHyphen});
     }
 }
 
@@ -49,6 +54,15 @@ Cluster ClusterWithoutGlyphs(const Span& span, size_t firstGlyph) {
 PMReal Cluster::WidthAt(PMReal x) const {
     if (span->kind != Span::Kind::kTabulation) return width;
     return (std::floor((x + kFitTolerance) / kTabInterval) + 1) * kTabInterval - x;
+}
+
+std::optional<GlyphStep> HyphenOf(const Span& span) {
+    if (!span.font) return std::nullopt;
+    std::vector<GlyphStep> steps;
+    span.font->AppendShaped(u"-", steps);
+    if (steps.size() != 1 || steps.front().glyph.id == 0) return std::nullopt;
+    steps.front().advance = std::max(steps.front().advance + span.style->kerning / kKerningUnitsPerEm, 0.0);
+    return steps.front();
 }
 
 void Shape(Paragraph& paragraph) {
