@@ -51,7 +51,7 @@ private:
     uint32_t serial_ = 0;
 };
 
-static_assert(sizeof(UIDRef) == sizeof(IDataBase*) + 2 * sizeof(uint32_t));
+static_assert(sizeof(UIDRef) == sizeof(uintptr_t) + 2 * sizeof(uint32_t));
 
 inline constexpr UIDRef UIDRef::gNull;
 
@@ -131,8 +131,11 @@ public:
 
     /// Tells this database from every other that has existed in the process, at whatever address.
     uint32_t Serial() const { return existence_.Serial(); }
-    /// Whether the database with that serial number still exists. It costs a look at the few that do.
-    static bool Exists(uint32_t serial) { return std::ranges::find(existing_, serial) != existing_.end(); }
+    /// Whether the database with that serial number still exists. It costs a look at the few that do, newest first,
+    /// since the newest are those at work.
+    static bool Exists(uint32_t serial) {
+        return std::find(existing_.rbegin(), existing_.rend(), serial) != existing_.rend();
+    }
 
     /// Grows with every change to the database's objects, and with every change undone, so that whoever keeps a copy
     /// elsewhere knows when to write it again.
