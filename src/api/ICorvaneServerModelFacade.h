@@ -190,6 +190,7 @@ public:
     // Stores and menu boards
     /// Both add to the map.
     virtual ErrorCode GetStoreMenuGroups(StoreMenuMap& groups) = 0;
+    /// Fails for a group that is not of the front document.
     virtual ErrorCode GetStoreMenuItems(const UIDRef& group, StoreMenuMap& items) = 0;
     virtual PMString GetStoreAdminUrl() = 0;
     virtual ErrorCode SendStoreInfo(const StoreInfo& store) = 0;

@@ -404,7 +404,12 @@ ErrorCode Facade::GetStoreMenuGroups(StoreMenuMap& groups) {
 }
 
 ErrorCode Facade::GetStoreMenuItems(const UIDRef& group, StoreMenuMap& items) {
-    return OnFrontDocument(__func__, [&](IDocument& front) { CollectStoreMenuItems(front, group, items); });
+    return OnFrontDocument(__func__, [&](IDocument& front) {
+        // Items name their group by its UID, which means nothing in another document, or in a closed one.
+        if (group.GetDataBase() != &front.GetDataBase()) return kFailure;
+        CollectStoreMenuItems(front, group, items);
+        return kSuccess;
+    });
 }
 
 PMString Facade::GetStoreAdminUrl() {

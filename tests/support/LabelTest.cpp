@@ -30,6 +30,20 @@ IDocument& NewFrontDocument(const PageSetup& setup, int32_t pageCount, int32_t p
     return document;
 }
 
+IDocument& NewFrontDocumentAt(const IDataBase* closed) {
+    // Takes blocks of a database's size until the allocator hands out the closed one's, which it then gets back first.
+    constexpr size_t kMostBlocks = 100'000;
+    std::vector<std::unique_ptr<std::byte[]>> taken;
+    while (taken.size() < kMostBlocks) {
+        taken.push_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(IDataBase)));
+        if (taken.back().get() == reinterpret_cast<const std::byte*>(closed)) {
+            taken.pop_back();
+            break;
+        }
+    }
+    return NewFrontDocument();
+}
+
 std::string LabelTest::Bytes() const {
     const IDFile file = home_ / "bytes.indd";
     EXPECT_THAT(WriteDocumentFile(document_, file), Succeeds());

@@ -14,6 +14,11 @@ host::UIDRef QRCodeLabel(host::Frame& frame, const host::PMString& name);
 /// A new document of the session, at the front.
 host::IDocument& NewFrontDocument(const host::PageSetup& setup = kSmallPage, int32_t pageCount = 1,
                                   int32_t pagesPerSpread = 1);
+/// The same in the memory of a database that has been closed, as the allocator may give it to whatever opens next,
+/// where that memory is free: what a stale reference reaches if its database is told by the address alone. Where it
+/// is not, because something else took it or a sanitizer keeps it in quarantine, the stale reference points into
+/// memory that is not a database, which a sanitizer watches.
+host::IDocument& NewFrontDocumentAt(const host::IDataBase* closed);
 
 /// The plug-in, and a front document of one small page to build in.
 class LabelTest : public PlugInTest {

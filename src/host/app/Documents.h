@@ -78,7 +78,8 @@ public:
     /// Null when no document has a window.
     IDocument* Front() const { return windows_.empty() ? nullptr : windows_.back(); }
 
-    /// The open document that the reference names, else null. Safe for a reference into a closed document.
+    /// The open document that the reference names, else null: also for a reference into a closed document, whatever
+    /// has opened since.
     IDocument* Find(const UIDRef& document) const;
     int32_t GetCount() const { return Count(databases_); }
 

@@ -6,8 +6,21 @@ namespace host {
 namespace {
 
 constinit uint64_t lastRevision = 0;
+constinit uint32_t lastSerial = 0;
 
 }  // namespace
+
+constinit std::vector<uint32_t> IDataBase::existing_;
+
+IDataBase::Existence::Existence() : serial_(++lastSerial) {
+    // Four billion databases are years of jobs for one process; should the count wrap, 0 still names none.
+    if (serial_ == 0) serial_ = ++lastSerial;
+    existing_.push_back(serial_);
+}
+
+IDataBase::Existence::~Existence() {
+    std::erase(existing_, serial_);
+}
 
 IDataBase::~IDataBase() {
     Journal::Current().Forget(*this);

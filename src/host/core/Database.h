@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <compare>
 #include <memory>
@@ -19,15 +20,17 @@ uint64_t NextRevision();
 /// While this stays the same, no Journalled value changes, neither by an edit nor by a rollback.
 uint64_t LastRevision();
 
-/// Names an object by its database and UID. It outlives the object safely, but not the database.
+/// Names an object by its database and UID. It outlives both safely: once the database is gone, it finds nothing,
+/// even when a new database lies at the same address, since it also carries the serial number of its own.
 class UIDRef {
 public:
     static const UIDRef gNull;
 
     constexpr UIDRef() = default;
-    constexpr UIDRef(IDataBase* database, UID uid) : database_(database), uid_(uid) {}
+    UIDRef(IDataBase* database, UID uid);
 
-    IDataBase* GetDataBase() const { return database_; }
+    /// Null once the database is gone. Every way from a reference into its database passes here.
+    IDataBase* GetDataBase() const;
     UID GetUID() const { return uid_; }
 
     /// The object, if it exists and is of that kind.
@@ -40,9 +43,15 @@ public:
     auto operator<=>(const UIDRef&) const = default;
 
 private:
+    friend class DatabaseObject;
+
     IDataBase* database_ = nullptr;
     UID uid_ = kInvalidUID;
+    /// Fills what would be padding after the UID, so that a reference stays as small and cheap to copy.
+    uint32_t serial_ = 0;
 };
+
+static_assert(sizeof(UIDRef) == sizeof(uintptr_t) + 2 * sizeof(uint32_t));
 
 inline constexpr UIDRef UIDRef::gNull;
 
@@ -58,9 +67,15 @@ public:
 
     const UIDRef& GetUIDRef() const { return self_; }
     UID GetUID() const { return self_.GetUID(); }
-    IDataBase& GetDataBase() const { return *self_.GetDataBase(); }
+    /// An object lives in its database, so it needs no check that the database exists.
+    IDataBase& GetDataBase() const { return *self_.database_; }
     /// Another object of the same database.
-    UIDRef Ref(UID uid) const { return uid == kInvalidUID ? UIDRef::gNull : UIDRef(self_.GetDataBase(), uid); }
+    UIDRef Ref(UID uid) const {
+        if (uid == kInvalidUID) return UIDRef::gNull;
+        UIDRef other = self_;
+        other.uid_ = uid;
+        return other;
+    }
 
     /// Call before changing a piece of this object's state. If an open sequence may have to undo the change, the
     /// journal keeps a copy of `piece`. `stamp` is the piece's own, and part of it.
@@ -75,7 +90,8 @@ private:
 };
 
 /// The objects of one document, or of the workspace. Every change to them passes through the journal. A UID is never
-/// given out twice, not even after a rollback, so a stale reference finds nothing rather than a stranger.
+/// given out twice, not even after a rollback, and neither is a database's serial number, so a stale reference finds
+/// nothing rather than a stranger.
 class IDataBase {
 public:
     static constexpr UID kRootUID{1};
@@ -113,6 +129,14 @@ public:
     int64_t ObjectCount() const { return objectCount_; }
     UIDRef GetRoot() { return {this, kRootUID}; }
 
+    /// Tells this database from every other that has existed in the process, at whatever address.
+    uint32_t Serial() const { return existence_.Serial(); }
+    /// Whether the database with that serial number still exists. It costs a look at the few that do, newest first,
+    /// since the newest are those at work.
+    static bool Exists(uint32_t serial) {
+        return std::find(existing_.rbegin(), existing_.rend(), serial) != existing_.rend();
+    }
+
     /// Grows with every change to the database's objects, and with every change undone, so that whoever keeps a copy
     /// elsewhere knows when to write it again.
     uint64_t ChangeCount() const { return changeCount_; }
@@ -128,11 +152,32 @@ private:
     static constexpr size_t kPageSize = 1024;
     using Page = std::array<InterfacePtr<DatabaseObject>, kPageSize>;
 
+    /// The database's entry among those that exist, from before its first object is made until after its last one
+    /// is gone, since objects may look at references as they die.
+    class Existence {
+    public:
+        Existence();
+        Existence(const Existence&) = delete;
+        Existence& operator=(const Existence&) = delete;
+        ~Existence();
+
+        uint32_t Serial() const { return serial_; }
+
+    private:
+        uint32_t serial_;
+    };
+
+    /// The serial numbers of the databases that exist, oldest first. A document's objects are used on one thread, so
+    /// it needs no lock. It lives in the host alone, since a plug-in that kept a copy would find none of them.
+    static std::vector<uint32_t> existing_;
+
     void Add(InterfacePtr<DatabaseObject> object);
     InterfacePtr<DatabaseObject>& Slot(UID uid);
     /// Puts the object in its UID's slot, or takes it out; returns what the slot held.
     InterfacePtr<DatabaseObject> Place(UID uid, InterfacePtr<DatabaseObject> object);
 
+    /// First, so that it is made first and gone last.
+    Existence existence_;
     std::vector<std::unique_ptr<Page>> pages_;
     int64_t objectCount_ = 0;
     uint32_t nextUID_ = ToNumber(kRootUID);
@@ -155,9 +200,17 @@ requires std::derived_from<std::remove_const_t<Object>, DatabaseObject> Kind* As
     }
 }
 
+inline UIDRef::UIDRef(IDataBase* database, UID uid)
+    : database_(database), uid_(uid), serial_(database ? database->Serial() : 0) {}
+
+inline IDataBase* UIDRef::GetDataBase() const {
+    return IDataBase::Exists(serial_) ? database_ : nullptr;
+}
+
 template <class Kind>
 Kind* UIDRef::Find() const {
-    return database_ ? As<Kind>(database_->Find(uid_)) : nullptr;
+    IDataBase* database = GetDataBase();
+    return database ? As<Kind>(database->Find(uid_)) : nullptr;
 }
 
 template <class Kind>

@@ -1,5 +1,7 @@
 #include "labels/data/ModelFacade.h"
 
+#include <algorithm>
+
 #include "host/core/ObjectModel.h"
 #include "host/document/PageItem.h"
 #include "labels/CorvaneCommand.h"
@@ -35,6 +37,8 @@ ErrorCode MergeRecords(std::span<const UIDRef> items, CorvaneLabelRecord& merged
 }
 
 ErrorCode StoreRecord(const UIDList& items, const CorvaneLabelRecord& record) {
+    // The command passes over items without label data, but a reference into a closed document is the caller's error.
+    if (!std::ranges::all_of(items, &UIDRef::GetDataBase)) return kCorvaneLabelCmdError;
     const auto fill = [&](ICorvaneLabelData& data) { data.SetLabelRecord(record); };
     return RunCommand<ICorvaneLabelData>(kCorvaneLabelCmdBoss, items, fill) == kSuccess ? kSuccess
                                                                                         : kCorvaneLabelCmdError;

@@ -149,5 +149,41 @@ TEST_F(Scripts, ReplaceEachMapByItsWellFormedPairs) {
                 ElementsAre(Pair("a", ""), Pair("b", "2")));
 }
 
+TEST_F(Scripts, OfAClosedDocumentFailAndLeaveTheNextOneAlone) {
+    const UID gold = build_.Spot("Gold", {}).swatch;
+    const ScriptData closedGold = SwatchObject(gold);
+    const IScript defaults = Child(documentObject_, kLabelDefaultsProperty);
+    const IScript maps = Child(documentObject_, kMetaDataProperty);
+    const IDataBase* address = &document_.GetDataBase();
+    GetSession().GetDocuments().Close(document_);
+
+    IDocument& next = NewFrontDocumentAt(address);
+    DocumentBuilder build(next);
+    const IScript nextItem{kPageItemObject, build.GraphicFrame({10, 10, 50, 50}).GetUIDRef()};
+    ASSERT_EQ(build.Spot("Gold", {}).swatch, gold);
+    ASSERT_EQ(nextItem.object.GetUID(), item_.object.GetUID());
+    const IScript nextDocument{kDocumentObject, next.GetUIDRef()};
+
+    const struct {
+        const IScript& object;
+        ScriptID property;
+        ScriptData data;
+    } puts[] = {
+        {item_, kLabelNameProperty, Text("Stale")},
+        {defaults, kLabelNameProperty, Text("Stale")},
+        {maps, kProductMapProperty, List({List({Text("Stale"), Text("1")})})},
+        // A swatch of the closed document is none of the next one's.
+        {nextItem, kLabelColorProperty, closedGold},
+    };
+    for (const auto& [object, property, data] : puts) EXPECT_NE(PutScriptProperty(object, property, data), kSuccess);
+    for (const auto& [object, property, data] : std::span(puts).first(3)) {
+        ScriptData got;
+        EXPECT_NE(GetScriptProperty(object, property, got), kSuccess);
+    }
+    EXPECT_EQ(RecordOf(nextItem), CorvaneLabelRecord());
+    EXPECT_EQ(Get(Child(nextDocument, kLabelDefaultsProperty), kLabelNameProperty), Text(""));
+    EXPECT_EQ(Get(Child(nextDocument, kMetaDataProperty), kProductMapProperty), List({}));
+}
+
 }  // namespace
 }  // namespace corvane
