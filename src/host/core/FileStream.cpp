@@ -17,6 +17,7 @@ namespace {
 constexpr size_t kBufferBytes = size_t{256} * 1024;
 
 thread_local int64_t diskFaults = 0;
+thread_local std::string lastDiskFault;
 
 /// No room, no right to write, a disk that fails, or a folder that has gone: nothing that a file's name or bytes did.
 bool IsFaultOfTheDisk(int error) {
@@ -147,12 +148,20 @@ void FileStream::WriteThrough(std::string_view bytes) {
 
 void FileStream::Check(bool succeeded) {
     if (succeeded) return;
-    if (IsFaultOfTheDisk(errno)) ++diskFaults;
+    const bool isFaultOfTheDisk = IsFaultOfTheDisk(errno);
     status_ = SystemError(target_, "cannot be written");
+    if (isFaultOfTheDisk) {
+        ++diskFaults;
+        lastDiskFault = status_.GetError().message;
+    }
 }
 
 int64_t FileStream::DiskFaults() {
     return diskFaults;
+}
+
+const std::string& FileStream::LastDiskFault() {
+    return lastDiskFault;
 }
 
 }  // namespace host

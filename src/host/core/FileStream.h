@@ -92,6 +92,8 @@ public:
     /// How many streams of this thread have failed for a fault of the disk since it began, as on a disk that is full
     /// or a folder that cannot be written: one that compares two counts learns whether it met one in between.
     static int64_t DiskFaults();
+    /// The words of the last of them.
+    static const std::string& LastDiskFault();
 
 private:
     void WriteThrough(std::string_view bytes);

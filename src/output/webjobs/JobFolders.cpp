@@ -218,6 +218,11 @@ PMString ReadFirstLine(const FileReader& file) {
     return line;
 }
 
+/// A fault of the host's own folders costs no job.
+void LogWaiting(const WebJob& job, const std::string& cause) {
+    job.LogError(cause + "; the job stays in its inbox, and runs again once that is mended");
+}
+
 /// The job's folder and its kind's are there only while a job runs.
 void DeleteEmptyJobsFolders(const WebJob& job) {
     const IDFile jobs = WebJob::JobsFolderOf(job.workFolder, job.kind);
@@ -236,13 +241,13 @@ namespace {
 JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
     const auto jobs = JobsFolder(job);
     if (!jobs) {
-        job.LogError(jobs.GetError().message + "; the job waits in its inbox until the Work folder can take it");
+        LogWaiting(job, jobs.GetError().message);
         return JobEnd::kWaits;
     }
     const std::string id = job.id.GetUTF8String();
     jobs->Delete(id);
     if (const Status taken = inbox.Move(id, *jobs, id, HeldFolder::Replace::kNo); !taken) {
-        job.LogError(taken.GetError().message + "; the job waits in its inbox until the Work folder can take it");
+        LogWaiting(job, taken.GetError().message);
         return JobEnd::kWaits;
     }
     // The name may have been given to something else since the folder was opened.
@@ -257,7 +262,7 @@ JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& t
     Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { RunJob(job, *folder); });
     if (FileStream::DiskFaults() != diskFaults) {
         PutBack(job, *jobs, inbox);
-        job.LogError("an output could not be written, so the job is back in its inbox, and runs again once it can be");
+        LogWaiting(job, FileStream::LastDiskFault());
         return JobEnd::kWaits;
     }
     Finish(job, inbox, ticket, *jobs, *folder);
