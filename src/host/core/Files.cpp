@@ -123,9 +123,13 @@ std::optional<FileIdentity> GetIdentity(int descriptor) {
 
 std::vector<IDFile> ListFiles(const IDFile& folder) {
     std::vector<IDFile> files;
-    for (FolderEntry& entry : ListEntries(folder)) {
-        if (DoesFileExist(entry.file)) files.push_back(std::move(entry.file));
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        IDFile file = IDFile::FromSystemPath(entry->path().string());
+        if (DoesFileExist(file)) files.push_back(std::move(file));
     }
+    std::ranges::sort(files);
     return files;
 }
 
@@ -138,38 +142,6 @@ std::optional<FolderEntry> GetEntry(const IDFile& file) {
 std::optional<EntryKind> GetEntryKind(const IDFile& file) {
     const auto entry = GetEntry(file);
     return entry ? std::optional(entry->kind) : std::nullopt;
-}
-
-std::vector<FolderEntry> ListEntries(const IDFile& folder) {
-    std::vector<FolderEntry> entries;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (auto found = GetEntry(IDFile::FromSystemPath(entry->path().string()))) entries.push_back(std::move(*found));
-    }
-    std::ranges::sort(entries, {}, &FolderEntry::file);
-    return entries;
-}
-
-bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder) {
-    return ReachWithoutLinks(file, folder).isReached;
-}
-
-Reach ReachWithoutLinks(const IDFile& file, const IDFile& folder) {
-    if (!file.IsInside(folder)) return {};
-    Reach reach;
-    // Both paths are normal, so each step up ends before a slash; the steps are cut from one copy of the path.
-    std::string step = file.SystemPath();
-    for (const size_t top = folder.SystemPath().size(); step.size() > top; step.resize(step.rfind('/'))) {
-        struct stat status {};
-        if (lstat(step.c_str(), &status) != 0) continue;
-        if (S_ISLNK(status.st_mode)) return {};
-        if (step.size() == file.SystemPath().size()) {
-            reach.entry = FolderEntry{file, KindOf(status.st_mode), IdentityOf(status)};
-        }
-    }
-    reach.isReached = true;
-    return reach;
 }
 
 Status CheckFileName(const IDFile& file) {

@@ -83,18 +83,6 @@ std::vector<IDFile> ListFiles(const IDFile& folder);
 /// Nothing when there is no such entry. Another entry that takes the name has another identity.
 std::optional<FolderEntry> GetEntry(const IDFile& file);
 std::optional<EntryKind> GetEntryKind(const IDFile& file);
-/// Everything directly in the folder, by name.
-std::vector<FolderEntry> ListEntries(const IDFile& folder);
-/// Whether the file lies below the folder and no step on the way down from it, the file included, is a link.
-bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder);
-
-struct Reach {
-    bool isReached = false;
-    /// What stands under the file's name once it is reached; nothing when there is no such entry.
-    std::optional<FolderEntry> entry;
-};
-/// IsReachedWithoutLinks, and the file's own entry from the same look.
-Reach ReachWithoutLinks(const IDFile& file, const IDFile& folder);
 /// Refuses a name that is no UTF-8, holds a control character or is too long for the file system, as is a path.
 Status CheckFileName(const IDFile& file);
 
