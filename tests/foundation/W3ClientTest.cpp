@@ -136,7 +136,7 @@ TEST_F(W3Client, AStopEndsATransferAtOnceAndKeepsTheFile) {
 
 TEST_F(W3Client, ATransferThatKeepsMovingStillEndsAtTheLongestTimeAndKeepsTheFile) {
     const IDFile file = WriteFile(folder_ / "card.indd", "old");
-    service_.Trickle("/api", 4 * limits::kMinTransferBytesPerSecond);
+    service_.Trickle("/api", 4096);  // four times the stall floor
     LongestTransfer() = std::chrono::seconds(2);
     // Should the limit not end them, a stop does, so that the test ends.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
