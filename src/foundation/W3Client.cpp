@@ -64,7 +64,7 @@ void LimitTransfer(CURL* transfer) {
     curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, long{limits::kMaxConnectSeconds});
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_LIMIT, long{limits::kMinTransferBytesPerSecond});
     curl_easy_setopt(transfer, CURLOPT_LOW_SPEED_TIME, long{limits::kMaxStallSeconds});
-    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, long{limits::kMaxTransferSeconds});
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, static_cast<long>(LongestTransfer().count()));
     curl_easy_setopt(transfer, CURLOPT_XFERINFOFUNCTION, EndOnStop);
     curl_easy_setopt(transfer, CURLOPT_NOPROGRESS, 0L);
 }
@@ -147,6 +147,11 @@ W3Result Post(const PMString& url, std::vector<FormPart> parts, Reply kind, PMSt
 }
 
 }  // namespace
+
+std::chrono::seconds& LongestTransfer() {
+    static std::chrono::seconds longest(limits::kMaxTransferSeconds);
+    return longest;
+}
 
 W3Result PostHostKeyPassword(const PMString& url, const PMString& hostKey, const PMString& password, PMString& answer) {
     return Post(url, {{"hostkey", hostKey}, {"password", password}}, Reply::kRequired, answer);

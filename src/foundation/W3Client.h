@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "api/Host.h"
 
 namespace corvane {
@@ -30,6 +32,9 @@ struct W3Result {
 /// takes too long fails, and so does one that is under way when the host is asked to stop. A post sends a multipart
 /// form and, once the transfer has completed, appends the start of the reply to `answer`, whatever its HTTP code.
 namespace CorvaneW3Client {
+
+/// How long a transfer may take, however fast it moves: limits::kMaxTransferSeconds, unless a test shortens it.
+std::chrono::seconds& LongestTransfer();
 
 // These need a reply.
 W3Result PostHostKeyPassword(const PMString& url, const PMString& hostKey, const PMString& password, PMString& answer);

@@ -16,6 +16,16 @@ using testing::FieldsAre;
 
 class W3Client : public testing::Test {
 protected:
+    ~W3Client() override {
+        CurrentEnvironment().stopRequested = Environment().stopRequested;
+        LongestTransfer() = std::chrono::seconds(limits::kMaxTransferSeconds);
+    }
+
+    /// A post and a download into the file, each of which must fail without a trace.
+    std::vector<std::function<W3Result()>> TransfersThatFail(const IDFile& file) {
+        return {[this] { return PostSubmitOnly(url_, answer_); }, [this, file] { return DownloadFile(url_, file); }};
+    }
+
     TemporaryFolder folder_;
     PrintService service_;
     const PMString url_ = service_.Url("/api");
@@ -114,14 +124,26 @@ TEST_F(W3Client, AStopEndsATransferAtOnceAndKeepsTheFile) {
     const IDFile file = WriteFile(folder_ / "card.indd", "old");
     service_.Hang("/api");
     CurrentEnvironment().stopRequested = [&] { return !service_.Requests().empty(); };
-    for (const auto& transfer : std::vector<std::function<W3Result()>>{[&] { return PostSubmitOnly(url_, answer_); },
-                                                                       [&] { return DownloadFile(url_, file); }}) {
+    for (const auto& transfer : TransfersThatFail(file)) {
         const auto started = std::chrono::steady_clock::now();
         const W3Result result = transfer();
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
         EXPECT_THAT(result, FieldsAre(kTransferFailed, 0, "the host was asked to stop"));
     }
-    CurrentEnvironment().stopRequested = Environment().stopRequested;
+    EXPECT_EQ(answer_, "");
+    EXPECT_EQ(ReadFile(file), "old");
+}
+
+TEST_F(W3Client, ATransferThatKeepsMovingStillEndsAtTheLongestTimeAndKeepsTheFile) {
+    const IDFile file = WriteFile(folder_ / "card.indd", "old");
+    service_.Trickle("/api", 4096);  // four times the stall floor
+    LongestTransfer() = std::chrono::seconds(2);
+    // Should the limit not end them, a stop does, so that the test ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    CurrentEnvironment().stopRequested = [deadline] { return std::chrono::steady_clock::now() > deadline; };
+    for (const auto& transfer : TransfersThatFail(file)) {
+        EXPECT_THAT(transfer(), FieldsAre(kTransferFailed, 0, testing::StartsWith("Operation timed out after 2")));
+    }
     EXPECT_EQ(answer_, "");
     EXPECT_EQ(ReadFile(file), "old");
 }

@@ -6,7 +6,6 @@
 #include <regex>
 
 #include "foundation/Helpers.h"
-#include "host/core/Limits.h"
 #include "support/Pdf.h"
 #include "support/PlugInTest.h"
 #include "support/PrintService.h"
@@ -92,7 +91,9 @@ const Hostile kHostiles[] = {
          int64_t width = 0, height = 0;
          std::istringstream(size) >> width >> height;
          EXPECT_EQ(width, height);
-         EXPECT_THAT(width * height, AllOf(Le(limits::kMaxPixels), Gt(limits::kMaxPixels * 99 / 100)));
+         // Drawn smaller, to the most pixels that a picture may have.
+         constexpr int64_t kMostPixels = 100'000'000;
+         EXPECT_THAT(width * height, AllOf(Le(kMostPixels), Gt(kMostPixels * 99 / 100)));
      }},
     {"PictureOfOneByAMillionPixels", Shop::kWebSave,
      [] {
@@ -108,7 +109,7 @@ const Hostile kHostiles[] = {
      "and 99990 more like this: ", true, 512,
      [](const Shop& shop, const Outcome& outcome) {
          EXPECT_LT(outcome.err.size(), 8192U);
-         EXPECT_THAT(shop.Errors(), Contains(HasSubstr("is overset")).Times(limits::kMaxWarningsOfAKind + 1));
+         EXPECT_THAT(shop.Errors(), Contains(HasSubstr("is overset")).Times(11)) << "ten, and the count of the rest";
      }},
 };
 

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Helpers.h"
-#include "host/core/Limits.h"
 #include "host/document/file/Base64.h"
 #include "main/ShopTest.h"
 
@@ -269,9 +268,9 @@ TEST_F(JobIsolation, AJobFolderOfManyRefusedEntriesNamesTenOfEachKindAndCountsTh
 
     // Each kind ten times, and once more with the count of the rest.
     for (const char* words : {"is a symbolic link, and is refused", "is a folder, which no job reads, and stays"}) {
-        EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(words)).Times(limits::kMaxWarningsOfAKind + 1));
+        EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(words)).Times(11));
     }
-    const std::string more = Format("and %d more like this: ", kEach - int32_t{limits::kMaxWarningsOfAKind});
+    const std::string more = Format("and %d more like this: ", kEach - 10);
     EXPECT_THAT(ErrorsOf("many"), Contains(HasSubstr(more)).Times(2));
     EXPECT_THAT(shop_.List("Done"), ElementsAre("many.txt"));
 }

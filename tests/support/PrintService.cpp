@@ -21,7 +21,7 @@ struct Script {
     std::string body = "404 Not Found";
     int status = 404;
     Delivery delivery = Delivery::kWhole;
-    /// Of a flood.
+    /// Of a flood; of a trickle, each second.
     size_t bytes = 0;
     /// Of a redirection.
     std::string location;
@@ -130,13 +130,14 @@ private:
             case Delivery::kBrokenOff: return SendBrokenOff(script.body, response);
             case Delivery::kFlood: return SendFlood(script.bytes, response);
             case Delivery::kHang: WaitUntilClosing(std::chrono::hours(1)); return;
-            case Delivery::kTrickle: return Trickle(response);
+            case Delivery::kTrickle: return Trickle(script.bytes, response);
         }
     }
 
-    void Trickle(httplib::Response& response) {
-        response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
-            return sink.write("..", 2) && !WaitUntilClosing(std::chrono::seconds(1));
+    void Trickle(size_t bytesPerSecond, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [this, bytesPerSecond](size_t, httplib::DataSink& sink) {
+            const std::string bytes(bytesPerSecond, '.');
+            return sink.write(bytes.data(), bytes.size()) && !WaitUntilClosing(std::chrono::seconds(1));
         });
     }
 
@@ -200,8 +201,8 @@ void PrintService::Hang(const std::string& path) {
     server_->SetScript(path, {.status = 200, .delivery = Delivery::kHang});
 }
 
-void PrintService::Trickle(const std::string& path) {
-    server_->SetScript(path, {.status = 200, .delivery = Delivery::kTrickle});
+void PrintService::Trickle(const std::string& path, size_t bytesPerSecond) {
+    server_->SetScript(path, {.status = 200, .delivery = Delivery::kTrickle, .bytes = bytesPerSecond});
 }
 
 void PrintService::WhenAsked(std::function<void(const ServiceRequest&)> react) {

@@ -50,8 +50,8 @@ public:
     void Redirect(const std::string& path, const std::string& url);
     /// Reads the request and answers nothing.
     void Hang(const std::string& path);
-    /// Answers HTTP 200 and then two bytes a second, without end.
-    void Trickle(const std::string& path);
+    /// Answers HTTP 200 and then that many bytes a second, without end.
+    void Trickle(const std::string& path, size_t bytesPerSecond = 2);
 
     /// From now on called with each request, before it is answered, on the server's thread.
     void WhenAsked(std::function<void(const ServiceRequest&)> react);

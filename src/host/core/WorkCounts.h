@@ -13,6 +13,10 @@ struct WorkCounts {
     int64_t itemsVisited = 0;
     /// Picture files read and judged, not known from before.
     int64_t picturesRead = 0;
+    /// Pages that the PDF export went through to learn where each page that it writes stands in its document.
+    int64_t pagesLookedUp = 0;
+    /// Objects of PDF files, each counted when it gets its number.
+    int64_t pdfObjects = 0;
 };
 
 /// This thread's counts, which anyone may reset.

@@ -7,6 +7,7 @@
 #include "host/core/Environment.h"
 #include "host/core/FileStream.h"
 #include "host/core/ObjectModel.h"
+#include "host/core/WorkCounts.h"
 #include "host/document/Document.h"
 #include "host/document/Frame.h"
 #include "host/document/Walk.h"
@@ -107,7 +108,10 @@ public:
         FileStream stream(file_);
         if (!stream.IsGood()) return stream.Close();
 
-        for (const UIDRef& page : document_.Pages()) pageIndexes_.emplace(page.GetUID(), Count(pageIndexes_));
+        for (const UIDRef& page : document_.Pages()) {
+            pageIndexes_.emplace(page.GetUID(), Count(pageIndexes_));
+            ++CountedWork().pagesLookedUp;
+        }
         PdfFile pdf(options_.quality, stream);
         for (const UIDRef& pageOrSpread : options_.output) {
             if (Status added = Add(pageOrSpread, pdf); !added) return added;

@@ -1,5 +1,4 @@
 #include "host/core/Environment.h"
-#include "host/core/Limits.h"
 #include "support/HostTest.h"
 
 namespace host {
@@ -22,7 +21,8 @@ TEST_F(Warnings, OfOneKindAreToldABoundedNumberOfTimesAndThenCounted) {
         Warn("a font is missing");
         Warn("a font is missing");
     }
-    ASSERT_THAT(heard, SizeIs(limits::kMaxWarningsOfAKind + 3));
+    // Ten of the overset frames, both missing fonts and the count of the other fifteen frames.
+    ASSERT_THAT(heard, SizeIs(13));
     EXPECT_EQ(heard[9], Overset(9, "Name"));
     EXPECT_EQ(heard.back(), "and 15 more like this: " + Overset(0, "Title"));
     EXPECT_EQ(warnings_, heard);

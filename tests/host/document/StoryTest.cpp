@@ -1,6 +1,5 @@
 #include <random>
 
-#include "host/core/Limits.h"
 #include "host/document/Story.h"
 #include "host/document/Table.h"
 #include "support/DocumentBuilder.h"
@@ -61,8 +60,8 @@ TEST_F(Stories, AParagraphIsStyledWholeAndTextTypedAtItsStartJoinsIt) {
 
 TEST_F(Stories, StylesStayWithinTheLimitsAndSettingThemAgainChangesNothing) {
     story_.Append("a", {.pointSize = 1e9, .horizontalScale = NAN});
-    EXPECT_EQ(story_.CharacterRuns().At(0).pointSize, limits::kMaxPointSize);
-    EXPECT_EQ(story_.CharacterRuns().At(0).horizontalScale, limits::kMinTextScale);
+    EXPECT_EQ(story_.CharacterRuns().At(0).pointSize, 1296);
+    EXPECT_EQ(story_.CharacterRuns().At(0).horizontalScale, 0.01);
 
     const uint64_t revision = story_.Revision();
     story_.Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 1e9; });

@@ -1,5 +1,4 @@
 #include "RenderTest.h"
-#include "host/core/Limits.h"
 #include "host/document/Table.h"
 #include "host/document/file/DocumentFile.h"
 #include "host/render/Adornments.h"
@@ -253,8 +252,8 @@ TEST_F(PainterTest, AHundredHugeDashedFramesEachGetNoMoreDashesThanTheBound) {
     // page needs shows here: a hundred such frames take seconds to paint.
     ASSERT_THAT(port.dashes, testing::SizeIs(100));
     for (const double dashes : port.dashes) {
-        EXPECT_GT(dashes, limits::kMaxDashes / 2);
-        EXPECT_LE(dashes, limits::kMaxDashes);
+        EXPECT_GT(dashes, 15'000);
+        EXPECT_LE(dashes, 30'000);
     }
 }
 

@@ -222,6 +222,29 @@ TEST_F(SpreadExportTest, GivesBackTheLinesOfASpreadOnceItsLastPageIsWrittenAndLe
     EXPECT_EQ(Compose(copy).lines.data(), copysLines);
 }
 
+/// Three pages, two to a spread, so that the second spread holds one page.
+class UnevenSpreadsExportTest : public RenderTest {
+protected:
+    UnevenSpreadsExportTest() : RenderTest(3, 2) {}
+};
+
+TEST_F(UnevenSpreadsExportTest, EachSheetHasTheBoxesOfWhatItHoldsWhateverCameBefore) {
+    SetBleed({5, 5, 5, 5});
+    const UIDList& spreads = document_.Spreads();
+    const UIDList output{spreads[0], spreads[1], spreads[1], document_.Pages()[1], spreads[0]};
+    const PMReal widths[] = {400, 200, 200, 200, 400};
+
+    const Pdf pdf = Export({.output = output, .useDocumentBleed = true});
+
+    ASSERT_EQ(pdf.PageCount(), Count(output));
+    for (int32_t page = 0; page < pdf.PageCount(); ++page) {
+        const PMReal width = widths[page];
+        EXPECT_EQ(pdf.Box("MediaBox", page), (PMRect{0, 0, width + 10, 110})) << "sheet " << page;
+        EXPECT_EQ(pdf.Box("BleedBox", page), (PMRect{0, 0, width + 10, 110})) << "sheet " << page;
+        EXPECT_EQ(pdf.Box("TrimBox", page), (PMRect{5, 5, width + 5, 105})) << "sheet " << page;
+    }
+}
+
 class Provider final : public CPMUnknown<IPDFExportSetupProvider> {
 public:
     using CPMUnknown::CPMUnknown;

@@ -114,5 +114,38 @@ TEST_F(LabelText, InlineIsFoundByWholeLines) {
     EXPECT_FALSE(FindInlineItemInTableCells(table, labels[0]));
 }
 
+TEST_F(LabelText, ACharacterThatTheFontLacksIsFoundWhereverItStands) {
+    const CharacterStyle latinOnly{.fontFamily = "Liberation Sans"};
+    constexpr char kLacks[] = "Liberation Sans lacks a character of the text, U+BBFC";
+    for (const char* text : {"민 Kim", "Kim 민 Lee", "Kim 민"}) {
+        const UIDRef frame = build_.Text(kBox, text, latinOnly).GetUIDRef();
+        EXPECT_THAT(CheckFontGlyphs(frame), FailsWith(kLacks)) << text;
+        EXPECT_EQ(GetFrameText(frame), "Character not in font") << text;
+    }
+
+    // A value that stands in a longer text answers for its own characters alone.
+    constexpr char kLetter[] = "Dear 민 Kim and Lee";
+    const struct {
+        int32_t start;
+        int32_t end;
+        const char* checked;
+    } values[] = {
+        {5, 10, "Dear Character not in font and Lee"},
+        {5, 6, "Dear Character not in font Kim and Lee"},
+        {6, 10, kLetter},
+        {0, 5, kLetter},
+    };
+    for (const auto& [start, end, checked] : values) {
+        Story& story = *build_.Text(kBox, kLetter, latinOnly).GetStory();
+        const Status status = CheckTextGlyphs({story, start, end});
+        if (std::string_view(checked) == kLetter) {
+            EXPECT_THAT(status, Succeeds()) << start << " to " << end;
+        } else {
+            EXPECT_THAT(status, FailsWith(kLacks)) << start << " to " << end;
+        }
+        EXPECT_EQ(story.Text(), checked) << start << " to " << end;
+    }
+}
+
 }  // namespace
 }  // namespace corvane

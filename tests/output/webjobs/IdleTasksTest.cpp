@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "api/ICorvaneCalendarUtils.h"
 #include "api/ICorvaneServerModelFacade.h"
@@ -218,14 +219,9 @@ TEST_F(JobTasks, EachRecordFillsAllPagesOfItsCopy) {
     EXPECT_THAT(pdf.Text(4), HasSubstr("Cyd"));
 }
 
-/// What a job of that many cards asked of the JSON reader, the composer and the walks of documents, per card.
-struct WorkPerRecord {
-    double jsonValues;
-    double layouts;
-    double itemsVisited;
-};
-
 TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
+    // What a job of that many cards asked of the JSON reader, the composer, the walks of documents and the PDF
+    // export, per card.
     const auto workFor = [&](int32_t records) {
         shop_.Drop(Shop::kWebSave, std::to_string(records), CardJob(CardsJson(std::vector<Card>(records))));
         const int64_t jsonBefore = JsonValuesPassed();
@@ -233,16 +229,19 @@ TEST_F(JobTasks, EachRecordCostsTheSameWorkHoweverManyTheJobHolds) {
         RunTasks();
         EXPECT_THAT(shop_.List("Done"), Contains(std::to_string(records) + ".txt"));
         const auto per = [&](int64_t count) { return static_cast<double>(count) / records; };
-        return WorkPerRecord{per(JsonValuesPassed() - jsonBefore), per(CountedWork().layouts),
-                             per(CountedWork().itemsVisited)};
+        const WorkCounts& counted = CountedWork();
+        return std::map<std::string, double>{{"JSON values", per(JsonValuesPassed() - jsonBefore)},
+                                             {"layouts", per(counted.layouts)},
+                                             {"items visited", per(counted.itemsVisited)},
+                                             {"pages looked up", per(counted.pagesLookedUp)},
+                                             {"PDF objects", per(counted.pdfObjects)}};
     };
     // What a job costs once weighs more on the small one, so work that grows only with the records passes easily.
-    const WorkPerRecord small = workFor(20);
-    const WorkPerRecord large = workFor(200);
-    EXPECT_LT(large.jsonValues, 1.5 * small.jsonValues);
-    EXPECT_LT(large.layouts, 1.5 * small.layouts);
-    EXPECT_LT(large.itemsVisited, 1.5 * small.itemsVisited);
-    EXPECT_GT(large.layouts * large.itemsVisited * large.jsonValues, 0) << "each count counts something";
+    const auto small = workFor(20);
+    for (const auto& [work, large] : workFor(200)) {
+        EXPECT_LT(large, 1.5 * small.at(work)) << work;
+        EXPECT_GT(large, 0) << work << " counts something";
+    }
 }
 
 TEST_F(JobTasks, AJobHoldsOneOfItsRecordsAtATime) {

@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include "host/core/WorkCounts.h"
+
 namespace host {
 namespace {
 
@@ -58,6 +60,7 @@ PdfWriter::PdfWriter(FileStream& stream) : stream_(stream), checksum_(crc32(0, n
 }
 
 PdfReference PdfWriter::Reserve(Kind kind) {
+    ++CountedWork().pdfObjects;
     if (kind == Kind::kStream) {
         locations_.push_back({.kind = Location::Kind::kReserved});
         return {static_cast<uint32_t>(locations_.size())};
