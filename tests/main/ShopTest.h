@@ -2,8 +2,8 @@
 
 // A shop on the real executable: its home folder, a folder outside it, and a print service on loopback.
 
-#include <filesystem>
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -44,7 +44,7 @@ inline host::PMPoint Square(int32_t index) {
 
 /// The example card with a graphic in each square: `link` is a path or the UID of one of `links`.
 inline std::string CardShowing(const std::vector<nlohmann::json>& graphics, const nlohmann::json& links = {},
-                        const nlohmann::json& pictures = {}) {
+                               const nlohmann::json& pictures = {}) {
     nlohmann::json card = nlohmann::json::parse(Example("card/card.indd"));
     for (size_t index = 0; index < graphics.size(); ++index) {
         const size_t left = 40 + 7 * index;

@@ -176,8 +176,7 @@ TEST_F(TakenWhole, ASecondHostOnTheHomeFolderStopsAtOnceAndTheFirstGoesOn) {
 
 TEST_F(TakenWhole, AJobCutShortByAKillRunsAgainWholeWithAllItsPictures) {
     // The picture sorts before the job file.
-    shop_.Drop(Shop::kWebSave, "killed",
-               CardJob(Card{.photo = "IMG_1.png"}.Json(), {{"IMG_1.png", SolidPng(kGreen)}}));
+    shop_.Drop(Shop::kWebSave, "killed", CardJob(Card{.photo = "IMG_1.png"}.Json(), {{"IMG_1.png", SolidPng(kGreen)}}));
     RunHostUntilKilled("Order");
     RunHost();
 
@@ -234,8 +233,8 @@ TEST_F(TakenWhole, ATemplateThatAJobBringsKeepsThePicturesThatNoValueNames) {
                 {"logo.png", SolidPng(kBlue, 64)},
                 {"own.png", SolidPng(kGreen)}});
     shop_.Drop(Shop::kWebSave, "later", {{"job.txt", Card{.photo = "", .document = "logo.indd"}.Json()}});
-    shop_.Drop(Shop::kWebSave, "replaces", {{"job.txt", Card{.photo = "", .document = "logo.indd"}.Json()},
-                                            {"logo.png", SolidPng(kRed, 64)}});
+    shop_.Drop(Shop::kWebSave, "replaces",
+               {{"job.txt", Card{.photo = "", .document = "logo.indd"}.Json()}, {"logo.png", SolidPng(kRed, 64)}});
     RunHost();
 
     for (const char* id : {"brings", "later", "replaces"}) {

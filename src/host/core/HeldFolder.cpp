@@ -59,7 +59,8 @@ bool DeleteBelow(int folder, const char* name, int32_t depth) {
 Result<HeldFolder> HeldFolder::Open(const IDFile& folder) {
     FileDescriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
     if (!descriptor.IsOpen()) {
-        return errno == ENOTDIR ? Error{folder.SystemPath() + ": is no folder"} : SystemError(folder, "cannot be opened");
+        return errno == ENOTDIR ? Error{folder.SystemPath() + ": is no folder"}
+                                : SystemError(folder, "cannot be opened");
     }
     return HeldFolder(folder, std::move(descriptor));
 }

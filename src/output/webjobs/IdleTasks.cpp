@@ -80,7 +80,8 @@ bool AdoptShopOf(const FileReader& ticket) {
 /// Why the job folder is not taken now.
 std::string FolderRefusal(const Error& error) {
     const std::string& message = error.message;
-    if (message.ends_with("is a symbolic link, and is refused")) return "the job folder is a symbolic link, and is refused";
+    if (message.ends_with("is a symbolic link, and is refused"))
+        return "the job folder is a symbolic link, and is refused";
     if (message.ends_with("no such file or folder")) return "the job folder is not there, and the ticket waits for it";
     if (message.ends_with("is no folder")) return "the job folder is no folder, and the ticket waits for one";
     return message + ", and the ticket waits";

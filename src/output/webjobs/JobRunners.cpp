@@ -160,7 +160,8 @@ ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, const FileRead
     return Conclude(lines, saved != kSuccess ? saved : produced);
 }
 
-ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const FileReader& jobTemplate, const Production& produce) {
+ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const FileReader& jobTemplate,
+                    const Production& produce) {
     Log("%s -> %s\n", lines.name, lines.start);
     OpenDocument document = OpenTemplate(job, jobTemplate);
     const ErrorCode produced = document ? produce(*document) : kFailure;

@@ -17,9 +17,9 @@ LinkScope WebJob::TemplateLinks() const {
     for (const PMString& folder : {global.GetServerJobFolder(), global.GetServerTemplateFolder()}) {
         if (!folder.empty()) scope.within.emplace_back(folder);
     }
-    for (const PMString& folder : {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(),
-                                   global.GetServerOrderFolder(), global.GetServerOutputFolder(),
-                                   global.GetServerDoneFolder()}) {
+    for (const PMString& folder :
+         {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(), global.GetServerOrderFolder(),
+          global.GetServerOutputFolder(), global.GetServerDoneFolder()}) {
         if (!folder.empty()) scope.except.emplace_back(folder);
     }
     return scope;

@@ -71,7 +71,8 @@ TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
         std::filesystem::remove_all(work.Child(swapped).SystemPath());
         const IDFile target = std::string_view(swapped) == path ? home_ / "elsewhere/photo.jpg" : home_ / "elsewhere";
         std::filesystem::create_symlink(target.SystemPath(), work.Child(swapped).SystemPath());
-        EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file), FailsWith("is a symbolic link, and is refused"))
+        EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file),
+                    FailsWith("is a symbolic link, and is refused"))
             << path;
     }
 }

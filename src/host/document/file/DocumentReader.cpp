@@ -150,9 +150,8 @@ Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const FileReader& source, Li
 
     const IDFile& file = source.File();
     auto database = std::make_unique<IDataBase>();
-    const Status read = file::ReadJson(std::move(*text), [&](const file::Json& tree) {
-        file::ReadDocument(tree, file, std::move(links), *database);
-    });
+    const Status read = file::ReadJson(
+        std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, std::move(links), *database); });
     if (!read) return Error{file.SystemPath() + ": " + read.GetError().message};
     return database;
 }
