@@ -77,14 +77,13 @@ bool AdoptShopOf(const FileReader& ticket) {
     return true;
 }
 
-/// Why the job folder is not taken now.
-std::string FolderRefusal(const Error& error) {
-    const std::string& message = error.message;
-    if (message.ends_with("is a symbolic link, and is refused"))
-        return "the job folder is a symbolic link, and is refused";
-    if (message.ends_with("no such file or folder")) return "the job folder is not there, and the ticket waits for it";
-    if (message.ends_with("is no folder")) return "the job folder is no folder, and the ticket waits for one";
-    return message + ", and the ticket waits";
+/// Why the job folder is not taken now, from what stands under its name. The folder itself is opened without a link
+/// whatever this says: it only chooses the words.
+std::string FolderRefusal(const std::optional<FolderEntry>& entry, const Error& error) {
+    if (!entry) return "the job folder is not there, and the ticket waits for it";
+    if (entry->kind == EntryKind::kLink) return "the job folder is a symbolic link, and is refused";
+    if (entry->kind != EntryKind::kFolder) return "the job folder is no folder, and the ticket waits for one";
+    return error.message + ", and the ticket waits";
 }
 
 }  // namespace
@@ -165,7 +164,7 @@ Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntr
     if (!opened) return Error{"the ticket cannot be read now, and waits: " + opened.GetError().message};
     // Taken without its folder, the ticket would be gone before its files came, and the order lost.
     auto folder = inbox.OpenFolder(id.GetUTF8String());
-    if (!folder) return Error{FolderRefusal(folder.GetError())};
+    if (!folder) return Error{FolderRefusal(inbox.Entry(id.GetUTF8String()), folder.GetError())};
     return Drop{std::move(*opened), std::move(*folder)};
 }
 

@@ -39,8 +39,8 @@ std::optional<std::string> Refusal(const FolderEntry& entry) {
 /// The job's files, as they lie in its folder.
 struct Brought {
     /// The ".txt" files that can be read, in order.
-    std::vector<std::string> jobFiles;
-    std::vector<std::string> others;
+    std::vector<IDFile> jobFiles;
+    std::vector<IDFile> others;
 };
 
 Brought SortOut(const HeldFolder& folder) {
@@ -49,9 +49,8 @@ Brought SortOut(const HeldFolder& folder) {
         if (const auto refusal = Refusal(entry)) {
             WarnOfEntry(entry.file, *refusal);
         } else if (entry.kind == EntryKind::kFile) {
-            const std::string name = EntryName(entry.file);
-            const bool isJobFile = HasTicketExtension(entry.file) && folder.OpenFile(name);
-            (isJobFile ? brought.jobFiles : brought.others).push_back(name);
+            const bool isJobFile = HasTicketExtension(entry.file) && folder.OpenFile(entry.file);
+            (isJobFile ? brought.jobFiles : brought.others).push_back(entry.file);
         }
     }
     return brought;
@@ -100,23 +99,23 @@ void KeepTemplateFile(const WebJob& job, const HeldFolder& folder, const HeldFol
 void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
     const auto work = HeldFolder::Open(job.workFolder);
     if (!work) return job.LogError(work.GetError().message);
-    std::vector<std::string> files;
-    for (const std::string& name : brought.others) {
-        if (HasDocumentExtension(IDFile::FromSystemPath('/' + name))) {
-            KeepDocument(job, folder, *work, name, Over::kAnyFile);
-        } else if (name != job.id.GetUTF8String() + ".csv") {
-            files.push_back(name);
+    std::vector<IDFile> files;
+    for (const IDFile& file : brought.others) {
+        if (HasDocumentExtension(file)) {
+            KeepDocument(job, folder, *work, EntryName(file), Over::kAnyFile);
+        } else if (FileUtils::GetFileName(file) != job.id + ".csv") {
+            files.push_back(file);
         }
     }
     if (files.empty()) return;
     std::set<PMString> named;
-    for (const std::string& jobFile : brought.jobFiles) {
+    for (const IDFile& jobFile : brought.jobFiles) {
         auto file = folder.OpenFile(jobFile);
         // What a job file that cannot be read names is unknown, and so every file may be the customer's.
         if (!file || !AddNamedFiles(std::move(*file), named)) return;
     }
-    for (const std::string& name : files) {
-        if (!named.contains(PMString(name))) KeepTemplateFile(job, folder, *work, name);
+    for (const IDFile& file : files) {
+        if (!named.contains(FileUtils::GetFileName(file))) KeepTemplateFile(job, folder, *work, EntryName(file));
     }
 }
 
@@ -142,8 +141,8 @@ void RunJob(const WebJob& job, const HeldFolder& folder) {
     if (brought.jobFiles.empty()) job.LogError("the job folder has no job file that can be read");
     KeepInWork(job, folder, brought);
     std::set<IDFile> templates;
-    for (const std::string& name : brought.jobFiles) {
-        auto file = folder.OpenFile(name);
+    for (const IDFile& jobFile : brought.jobFiles) {
+        auto file = folder.OpenFile(jobFile);
         if (!file) {
             job.LogError("JSON file not exist: " + file.GetError().message);
             continue;
