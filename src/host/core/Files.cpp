@@ -87,6 +87,10 @@ PMString GetFileName(const IDFile& file) {
     return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
 }
 
+std::string GetEntryName(const IDFile& file) {
+    return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
+}
+
 PMString GetBaseFileName(const IDFile& file) {
     const PMString name = GetFileName(file);
     return name.Units().substr(0, name.Units().rfind(u'.'));

@@ -62,6 +62,8 @@ namespace FileUtils {
 /// The path as text that IDFile turns back into the same file.
 PMString SysFileToPMString(const IDFile& file);
 PMString GetFileName(const IDFile& file);
+/// The last part of the path as it stands, whatever bytes it holds.
+std::string GetEntryName(const IDFile& file);
 /// The name up to its last dot, and the part after that dot.
 PMString GetBaseFileName(const IDFile& file);
 PMString GetExtension(const IDFile& file);

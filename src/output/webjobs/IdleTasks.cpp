@@ -64,7 +64,7 @@ bool IsTicketOrLikeOne(const FolderEntry& entry) {
 
 /// With the ticket's name as it stands, which may be no text.
 void LogRefusal(const IDFile& ticket, const std::string& why) {
-    const std::string name = EntryName(ticket);
+    const std::string name = FileUtils::GetEntryName(ticket);
     Log("[ERROR] JOBID:%s %s\n", name.substr(0, name.rfind('.')).c_str(), why.c_str());
 }
 
@@ -160,7 +160,7 @@ Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntr
     if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
         return Error{name.GetError().message + " for the job's outputs, refused"};
     }
-    auto opened = inbox.OpenFile(EntryName(ticket.file));
+    auto opened = inbox.OpenFile(FileUtils::GetEntryName(ticket.file));
     if (!opened) return Error{"the ticket cannot be read now, and waits: " + opened.GetError().message};
     // Taken without its folder, the ticket would be gone before its files came, and the order lost.
     auto folder = inbox.OpenFolder(id.GetUTF8String());
@@ -182,7 +182,7 @@ JobEnd JobTask::TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, co
     // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
     // ordered. A folder of many entries that are refused, or a template of many items that are, costs a few lines.
     const WarningListener listener([&](const std::string& message) { job.LogError(message); });
-    const Ticket ticket{EntryName(entry.file), drop.ticket.Identity()};
+    const Ticket ticket{FileUtils::GetEntryName(entry.file), drop.ticket.Identity()};
     const JobEnd end = TakeAndRunJob(job, inbox, ticket, drop.folder);
     Log("%s %s end ElapsedTime: %d ms \n\n", tag, name.c_str(), stopwatch.ElapsedMilliseconds());
     return end;

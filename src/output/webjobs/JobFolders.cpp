@@ -1,6 +1,7 @@
 #include "output/webjobs/JobFolders.h"
 
 #include <set>
+#include <span>
 
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
@@ -93,30 +94,34 @@ void KeepTemplateFile(const WebJob& job, const HeldFolder& folder, const HeldFol
                  ": Work keeps its own file of this name; the job's is not kept, and its template shows Work's");
 }
 
+/// The files that are no job file and no document, nor the calendar's entries: a template's, unless a value names them.
+std::set<PMString> PicturesAndTheLike(const WebJob& job, const Brought& brought) {
+    std::set<PMString> names;
+    for (const IDFile& file : brought.others) {
+        const PMString name = FileUtils::GetFileName(file);
+        if (!HasDocumentExtension(file) && name != job.id + ".csv") names.insert(name);
+    }
+    return names;
+}
+
 /// Before the job runs, so that its template finds them: the documents that it brings, and the files that no value of
 /// its job files names. What values name is the customer's, and stays in the job's own folder; so do its calendar's
 /// entries.
-void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
+void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought,
+                std::span<const JobJson> jobFiles) {
     const auto work = HeldFolder::Open(job.workFolder);
     if (!work) return job.LogError(work.GetError().message);
-    std::vector<IDFile> files;
     for (const IDFile& file : brought.others) {
-        if (HasDocumentExtension(file)) {
-            KeepDocument(job, folder, *work, EntryName(file), Over::kAnyFile);
-        } else if (FileUtils::GetFileName(file) != job.id + ".csv") {
-            files.push_back(file);
-        }
+        if (HasDocumentExtension(file)) KeepDocument(job, folder, *work, FileUtils::GetEntryName(file), Over::kAnyFile);
     }
-    if (files.empty()) return;
-    std::set<PMString> named;
-    for (const IDFile& jobFile : brought.jobFiles) {
-        auto file = folder.OpenFile(jobFile);
-        // What a job file that cannot be read names is unknown, and so every file may be the customer's.
-        if (!file || !AddNamedFiles(std::move(*file), named)) return;
+    std::set<PMString> unnamed = PicturesAndTheLike(job, brought);
+    // What a job file that cannot be read names is unknown, and so every file may be the customer's; so may every
+    // file of a job that has none.
+    if (jobFiles.empty() || jobFiles.size() != brought.jobFiles.size()) return;
+    for (const JobJson& jobFile : jobFiles) {
+        if (unnamed.empty() || !jobFile.TakeOutNamedFiles(unnamed)) return;
     }
-    for (const IDFile& file : files) {
-        if (!named.contains(FileUtils::GetFileName(file))) KeepTemplateFile(job, folder, *work, EntryName(file));
-    }
+    for (const PMString& name : unnamed) KeepTemplateFile(job, folder, *work, name.GetUTF8String());
 }
 
 /// A ticket outlives a host that is killed during its job, and so comes up again.
@@ -131,24 +136,34 @@ void KeepTemplates(const WebJob& job, const HeldFolder& folder, const std::set<I
     for (const IDFile& file : templates) {
         if (file.Parent() != job.OwnFolder() || HasDocumentExtension(file)) continue;
         const auto work = HeldFolder::Open(job.workFolder);
-        if (work) KeepDocument(job, folder, *work, EntryName(file), Over::kDocument);
+        if (work) KeepDocument(job, folder, *work, FileUtils::GetEntryName(file), Over::kDocument);
     }
+}
+
+/// Each job file that can be read, read and checked.
+std::vector<JobJson> ReadJobFiles(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
+    const std::set<PMString> pictures = PicturesAndTheLike(job, brought);
+    std::vector<JobJson> jobFiles;
+    for (const IDFile& name : brought.jobFiles) {
+        auto file = folder.OpenFile(name);
+        auto json = file ? JobJson::Read(std::move(*file), pictures) : Result<JobJson>(file.GetError());
+        if (json) {
+            jobFiles.push_back(std::move(*json));
+        } else {
+            job.LogError("JSON file not exist: " + json.GetError().message);
+        }
+    }
+    return jobFiles;
 }
 
 void RunJob(const WebJob& job, const HeldFolder& folder) {
     DeleteRemainsOfKilledRun(job);
     const Brought brought = SortOut(folder);
     if (brought.jobFiles.empty()) job.LogError("the job folder has no job file that can be read");
-    KeepInWork(job, folder, brought);
+    const std::vector<JobJson> jobFiles = ReadJobFiles(job, folder, brought);
+    KeepInWork(job, folder, brought, jobFiles);
     std::set<IDFile> templates;
-    for (const IDFile& jobFile : brought.jobFiles) {
-        auto file = folder.OpenFile(jobFile);
-        if (!file) {
-            job.LogError("JSON file not exist: " + file.GetError().message);
-            continue;
-        }
-        LoadJobJson(job, std::move(*file), templates);
-    }
+    for (const JobJson& jobFile : jobFiles) RunJobJson(job, jobFile, templates);
     KeepTemplates(job, folder, templates);
 }
 
@@ -158,7 +173,7 @@ Result<HeldFolder> JobsFolder(const WebJob& job) {
     if (!work) return work.GetError();
     const auto jobs = work->MakeFolder(".job");
     if (!jobs) return jobs.GetError();
-    return jobs->MakeFolder(EntryName(WebJob::JobsFolderOf(job.workFolder, job.kind)));
+    return jobs->MakeFolder(FileUtils::GetEntryName(WebJob::JobsFolderOf(job.workFolder, job.kind)));
 }
 
 /// Back into the inbox, unless the web site has dropped a new folder there: then this one is deleted.
@@ -176,7 +191,7 @@ void PutBack(const WebJob& job, const HeldFolder& jobs, const HeldFolder& inbox)
 void ReturnFolders(const WebJob& job, const HeldFolder& folder, const HeldFolder& inbox) {
     for (const FolderEntry& entry : folder.List()) {
         if (entry.kind != EntryKind::kFolder) continue;
-        const std::string name = EntryName(entry.file);
+        const std::string name = FileUtils::GetEntryName(entry.file);
         const auto back = inbox.MakeFolder(job.id.GetUTF8String());
         if (back && folder.Move(name, *back, name, HeldFolder::Replace::kNo)) {
             WarnOfEntry(entry.file, "is a folder, which no job reads, and stays in the inbox");
@@ -274,7 +289,7 @@ void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& in
     // The kinds share the folder, and what else is there is left from a layout of old.
     if (const auto all = HeldFolder::Open(workFolder.Child(".job"))) {
         for (const FolderEntry& entry : all->List()) {
-            const std::string name = EntryName(entry.file);
+            const std::string name = FileUtils::GetEntryName(entry.file);
             if (name != "WebSave" && name != "WebOut") all->Delete(name);
         }
     }
@@ -285,7 +300,7 @@ void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& in
         if (HasTicketExtension(entry.file)) tickets.insert(FileUtils::GetBaseFileName(entry.file).GetUTF8String());
     }
     for (const FolderEntry& entry : jobs->List()) {
-        const std::string id = EntryName(entry.file);
+        const std::string id = FileUtils::GetEntryName(entry.file);
         if (tickets.contains(id) && !inbox.Entry(id) && jobs->Move(id, inbox, id, HeldFolder::Replace::kNo)) {
             Log("JOBID:%s the job was cut short, and is back in its inbox to run again whole\n", id.c_str());
         } else {

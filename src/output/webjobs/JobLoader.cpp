@@ -1,5 +1,8 @@
 #include "output/webjobs/JobLoader.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
@@ -86,53 +89,82 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const JobRecords& rec
     return jobTemplate;
 }
 
-/// A job of many records holds only what it needs of the file's text: the file stays open while records are read
-/// from it again.
-std::optional<IDFile> LoadJob(const WebJob& job, JobText json, FileReader file) {
-    if (!IsCsvFormatJson(*json)) return LoadSingleFormatJson(job, *json);
-    // In a statement of its own: a parameter that takes the text lives to the end of the statement of the call, which
-    // would hold it for the whole job.
-    const JobRecords records(std::move(json), std::move(file));
-    return LoadCsvFormatJson(job, records);
+/// Whether a value of the job's text may name the file: always, but where the text does not hold the name's bytes and
+/// neither an escape nor the text's markup could spell it otherwise.
+bool MayName(std::string_view text, const PMString& file) {
+    const std::string name = file.GetUTF8String();
+    const bool isSpeltAsItIs =
+        name.find_first_of("\\\"") == std::string::npos && text.find("\\u") == std::string_view::npos &&
+        text.find("<SD>") == std::string_view::npos && text.find("<DD>") == std::string_view::npos;
+    return !isSpeltAsItIs || text.find(name) != std::string_view::npos;
 }
 
 }  // namespace
 
-ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& templates) {
-    auto bytes = jobFile.ReadAll();
-    if (!bytes) return ErrorUtils::Report(bytes.GetError());
-
+Result<JobJson> JobJson::Read(FileReader file, const std::set<PMString>& brought) {
+    auto bytes = file.ReadAll();
+    if (!bytes) return bytes.GetError();
     JobText json(std::move(*bytes));
-    if (ErrorUtils::Report(CheckJobJson(*json)) == kSuccess) {
-        Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
-            if (const auto jobTemplate = LoadJob(job, std::move(json), std::move(jobFile))) {
-                templates.insert(*jobTemplate);
-            }
-        });
+    JobJson read;
+    if (ErrorUtils::Report(CheckJobJson(*json)) != kSuccess) return read;
+    for (const PMString& name : brought) {
+        if (MayName(*json, name)) read.perhapsNamed_.insert(name);
     }
+    if (!IsCsvFormatJson(*json)) {
+        read.form_ = std::move(json);
+        return read;
+    }
+    // A job of many records holds only what it needs of the file's text: the file stays open while records are read
+    // from it again.
+    read.form_ = std::make_unique<const JobRecords>(std::move(json), std::move(file));
+    return read;
+}
+
+std::optional<IDFile> JobJson::Run(const WebJob& job) const {
+    if (const auto* single = std::get_if<JobText>(&form_)) return LoadSingleFormatJson(job, **single);
+    if (const auto* records = std::get_if<std::unique_ptr<const JobRecords>>(&form_)) {
+        return LoadCsvFormatJson(job, **records);
+    }
+    return std::nullopt;
+}
+
+bool JobJson::TakeOutNamedFiles(std::set<PMString>& files) const {
+    const auto* single = std::get_if<JobText>(&form_);
+    const auto* records = std::get_if<std::unique_ptr<const JobRecords>>(&form_);
+    if (!single && !records) return false;
+    std::set<PMString> perhapsNamed;
+    std::ranges::set_intersection(files, perhapsNamed_, std::inserter(perhapsNamed, perhapsNamed.end()));
+    // Says whether any is left to look for.
+    const auto takeOut = [&](const PMString& value) {
+        if (perhapsNamed.erase(value) > 0) files.erase(value);
+        return !perhapsNamed.empty();
+    };
+    const auto takeOutValues = [&](const LabelObjectMap& labels) {
+        return std::ranges::all_of(labels, [&](const auto& item) { return takeOut(item.second.Value); });
+    };
+    if (perhapsNamed.empty()) return true;
+    // Its warnings are told when it runs.
+    const WarningListener quiet{WarningListener::Silence()};
+    if (single) {
+        const JobFile file = ReadSingleFormatJson(**single);
+        takeOut(file.document);
+        for (const CorvaneLabelCSV& record : file.records) takeOutValues(record.LabelObjects);
+        return true;
+    }
+    return !takeOut((*records)->Document()) || static_cast<bool>((*records)->Visit(takeOutValues));
+}
+
+ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& templates) {
+    const auto json = JobJson::Read(std::move(jobFile));
+    if (!json) return ErrorUtils::Report(json.GetError());
+    RunJobJson(job, *json, templates);
     return kSuccess;
 }
 
-bool AddNamedFiles(FileReader jobFile, std::set<PMString>& names) {
-    auto bytes = jobFile.ReadAll();
-    if (!bytes || !CheckJobJson(*bytes)) return false;
-    const auto add = [&](const LabelObjectMap& labels) {
-        for (const auto& [id, object] : labels) {
-            if (IsPlainFileName(object.Value)) names.insert(object.Value);
-        }
-    };
-    // Its warnings are told when it runs.
-    const WarningListener quiet{WarningListener::Silence()};
-    if (!IsCsvFormatJson(*bytes)) {
-        const JobFile file = ReadSingleFormatJson(*bytes);
-        names.insert(file.document);
-        for (const CorvaneLabelCSV& record : file.records) add(record.LabelObjects);
-        return true;
-    }
-    // In a statement of its own, so that the text is let go before the records are read.
-    const JobRecords records(JobText(std::move(*bytes)), std::move(jobFile));
-    names.insert(records.Document());
-    return static_cast<bool>(records.Fill(add));
+void RunJobJson(const WebJob& job, const JobJson& json, std::set<IDFile>& templates) {
+    Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
+        if (const auto jobTemplate = json.Run(job)) templates.insert(*jobTemplate);
+    });
 }
 
 }  // namespace corvane

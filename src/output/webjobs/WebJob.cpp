@@ -33,13 +33,8 @@ void WebJob::LogError(const std::string& what) const {
     Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.c_str());
 }
 
-std::string EntryName(const IDFile& entry) {
-    const std::string& path = entry.SystemPath();
-    return path.substr(path.rfind('/') + 1);
-}
-
 void WarnOfEntry(const IDFile& entry, const std::string& why) {
-    Warn('"' + EntryName(entry) + "\" " + why);
+    Warn('"' + FileUtils::GetEntryName(entry) + "\" " + why);
 }
 
 bool IsPlainFileName(const PMString& name) {

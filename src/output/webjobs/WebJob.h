@@ -33,8 +33,6 @@ struct WebJob {
     LinkScope TemplateLinks() const;
 };
 
-/// The last part of the path, as it stands.
-std::string EntryName(const IDFile& entry);
 /// Warns "<name>" <why>, with the entry's name as it stands, whatever bytes it holds. A job folder may hold any number
 /// of such entries, and so the warnings are counted as every other.
 void WarnOfEntry(const IDFile& entry, const std::string& why);

@@ -34,31 +34,54 @@ Status PictureCache::MayRead(const IDFile& file) const {
     return opened ? Status() : opened.GetError();
 }
 
-Result<std::optional<FileReader>> PictureCache::OpenFile(const IDFile& file) const {
-    if (scope_.within.empty()) {
-        auto opened = FileReader::Open(file);
-        if (!opened && !FileUtils::GetEntryKind(file)) return std::optional<FileReader>();
-        if (!opened) return opened.GetError();
-        return std::optional(std::move(*opened));
-    }
-    const auto folder = scope_.FolderOf(file);
-    if (!folder) return Error{file.SystemPath() + ": lies outside the folders that the document may read"};
-    const auto held = HeldFolder::Open(*folder);
+void PictureCache::KeepWithin(LinkScope scope) {
+    scope_ = std::move(scope);
+    folders_.clear();
+}
+
+Result<const HeldFolder*> PictureCache::FolderOf(const IDFile& file) const {
+    const IDFile parent = file.Parent();
+    if (const auto known = folders_.find(parent); known != folders_.end()) return &known->second;
+    auto held = [&]() -> Result<HeldFolder> {
+        if (scope_.within.empty()) return HeldFolder::Open(parent);
+        const auto root = scope_.FolderOf(file);
+        if (!root) return Error{file.SystemPath() + ": lies outside the folders that the document may read"};
+        auto rootFolder = HeldFolder::Open(*root);
+        if (!rootFolder || parent == *root) return rootFolder;
+        return rootFolder->OpenFolder(parent.SystemPath().substr(root->SystemPath().size() + 1));
+    }();
     if (!held) return held.GetError();
-    return held->FindFile(file);
+    return &folders_.emplace(parent, std::move(*held)).first->second;
+}
+
+Result<std::optional<FileReader>> PictureCache::OpenFile(const IDFile& file) const {
+    for (const bool wasHeld : {folders_.contains(file.Parent()), false}) {
+        const auto folder = FolderOf(file);
+        if (!folder && !FileUtils::GetEntryKind(file.Parent())) return std::optional<FileReader>();
+        if (!folder) return folder.GetError();
+        auto found = (*folder)->FindFile(file);
+        // A folder held from before may have gone, and something else taken its name: that is looked at anew.
+        if (!wasHeld || (found && *found)) return found;
+        folders_.erase(file.Parent());
+    }
+    return std::optional<FileReader>();
 }
 
 Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
+    KnownFile& known = files_[file];
+    // While the file stays as it was read, a look at its entry in the folder held tells so, and nothing is read.
+    if (const auto folder = FolderOf(file); folder && known.identity) {
+        const auto entry = (*folder)->Entry(FileUtils::GetEntryName(file));
+        if (entry && entry->kind == EntryKind::kFile && entry->identity == *known.identity) {
+            if (known.failure) return *known.failure;
+            if (auto picture = known.picture.lock()) return picture;
+        }
+    }
     auto opened = OpenFile(file);
     if (!opened) return opened.GetError();
     if (!*opened) return Error{file.SystemPath() + ": no such file"};
     const FileReader& source = **opened;
     std::optional<FileIdentity> identity = source.Identity();
-    KnownFile& known = files_[file];
-    if (identity == known.identity) {
-        if (known.failure) return *known.failure;
-        if (auto picture = known.picture.lock()) return picture;
-    }
 
     auto picture = ReadAnew(source);
     if (!HasSettled(*identity)) identity.reset();

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "host/core/FileStream.h"
+#include "host/core/HeldFolder.h"
 #include "host/core/IDs.h"
 #include "host/document/pictures/Picture.h"
 
@@ -27,7 +28,7 @@ public:
     /// attributes, for a failure too. A file larger than limits::kMaxPictureFileBytes is refused unread.
     Result<std::shared_ptr<const Picture>> Read(const IDFile& file);
     /// From now on only files within the scope are read; others cannot be.
-    void KeepWithin(LinkScope scope) { scope_ = std::move(scope); }
+    void KeepWithin(LinkScope scope);
     const LinkScope& Scope() const { return scope_; }
     /// Why Read refuses the file, if it does: it lies out of scope, behind a link, or is no plain file. A file that is
     /// merely missing is no refusal.
@@ -48,12 +49,17 @@ private:
         UID link = kInvalidUID;
     };
 
+    /// The folder that holds the file, held from the first look into it on, and reached within the scope through no
+    /// symbolic link.
+    Result<const HeldFolder*> FolderOf(const IDFile& file) const;
     /// Nothing for a file that is not there. What is opened is what is then read.
     Result<std::optional<FileReader>> OpenFile(const IDFile& file) const;
     Result<std::shared_ptr<const Picture>> ReadAnew(const FileReader& source);
     void DropUnusedPictures();
 
     LinkScope scope_;
+    /// A look into one costs no walk down to it again.
+    mutable std::map<IDFile, HeldFolder> folders_;
     std::map<IDFile, KnownFile> files_;
     std::unordered_map<std::string_view, std::shared_ptr<const Picture>> byContent_;
     size_t bytesSinceDropping_ = 0;
