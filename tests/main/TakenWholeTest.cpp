@@ -361,4 +361,39 @@ TEST_F(TakenWhole, ASecondHostOnTheSameServerFoldersStopsAtOnce) {
     EXPECT_THAT(second.err, HasSubstr("another host runs"));
 }
 
+TEST_F(TakenWhole, AFolderThatTheSettingsLackIsNamedInTheLineOfTheJobThatWaits) {
+    for (const auto& [key, id] : {std::pair{"CorvaneServer_Work", "a"}, std::pair{"CorvaneServer_Done", "b"}}) {
+        SCOPED_TRACE(key);
+        const IDFile settings = home_ / "Corvane/corvane_config.pref";
+        const std::string full = ReadFile(settings);
+        // Not the last line, so what stays is well formed.
+        const size_t line = full.find("\n  \"" + std::string(key) + "\"");
+        ASSERT_NE(line, std::string::npos);
+        WriteFile(settings, full.substr(0, line) + full.substr(full.find('\n', line + 1)));
+        shop_.Drop(Shop::kWebSave, id);
+        RunHost();
+
+        EXPECT_THAT(ErrorsOf(id), Contains(AllOf(HasSubstr(key), EndsWith("once that is mended"))));
+        EXPECT_THAT(shop_.List("WebSave"), Contains(id));
+        WriteFile(settings, full);
+        RunHost();
+        EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+    }
+}
+
+TEST_F(TakenWhole, ATicketReplacedByAFolderWhileItsJobRunsIsNotSaidToRunAgain) {
+    shop_.Drop(Shop::kWebOut, "proof");
+    service_.WhenAsked([&](const ServiceRequest&) {
+        FileUtils::DeleteFile(shop_ / "WebOutput/proof.txt");
+        FileUtils::CreateFolderIfNeeded(shop_ / "WebOutput/proof.txt");
+    });
+    RunHost();
+    RunHost();
+
+    // A folder is no ticket: nothing runs again, and the job folder must not wait for it for good.
+    EXPECT_THAT(service_.Requests(), SizeIs(1));
+    EXPECT_THAT(ErrorsOf("proof"), Each(Not(HasSubstr("runs again"))));
+    EXPECT_THAT(shop_.List("WebOutput"), ElementsAre("proof.txt"));
+}
+
 }  // namespace
