@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "main/ShopTest.h"
 
@@ -270,6 +271,128 @@ TEST_F(TakenWhole, ATicketDeletedWhileItsJobRunsLeavesNothingBehindAndSaysSo) {
     EXPECT_THAT(ErrorsOf("proof"), ElementsAre(HasSubstr("the ticket was deleted while the job ran")));
     EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
     EXPECT_THAT(service_.Requests(), SizeIs(1));
+}
+
+TEST_F(TakenWhole, AnOutputFolderThatIsAFileCostsNoJob) {
+    const struct {
+        const char* folder;
+        const char* inbox;
+    } cases[] = {{"Order", Shop::kWebSave}, {"Done", Shop::kWebSave}, {"Output", Shop::kWebOut}};
+    for (const auto& [folder, inbox] : cases) {
+        SCOPED_TRACE(folder);
+        const IDFile place = shop_ / folder;
+        fs::remove_all(place.SystemPath());
+        WriteFile(place, "");
+        shop_.Drop(inbox, folder);
+        RunHost();
+
+        EXPECT_THAT(ErrorsOf(folder), Contains(AllOf(HasSubstr(place.SystemPath()), EndsWith("once that is mended"))));
+        EXPECT_THAT(shop_.List(inbox), ElementsAre(folder, folder + std::string(".txt")));
+
+        FileUtils::DeleteFile(place);
+        RunHost();
+        EXPECT_THAT(shop_.List(inbox), IsEmpty());
+    }
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("Done.txt", "Order.txt"));
+    EXPECT_THAT(service_.Requests(), SizeIs(1));
+}
+
+/// The command, run as a user that the folders' permissions hold back, and the home folder made that user's.
+CommandLine AsUnprivileged(CommandLine command, const IDFile& home) {
+    if (geteuid() != 0) return command;
+    EXPECT_EQ(support::Run({"chown", "-R", "65534:65534", home.SystemPath()}).exitCode, 0);
+    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return command;
+}
+
+TEST_F(TakenWhole, AJobFolderThatCannotBeMovedHoldsUpNoOtherJob) {
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card{.name = "Alice"}.Json()));
+    shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.name = "Bob"}.Json()));
+    // The web site left its folder without the right to write, which moving it needs.
+    const std::string folder = (shop_ / "WebSave/a").SystemPath();
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    const CommandLine host = AsUnprivileged(HostCommand(home_.Folder(), {"--once"}), home_.Folder());
+    for (int32_t run = 0; run < 2; ++run) support::Run(host);
+    fs::permissions(folder, fs::perms::owner_all);
+
+    EXPECT_THAT(PrintedName("b"), Optional(HasSubstr("Bob")));
+    EXPECT_THAT(shop_.List("Done"), Contains("b.txt"));
+    // The fault is the job's, not the host's.
+    EXPECT_THAT(ErrorsOf("a"), Each(Not(HasSubstr("once that is mended"))));
+}
+
+TEST_F(TakenWhole, AFolderInAJobThatCannotBeMovedLeavesNothingInWorkNorHoldsUpTheNextJobOfItsName) {
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card{.name = "First"}.Json()));
+    const IDFile sub = WriteFile(shop_ / "WebSave/a/sub/file", "kept by the site").Parent();
+    fs::permissions(sub.SystemPath(), fs::perms::owner_read | fs::perms::owner_exec);
+    const CommandLine host = AsUnprivileged(HostCommand(home_.Folder(), {"--once"}), home_.Folder());
+    support::Run(host);
+
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("sub")));
+
+    // The site drops the name again, and a later job.
+    fs::remove_all((shop_ / "WebSave/a").SystemPath());
+    FileUtils::DeleteFile(shop_ / "Done/a.txt");
+    shop_.Drop(Shop::kWebSave, "a", CardJob(Card{.name = "Second"}.Json()));
+    shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.name = "Bob"}.Json()));
+    support::Run(AsUnprivileged(HostCommand(home_.Folder(), {"--once"}), home_.Folder()));
+    // Wherever the folder is now, for the test's own folder to go.
+    support::Run({"chmod", "-R", "u+w", home_.Folder().SystemPath()});
+
+    EXPECT_THAT(PrintedName("a"), Optional(HasSubstr("Second")));
+    EXPECT_THAT(PrintedName("b"), Optional(HasSubstr("Bob")));
+    EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+}
+
+TEST_F(TakenWhole, ASecondHostOnTheSameServerFoldersStopsAtOnce) {
+    // Another home folder, whose settings name this shop's folders.
+    const TemporaryFolder other;
+    WriteConfiguration(other.Folder(), {{"CORVANESERVER_BASEPATH", (home_ / "Server").SystemPath()},
+                                        {"GlobalCorvaneUrl", service_.Url()}});
+    Process first(HostCommand(home_.Folder()));
+    ASSERT_TRUE(Eventually([&] { return ReadLog(home_.Folder()).find("[WEB_OUT] Startup") != std::string::npos; }));
+    const Outcome second = support::Run(HostCommand(other.Folder(), {"--once"}));
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().exitCode, 0);
+
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_THAT(second.err, HasSubstr("another host runs"));
+}
+
+TEST_F(TakenWhole, AFolderThatTheSettingsLackIsNamedInTheLineOfTheJobThatWaits) {
+    for (const auto& [key, id] : {std::pair{"CorvaneServer_Work", "a"}, std::pair{"CorvaneServer_Done", "b"}}) {
+        SCOPED_TRACE(key);
+        const IDFile settings = home_ / "Corvane/corvane_config.pref";
+        const std::string full = ReadFile(settings);
+        // Not the last line, so what stays is well formed.
+        const size_t line = full.find("\n  \"" + std::string(key) + "\"");
+        ASSERT_NE(line, std::string::npos);
+        WriteFile(settings, full.substr(0, line) + full.substr(full.find('\n', line + 1)));
+        shop_.Drop(Shop::kWebSave, id);
+        RunHost();
+
+        EXPECT_THAT(ErrorsOf(id), Contains(AllOf(HasSubstr(key), EndsWith("once that is mended"))));
+        EXPECT_THAT(shop_.List("WebSave"), Contains(id));
+        WriteFile(settings, full);
+        RunHost();
+        EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
+    }
+}
+
+TEST_F(TakenWhole, ATicketReplacedByAFolderWhileItsJobRunsIsNotSaidToRunAgain) {
+    shop_.Drop(Shop::kWebOut, "proof");
+    service_.WhenAsked([&](const ServiceRequest&) {
+        FileUtils::DeleteFile(shop_ / "WebOutput/proof.txt");
+        FileUtils::CreateFolderIfNeeded(shop_ / "WebOutput/proof.txt");
+    });
+    RunHost();
+    RunHost();
+
+    // A folder is no ticket: nothing runs again, and the job folder must not wait for it for good.
+    EXPECT_THAT(service_.Requests(), SizeIs(1));
+    EXPECT_THAT(ErrorsOf("proof"), Each(Not(HasSubstr("runs again"))));
+    EXPECT_THAT(shop_.List("WebOutput"), ElementsAre("proof.txt"));
 }
 
 }  // namespace
