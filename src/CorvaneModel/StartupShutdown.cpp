@@ -1,6 +1,7 @@
 #include "CorvaneModel/StartupShutdown.h"
 
-#include <optional>
+#include <set>
+#include <vector>
 
 #include "api/CorvaneID.h"
 #include "foundation/Global.h"
@@ -33,21 +34,39 @@ void ForEachJobTask(Visitor visit) {
     }
 }
 
-/// One host to a home folder: a second one would take the first one's jobs out of its hands.
-std::optional<FileLock>& HomeLock() {
-    static std::optional<FileLock> lock;
-    return lock;
+/// One host to a home folder and to the folders of its jobs: a second one would take the first one's jobs out of its
+/// hands. Empty while this one holds none.
+std::vector<FileLock>& HomeLocks() {
+    static std::vector<FileLock> locks;
+    return locks;
+}
+
+/// The home folder and the server's folders that jobs go through, each once.
+std::set<IDFile> FoldersToLock() {
+    const Global& global = Global::Instance();
+    std::set<IDFile> folders = {IDFile(R"(C:\)")};
+    for (const PMString& folder :
+         {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(), global.GetServerWorkFolder(),
+          global.GetServerOrderFolder(), global.GetServerOutputFolder(), global.GetServerDoneFolder()}) {
+        if (!folder.empty() && FileUtils::IsDirectory(IDFile(folder))) folders.insert(IDFile(folder));
+    }
+    return folders;
 }
 
 bool LockHome() {
-    auto lock = FileLock::Take(IDFile(R"(C:\)"));
-    if (!lock) {
-        const std::string why = lock.GetError().message + ": another host runs on this home folder, so this one stops";
-        Log("[ERROR] %s", why.c_str());
-        GetExecutionContextSession().Refuse(Error{why});
-        return false;
+    std::vector<FileLock> locks;
+    for (const IDFile& folder : FoldersToLock()) {
+        auto lock = FileLock::Take(folder);
+        if (!lock) {
+            const std::string why = lock.GetError().message +
+                                    ": another host runs on this home folder or on its folders, so this one stops";
+            Log("[ERROR] %s", why.c_str());
+            GetExecutionContextSession().Refuse(Error{why});
+            return false;
+        }
+        locks.push_back(std::move(*lock));
     }
-    HomeLock().emplace(std::move(*lock));
+    HomeLocks() = std::move(locks);
     return true;
 }
 
@@ -75,12 +94,12 @@ void CorvaneStartupShutdown::Startup() {
 void CorvaneStartupShutdown::Shutdown() {
     Guarded(__func__, [] {
         // A host that did not start touches nothing of the one that runs.
-        if (!HomeLock()) return;
+        if (HomeLocks().empty()) return;
         ForEachJobTask([](IIdleTask& task, const char* logTag) {
             task.UninstallTask();
             Log("%s Shutdown\n", logTag);
         });
-        HomeLock().reset();
+        HomeLocks().clear();
     });
 }
 

@@ -292,8 +292,10 @@ TEST_F(TakenWhole, AnOutputFolderThatIsAFileCostsNoJob) {
         FileUtils::DeleteFile(place);
         RunHost();
         EXPECT_THAT(shop_.List(inbox), IsEmpty());
+        if (inbox == Shop::kWebSave) {
+            EXPECT_TRUE(FileUtils::DoesFileExist(shop_ / ("Done/" + std::string(folder) + ".txt")));
+        }
     }
-    EXPECT_THAT(shop_.List("Done"), ElementsAre("Done.txt", "Order.txt"));
     EXPECT_THAT(service_.Requests(), SizeIs(1));
 }
 

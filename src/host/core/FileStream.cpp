@@ -19,10 +19,11 @@ constexpr size_t kBufferBytes = size_t{256} * 1024;
 thread_local int64_t diskFaults = 0;
 thread_local std::string lastDiskFault;
 
-/// No room, no right to write, a disk that fails, or a folder that has gone: nothing that a file's name or bytes did.
+/// No room, no right to write, a disk that fails, or a folder that has gone or is a file: nothing that a file's name
+/// or bytes did.
 bool IsFaultOfTheDisk(int error) {
     return error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS || error == EACCES || error == EPERM ||
-           error == ENOENT;
+           error == ENOENT || error == ENOTDIR;
 }
 
 /// The name depends on the target's alone, so the next attempt reuses what a killed process left behind. It is a hash

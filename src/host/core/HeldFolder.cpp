@@ -129,6 +129,10 @@ std::optional<FolderEntry> HeldFolder::Entry(const std::string& name) const {
     return FolderEntry{ChildPath(name), KindOf(status.st_mode), IdentityOf(status)};
 }
 
+bool HeldFolder::MayWrite(const std::string& name) const {
+    return faccessat(descriptor_.Get(), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 std::vector<FolderEntry> HeldFolder::List() const {
     std::vector<FolderEntry> entries;
     // The listing reads through a descriptor of its own, so that this one keeps its place.

@@ -36,6 +36,8 @@ public:
 
     /// Nothing when there is no such entry.
     std::optional<FolderEntry> Entry(const std::string& name) const;
+    /// Whether this process may write in the entry, itself no link: a folder needs that to be moved into another.
+    bool MayWrite(const std::string& name) const;
     /// Everything directly in the folder, by name.
     std::vector<FolderEntry> List() const;
 

@@ -165,6 +165,9 @@ Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntr
     // Taken without its folder, the ticket would be gone before its files came, and the order lost.
     auto folder = inbox.OpenFolder(id.GetUTF8String());
     if (!folder) return Error{FolderRefusal(inbox.Entry(id.GetUTF8String()), folder.GetError())};
+    if (!inbox.MayWrite(id.GetUTF8String())) {
+        return Error{"the job folder may not be written, so it cannot be taken out of the inbox, and the ticket waits"};
+    }
     return Drop{std::move(*opened), std::move(*folder)};
 }
 

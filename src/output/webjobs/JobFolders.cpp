@@ -3,6 +3,7 @@
 #include <set>
 #include <span>
 
+#include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/core/Limits.h"
@@ -187,32 +188,41 @@ void PutBack(const WebJob& job, const HeldFolder& jobs, const HeldFolder& inbox)
     }
 }
 
-/// What the job folder held that no job reads goes back where it was.
-void ReturnFolders(const WebJob& job, const HeldFolder& folder, const HeldFolder& inbox) {
+/// Deletes the job's folder. What it held that no job reads, its folders, goes back into the inbox with it, since
+/// moving the folder that holds them needs no right to write in them.
+void Clear(const WebJob& job, const HeldFolder& inbox, const HeldFolder& jobs, const HeldFolder& folder) {
+    std::vector<FolderEntry> folders;
     for (const FolderEntry& entry : folder.List()) {
-        if (entry.kind != EntryKind::kFolder) continue;
-        const std::string name = FileUtils::GetEntryName(entry.file);
-        const auto back = inbox.MakeFolder(job.id.GetUTF8String());
-        if (back && folder.Move(name, *back, name, HeldFolder::Replace::kNo)) {
-            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays in the inbox");
+        if (entry.kind == EntryKind::kFolder) {
+            folders.push_back(entry);
+        } else {
+            folder.Delete(FileUtils::GetEntryName(entry.file));
         }
     }
+    const std::string id = job.id.GetUTF8String();
+    if (!folders.empty() && jobs.Move(id, inbox, id, HeldFolder::Replace::kNo)) {
+        for (const FolderEntry& entry : folders)
+            WarnOfEntry(entry.file, "is a folder, which no job reads, and stays in the inbox");
+        return;
+    }
+    if (!jobs.Delete(id)) job.LogError(SystemError(job.OwnFolder(), "cannot be deleted").message);
 }
 
 /// After the job has run, unless its ticket is no longer the one that was taken.
 void Finish(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobs,
             const HeldFolder& folder) {
     const auto now = inbox.Entry(ticket.name);
-    if (!now) {
-        job.LogError("the ticket was deleted while the job ran; the job had run all the same");
+    if (!now || now->kind != EntryKind::kFile) {
+        job.LogError(
+            "the ticket was deleted while the job ran, or something that is no ticket took its place; the job "
+            "had run all the same");
     } else if (now->identity != ticket.identity) {
         job.LogError("the ticket was written again while the job ran, and its job runs again");
         return PutBack(job, jobs, inbox);
     } else {
         inbox.Delete(ticket.name);
     }
-    ReturnFolders(job, folder, inbox);
-    jobs.Delete(job.id.GetUTF8String());
+    Clear(job, inbox, jobs, folder);
 }
 
 JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder);
@@ -252,7 +262,27 @@ JobEnd TakeAndRunJob(const WebJob& job, const HeldFolder& inbox, const Ticket& t
 
 namespace {
 
+/// The host's own folders that the job needs, and the settings that name them.
+std::optional<std::string> UnnamedFolder(const WebJob& job) {
+    const std::pair<const char*, PMString> folders[] = {
+        {"CorvaneServer_Work", FileUtils::SysFileToPMString(job.workFolder)},
+        {job.kind == JobKind::kWebSave ? "CorvaneServer_Order" : "CorvaneServer_Output",
+         FileUtils::SysFileToPMString(job.outFolder)},
+        {"CorvaneServer_Done", job.kind == JobKind::kWebSave ? Global::Instance().GetServerDoneFolder() : "-"},
+    };
+    for (const auto& [key, folder] : folders) {
+        if (folder.empty()) {
+            return Global::GetSettingsFile().SystemPath() + ": the setting " + key + " names no folder";
+        }
+    }
+    return std::nullopt;
+}
+
 JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
+    if (const auto unnamed = UnnamedFolder(job)) {
+        LogWaiting(job, *unnamed);
+        return JobEnd::kWaits;
+    }
     const auto jobs = JobsFolder(job);
     if (!jobs) {
         LogWaiting(job, jobs.GetError().message);
