@@ -32,7 +32,7 @@ void fuzz::Try(std::string_view input) {
     }
 
     std::set<IDFile> used;
-    Assert(LoadJobJson(job, Put("job.txt", input), used) == kSuccess);
+    Assert(LoadJobJson(job, Require(FileReader::Open(Put("job.txt", input))), used) == kSuccess);
 
     Assert(Documents().GetCount() == 0);
     Assert(std::ranges::all_of(templates, FileUtils::DoesFileExist));

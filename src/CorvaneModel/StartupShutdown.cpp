@@ -1,10 +1,14 @@
 #include "CorvaneModel/StartupShutdown.h"
 
+#include <set>
+#include <vector>
+
 #include "api/CorvaneID.h"
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/app/Session.h"
+#include "host/core/FileStream.h"
 #include "output/export/Links.h"
 
 namespace corvane {
@@ -30,11 +34,48 @@ void ForEachJobTask(Visitor visit) {
     }
 }
 
+/// One host to a home folder and to the folders of its jobs: a second one would take the first one's jobs out of its
+/// hands. Empty while this one holds none.
+std::vector<FileLock>& HomeLocks() {
+    static std::vector<FileLock> locks;
+    return locks;
+}
+
+/// The home folder and the server's folders that jobs go through, each once.
+std::set<IDFile> FoldersToLock() {
+    const Global& global = Global::Instance();
+    std::set<IDFile> folders = {IDFile(R"(C:\)")};
+    for (const PMString& folder :
+         {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(), global.GetServerWorkFolder(),
+          global.GetServerOrderFolder(), global.GetServerOutputFolder(), global.GetServerDoneFolder()}) {
+        if (!folder.empty() && FileUtils::IsDirectory(IDFile(folder))) folders.insert(IDFile(folder));
+    }
+    return folders;
+}
+
+bool LockHome() {
+    std::vector<FileLock> locks;
+    for (const IDFile& folder : FoldersToLock()) {
+        auto lock = FileLock::Take(folder);
+        if (!lock) {
+            const std::string why = lock.GetError().message +
+                                    ": another host runs on this home folder or on its folders, so this one stops";
+            Log("[ERROR] %s", why.c_str());
+            GetExecutionContextSession().Refuse(Error{why});
+            return false;
+        }
+        locks.push_back(std::move(*lock));
+    }
+    HomeLocks() = std::move(locks);
+    return true;
+}
+
 }  // namespace
 
 void CorvaneStartupShutdown::Startup() {
     Guarded(__func__, [] {
         Global::Instance().ReadConfiguration();
+        if (!LockHome()) return;
         // A host that was killed during an export left the linked files under their proxy names.
         RestoreLinksFromProxy();
         bool installed = false;
@@ -52,10 +93,13 @@ void CorvaneStartupShutdown::Startup() {
 
 void CorvaneStartupShutdown::Shutdown() {
     Guarded(__func__, [] {
+        // A host that did not start touches nothing of the one that runs.
+        if (HomeLocks().empty()) return;
         ForEachJobTask([](IIdleTask& task, const char* logTag) {
             task.UninstallTask();
             Log("%s Shutdown\n", logTag);
         });
+        HomeLocks().clear();
     });
 }
 

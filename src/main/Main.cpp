@@ -70,6 +70,7 @@ Status Run(const Options& options) {
     environment.home = home.SystemPath();
     environment.stopRequested = [&stop] { return stop.ArePending(); };
     Session session(std::move(environment), {&*plugIn, 1});
+    if (!session.Refusal()) return session.Refusal();
 
     IdleLoop& loop = session.GetIdleLoop();
     if (options.once) {

@@ -153,14 +153,15 @@ TEST_P(Faults, OnADiskThatStaysFullStandardErrorStandsInForTheLog) {
     });
 }
 
-TEST_P(Faults, AfterAKillTheJobIsDoneOrLoggedAndTheNextOneRuns) {
+TEST_P(Faults, AfterAKillTheJobRunsAgainWholeAndTheNextOneRuns) {
     SpoilEachWrite("kill", "Server", [&](const Outcome& outcome) {
         EXPECT_EQ(outcome.exitCode, 128 + SIGKILL);
         shop_.Drop(Shop::kWebSave, "next", CardJob(Card{.name = "Next"}.Json()));
         OutputOf(HostCommand(home_.Folder(), {"--once"}));
 
         ExpectOnlyWholeOutputs();
-        EXPECT_NE(IsDone(), Value(shop_.Errors(), Contains(StartsWith("[ERROR] JOBID:a "))));
+        EXPECT_TRUE(IsDone());
+        EXPECT_THAT(shop_.Errors(), Not(Contains(StartsWith("[ERROR] JOBID:a "))));
         EXPECT_THAT(ReadFile(shop_ / "Done/next.txt"), HasSubstr("Next"));
         EXPECT_THAT(shop_.List("WebSave"), IsEmpty());
     });

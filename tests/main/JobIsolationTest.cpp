@@ -7,11 +7,7 @@
 
 #include "foundation/Helpers.h"
 #include "host/document/file/Base64.h"
-#include "main/FaultyDisk.h"
-#include "support/Pdf.h"
-#include "support/PlugInTest.h"
-#include "support/PrintService.h"
-#include "support/Shop.h"
+#include "main/ShopTest.h"
 
 namespace {
 
@@ -21,96 +17,7 @@ using namespace testing;
 using corvane::Format;
 namespace fs = std::filesystem;
 
-const Pixel kRed{255, 0, 0};
-const Pixel kGreen{0, 255, 0};
-const Pixel kBlue{0, 0, 255};
-/// Outside the home folder. Its previews are half as wide.
-constexpr int32_t kLargeSide = 1024;
-
-/// Every entry below the folder by its path: a file's bytes, where a link leads, or "folder".
-std::map<std::string, std::string> Contents(const IDFile& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::recursive_directory_iterator(folder.SystemPath())) {
-        std::string& content = contents[entry.path().lexically_relative(folder.SystemPath())];
-        if (entry.is_symlink()) {
-            content = "-> " + fs::read_symlink(entry.path()).string();
-        } else {
-            content = entry.is_directory() ? "folder" : ReadFile(IDFile::FromSystemPath(entry.path()));
-        }
-    }
-    return contents;
-}
-
-/// The middle of a square of 5 mm in the card's top right corner, on the sheet, counted from 0.
-PMPoint Square(int32_t index) {
-    return {FromMillimetres(3 + 42.5 + 7 * index), FromMillimetres(3 + 4.5)};
-}
-
-/// The example card with a graphic in each square: `link` is a path or the UID of one of `links`.
-std::string CardShowing(const std::vector<nlohmann::json>& graphics, const nlohmann::json& links = {},
-                        const nlohmann::json& pictures = {}) {
-    nlohmann::json card = nlohmann::json::parse(Example("card/card.indd"));
-    for (size_t index = 0; index < graphics.size(); ++index) {
-        const size_t left = 40 + 7 * index;
-        const nlohmann::json bounds = {std::to_string(left) + "mm", "2mm", std::to_string(left + 5) + "mm", "7mm"};
-        card["spreads"][0]["items"].push_back({{"bounds", bounds}, {"graphic", graphics[index]}});
-    }
-    if (!links.is_null()) card["links"] = links;
-    if (!pictures.is_null()) card["pictures"] = pictures;
-    return card.dump(2);
-}
-
-std::string SolidPng(const Pixel& color, int32_t side = 16) {
-    return Png(SolidBitmap(color, side, side));
-}
-
-class JobIsolation : public Test {
-protected:
-    JobIsolation() {
-        service_.Answer("/uploadPdf", "ok");
-        WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
-        WriteFile(outside_ / "red.png", SolidPng(kRed, kLargeSide));
-        WriteFile(outside_ / "previewed.png", SolidPng(kRed, kLargeSide));
-        WriteFile(outside_ / "card.indd", Example("card/card.indd"));
-        WriteFile(outside_ / "job.txt", Card{.photo = "red.png"}.Json());
-        WriteFile(outside_ / "ticket.txt", "shop\n");
-    }
-
-    void RunHost() { EXPECT_EQ(support::Run(HostCommand(home_.Folder(), {"--once"})).exitCode, 0); }
-    /// At the first write into the folder.
-    void RunHostUntilKilled(const std::string& folder) {
-        FileUtils::CreateFolderIfNeeded(shop_ / folder);
-        EXPECT_EQ(
-            support::Run(OnFaultyDisk(HostCommand(home_.Folder(), {"--once"}), "kill", 1, shop_ / folder)).exitCode,
-            128 + SIGKILL);
-    }
-
-    /// A link in the shop's folders.
-    void Link(const std::string& path, const IDFile& target) const {
-        fs::create_directories((shop_ / path).Parent().SystemPath());
-        fs::create_symlink(target.SystemPath(), (shop_ / path).SystemPath());
-    }
-
-    /// The job's lines, whatever they hold.
-    std::vector<std::string> ErrorsOf(const std::string& id) const {
-        std::vector<std::string> errors = shop_.Errors();
-        std::erase_if(errors, [&](const std::string& line) { return !line.starts_with("[ERROR] JOBID:" + id + " "); });
-        return errors;
-    }
-
-    /// One record with a green photo of its own, which must print as it should.
-    void ExpectANewJobRight(const std::string& id = "next") {
-        shop_.Drop(Shop::kWebSave, id, CardJob(Card{.photo = "own.png"}.Json(), {{"own.png", SolidPng(kGreen)}}));
-        RunHost();
-        EXPECT_THAT(ErrorsOf(id), IsEmpty());
-        EXPECT_THAT(Pdf(shop_ / ("Order/" + id + ".pdf")).Render().At(kMiddleOfPhoto), IsColor(kGreen, 8));
-    }
-
-    TemporaryFolder home_;
-    TemporaryFolder outside_;
-    Shop shop_{home_.Folder()};
-    PrintService service_;
-};
+using JobIsolation = ShopTest;
 
 TEST_F(JobIsolation, AJobFolderThatIsALinkIsRefusedAndWhatItLeadsToStays) {
     shop_.Drop(Shop::kWebSave, "earlier");
@@ -144,8 +51,8 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
         {"picture", "photo.png", "WebSave/picture/photo.png", outside_ / "red.png", kPrinted, "symbolic link"},
         {"template", "card.indd", "WebSave/template/card.indd", outside_ / "card.indd", kRefused, "symbolic link"},
         {"jobfile", "job.txt", "WebSave/jobfile/job.txt", outside_ / "job.txt", kRefused, "symbolic link"},
-        {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "the template is a symbolic link"},
-        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "the template is a symbolic link"},
+        {"kept", "card.indd", "Work/card.indd", outside_ / "card.indd", kRefused, "card.indd: is a symbolic link"},
+        {"package", "card.indd", "Work/card", outside_.Folder(), kRefused, "Work/card: is a symbolic link"},
         {"lying", "photo.png", "Work/photo.png", outside_ / "red.png", kPrinted, R"(no picture "photo.png")"},
         {"ticket", "", "WebSave/ticket.txt", outside_ / "ticket.txt", kRefused, "the ticket is a symbolic link"},
     };
@@ -173,8 +80,11 @@ TEST_F(JobIsolation, AFileThatIsALinkIsRefusedAndNothingBehindItIsRead) {
     ExpectANewJobRight();
 }
 
-TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWork) {
+TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWorkAndTheDesignersFolders) {
     WriteFile(shop_ / "Template/red.png", SolidPng(kRed, kLargeSide));
+    WriteFile(shop_ / "Done/red.png", SolidPng(kRed, kLargeSide));
+    // Where a calendar's package puts the pictures that its copy in Work links.
+    WriteFile(shop_ / "Job/linked/logo.png", SolidPng(kGreen, 40));
     WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
     Link("Work/shared", outside_.Folder());
     const nlohmann::json links = {{{"uid", 900}, {"path", "/gone/blue.png"}, {"embedded", 0}},
@@ -185,22 +95,27 @@ TEST_F(JobIsolation, ATemplatesLinksAreReadOnlyInsideWork) {
                                                        {{"link", "shared/red.png"}},
                                                        {{"link", "logo.png"}},
                                                        {{"link", 900}},
-                                                       {{"link", 901}}},
+                                                       {{"link", 901}},
+                                                       {{"link", "../Done/red.png"}},
+                                                       {{"link", (shop_ / "Job/linked/logo.png").SystemPath()}}},
                                                       links, pictures));
     shop_.Drop(Shop::kWebSave, "a", {{"job.txt", Card{.document = "linked.indd"}.Json()}});
     RunHost();
 
     const Pdf pdf(shop_ / "Order/a.pdf");
     const PageImage sheet = pdf.Render();
-    for (int32_t refused = 0; refused < 3; ++refused)
-        EXPECT_THAT(sheet.At(Square(refused)), IsColor(Pixel{255, 255, 255}, 8));
+    for (const int32_t refused : {0, 2, 6}) EXPECT_THAT(sheet.At(Square(refused)), IsColor(Pixel{255, 255, 255}, 8));
+    EXPECT_THAT(sheet.At(Square(1)), IsColor(kRed, 8));
     EXPECT_THAT(sheet.At(Square(3)), IsColor(kBlue, 8));
     EXPECT_THAT(sheet.At(Square(4)), IsColor(kBlue, 8));
     EXPECT_THAT(sheet.At(Square(5)), IsColor(kRed, 8));
-    EXPECT_THAT(pdf.Images(), UnorderedElementsAre(Field(&PdfImage::width, 64), Field(&PdfImage::width, 48),
+    EXPECT_THAT(sheet.At(Square(7)), IsColor(kGreen, 8));
+    EXPECT_THAT(pdf.Images(), UnorderedElementsAre(Field(&PdfImage::width, kLargeSide), Field(&PdfImage::width, 64),
+                                                   Field(&PdfImage::width, 48), Field(&PdfImage::width, 40),
                                                    Field(&PdfImage::width, 32)));
-    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("lies outside")).Times(4));
-    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("lies outside the folders")).Times(3));
+    EXPECT_THAT(ErrorsOf("a"), Contains(HasSubstr("shared: is a symbolic link, and is refused")));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt", "red.png"));
 }
 
 TEST_F(JobIsolation, WhatOneJobBringsNeverReachesAnother) {
@@ -281,14 +196,14 @@ TEST_F(JobIsolation, FilesOfTheNextDropThatComeWhileTheJobRunsStayForIt) {
         WriteFile(shop_ / "WebOutput/proof/photo.png", SolidPng(kGreen));
     });
     RunHost();
-    EXPECT_THAT(ErrorsOf("proof"), ElementsAre(HasSubstr("files came while the job ran")));
+    EXPECT_THAT(shop_.List("WebOutput/proof"), ElementsAre("photo.png"));
     shop_.Drop(Shop::kWebOut, "proof", {{"job.txt", Card{.photo = "photo.png"}.Json()}});
     RunHost();
 
     ASSERT_THAT(service_.Requests(), SizeIs(2));
     const IDFile second = WriteFile(home_ / "second.pdf", service_.Requests()[1].Part("requestFile").content);
     EXPECT_THAT(Pdf(second).Render().At(kMiddleOfPhoto), IsColor(kGreen, 8));
-    EXPECT_THAT(ErrorsOf("proof"), SizeIs(1));
+    EXPECT_THAT(ErrorsOf("proof"), IsEmpty());
     EXPECT_THAT(shop_.List("WebOutput"), IsEmpty());
 }
 
@@ -324,7 +239,7 @@ TEST_F(JobIsolation, WhatAJobNamesAsItsTemplateTakesThePlaceOfNoPictureInWork) {
         const char* words;
     } cases[] = {
         {"picture", SolidPng(kGreen), "document open failed"},
-        {"document", Example("card/card.indd"), "is no document, and the template does not take its place"},
+        {"document", Example("card/card.indd"), "logo.png: is no document, and the job's does not take its place"},
     };
     WriteFile(shop_ / "Work/logo.png", SolidPng(kBlue, 64));
     WriteFile(shop_ / "Work/logo.indd", CardShowing({{{"link", "logo.png"}}}));

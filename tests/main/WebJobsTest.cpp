@@ -118,7 +118,8 @@ TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
     ExpectTeam(shop_ / "Order/team.pdf");
     EXPECT_EQ(nlohmann::json::parse(ReadFile(shop_ / "Done/team.txt"))["Pages"][2]["Items"][0]["Value"], "직원 2");
     EXPECT_THAT(shop_.List("Order"), ElementsAre("team.indd", "team.jpg", "team.pdf", "team.txt"));
-    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
+    // The card's own photo, which no record names, stays beside it.
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "photo.jpg"));
     EXPECT_THAT(LogOf("[WEB_SAVE] team"),
                 ElementsAreArray<std::string>({
                     "Load csv format Json start",

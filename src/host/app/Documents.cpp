@@ -33,9 +33,9 @@ void SeeToMissingLinks(const IDocument& document, const LinkPreferences& prefere
         if (link.State() != LinkState::kMissing) continue;
         if (preferences.findMissingLinks && FindBeside(document, link)) continue;
         const std::string missing = document.File().SystemPath() + ": missing link " + link.File().SystemPath();
-        if (!pictures.MayRead(link.File())) {
+        if (const Status refusal = pictures.MayRead(link.File()); !refusal) {
             // Refused, not lost: whoever placed it should hear of it.
-            Warn(missing + ", which lies outside " + pictures.Folder().SystemPath() + " or behind a symbolic link");
+            Warn(missing + ", refused: " + refusal.GetError().message);
         } else if (preferences.checkLinks) {
             Warn(missing);
         }
@@ -77,9 +77,20 @@ Result<IDocument*> Documents::New(const PageSetup& setup, int32_t pageCount, int
     return &document;
 }
 
-Result<IDocument*> Documents::Open(const IDFile& file, const IDFile& linkFolder) {
+Result<IDocument*> Documents::Open(const IDFile& file, LinkScope links) {
+    const auto source = FileReader::Open(file);
+    if (!source) {
+        Signal(DocumentSignal::kBeforeOpen, nullptr, file);
+        Signal(DocumentSignal::kOpenFailed, nullptr, file);
+        return source.GetError();
+    }
+    return Open(*source, std::move(links));
+}
+
+Result<IDocument*> Documents::Open(const FileReader& source, LinkScope links) {
+    const IDFile& file = source.File();
     Signal(DocumentSignal::kBeforeOpen, nullptr, file);
-    auto database = ReadDocumentFile(file, linkFolder);
+    auto database = ReadDocumentFile(source, std::move(links));
     if (!database) {
         Signal(DocumentSignal::kOpenFailed, nullptr, file);
         return database.GetError();

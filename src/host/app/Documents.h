@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "host/core/FileStream.h"
 #include "host/document/Document.h"
+#include "host/document/pictures/PictureCache.h"
 
 namespace host {
 
@@ -55,9 +57,11 @@ public:
 
     /// With one layer, and named "Untitled-1", "Untitled-2" and so on.
     Result<IDocument*> New(const PageSetup& setup, int32_t pageCount, int32_t pagesPerSpread);
-    /// Always reads the file, even if a document that came from it is open. Links that lead outside `linkFolder`, if
-    /// one is given, or through a symbolic link, count as missing, with a warning.
-    Result<IDocument*> Open(const IDFile& file, const IDFile& linkFolder = {});
+    /// Always reads the file, even if a document that came from it is open. Links out of `links`, or through a symbolic
+    /// link within it, count as missing, with a warning.
+    Result<IDocument*> Open(const IDFile& file, LinkScope links = {});
+    /// The file that is open, whatever has taken its name since.
+    Result<IDocument*> Open(const FileReader& source, LinkScope links);
     /// Writes to the document's own file, which it must have.
     Status Save(IDocument& document);
     /// The document takes the file and its name, unless the save fails.

@@ -29,6 +29,10 @@ public:
     Documents& GetDocuments() { return documents_; }
     Selection& GetSelection() { return selection_; }
 
+    /// A start-up service that cannot work here ends the run before it begins: its owner stops at once, and says why.
+    void Refuse(Error reason) { refusal_ = std::move(reason); }
+    const Status& Refusal() const { return refusal_; }
+
 private:
     void SaveChangedWorkspace();
 
@@ -39,6 +43,7 @@ private:
     IdleLoop idleLoop_;
     Selection selection_;
     Documents documents_{selection_};
+    Status refusal_;
 };
 
 Session& GetExecutionContextSession();

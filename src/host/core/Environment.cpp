@@ -83,6 +83,8 @@ void Warn(const std::string& message) {
 
 WarningListener::WarningListener(Hear hear) : hear_(std::move(hear)), previous_(std::exchange(listener, this)) {}
 
+WarningListener::WarningListener(Silence) : isSilent_(true), previous_(std::exchange(listener, this)) {}
+
 WarningListener::~WarningListener() {
     try {
         for (const auto& [shape, kind] : kinds_) {
@@ -98,6 +100,7 @@ WarningListener::~WarningListener() {
 }
 
 bool WarningListener::Admits(const std::string& message) {
+    if (isSilent_) return false;
     Kind& kind = kinds_[ShapeOf(message)];
     if (kind.first.empty()) kind.first = message;
     return ++kind.count <= limits::kMaxWarningsOfAKind;

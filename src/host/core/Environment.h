@@ -59,6 +59,9 @@ public:
     using Hear = std::function<void(const std::string& message)>;
 
     explicit WarningListener(Hear hear);
+    /// Lets no warning through, to anyone: for reading again what is told where it is read for real.
+    struct Silence {};
+    explicit WarningListener(Silence);
     WarningListener(const WarningListener&) = delete;
     WarningListener& operator=(const WarningListener&) = delete;
     ~WarningListener();
@@ -76,6 +79,7 @@ private:
     void Tell(const std::string& message) const;
 
     Hear hear_;
+    bool isSilent_ = false;
     std::map<std::string, Kind> kinds_;
     WarningListener* previous_;
 };

@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <tuple>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "host/core/Limits.h"
@@ -13,6 +15,16 @@ namespace host {
 namespace {
 
 constexpr size_t kBufferBytes = size_t{256} * 1024;
+
+thread_local int64_t diskFaults = 0;
+thread_local std::string lastDiskFault;
+
+/// No room, no right to write, a disk that fails, or a folder that has gone or is a file: nothing that a file's name
+/// or bytes did.
+bool IsFaultOfTheDisk(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS || error == EACCES || error == EPERM ||
+           error == ENOENT || error == ENOTDIR;
+}
 
 /// The name depends on the target's alone, so the next attempt reuses what a killed process left behind. It is a hash
 /// because the target's name may already be as long as a name can be.
@@ -70,13 +82,18 @@ bool FileDescriptor::Close() {
 }
 
 Result<FileReader> FileReader::Open(const IDFile& file) {
-    const auto identity = FileUtils::GetIdentity(file);
-    if (!identity) return Error{file.SystemPath() + ": no such file"};
-    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
+    FileDescriptor descriptor(file, O_RDONLY | O_NONBLOCK);
+    if (!descriptor.IsOpen()) {
+        return errno == ENOENT ? Error{file.SystemPath() + ": no such file"} : SystemError(file, "cannot be read");
+    }
+    return Adopt(file, std::move(descriptor));
+}
 
-    FileDescriptor descriptor(file, O_RDONLY);
-    if (!descriptor.IsOpen()) return SystemError(file, "cannot be read");
-    return FileReader(file, std::move(descriptor), identity->size);
+Result<FileReader> FileReader::Adopt(IDFile file, FileDescriptor descriptor) {
+    const auto identity = FileUtils::GetIdentity(descriptor.Get());
+    if (!identity) return Error{file.SystemPath() + ": is no plain file"};
+    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
+    return FileReader(std::move(file), std::move(descriptor), *identity);
 }
 
 Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
@@ -84,6 +101,13 @@ Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
     std::string bytes(length, '\0');
     if (!descriptor_.ReadAt(offset, bytes)) return SystemError(file_, "cannot be read");
     return bytes;
+}
+
+Result<FileLock> FileLock::Take(const IDFile& file) {
+    FileDescriptor descriptor(file, O_RDONLY);
+    if (descriptor.IsOpen() && flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return FileLock(std::move(descriptor));
+    if (errno == EWOULDBLOCK) return Error{file.SystemPath() + ": is locked by another process"};
+    return SystemError(file, "cannot be locked");
 }
 
 FileStream::FileStream(IDFile target)
@@ -124,7 +148,21 @@ void FileStream::WriteThrough(std::string_view bytes) {
 }
 
 void FileStream::Check(bool succeeded) {
-    if (!succeeded) status_ = SystemError(target_, "cannot be written");
+    if (succeeded) return;
+    const bool isFaultOfTheDisk = IsFaultOfTheDisk(errno);
+    status_ = SystemError(target_, "cannot be written");
+    if (isFaultOfTheDisk) {
+        ++diskFaults;
+        lastDiskFault = status_.GetError().message;
+    }
+}
+
+int64_t FileStream::DiskFaults() {
+    return diskFaults;
+}
+
+const std::string& FileStream::LastDiskFault() {
+    return lastDiskFault;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "host/core/Environment.h"
+#include "host/core/FileStatus.h"
 #include "host/core/FileStream.h"
 #include "host/core/Limits.h"
 
@@ -35,17 +36,6 @@ std::optional<struct stat> Stat(const IDFile& file) {
     struct stat status {};
     if (stat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
     return status;
-}
-
-FileIdentity IdentityOf(const struct stat& status) {
-    return {status.st_dev, status.st_ino, static_cast<uint64_t>(status.st_size),
-            status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
-}
-
-EntryKind KindOf(mode_t mode) {
-    if (S_ISLNK(mode)) return EntryKind::kLink;
-    if (S_ISREG(mode)) return EntryKind::kFile;
-    return S_ISDIR(mode) ? EntryKind::kFolder : EntryKind::kOther;
 }
 
 }  // namespace
@@ -97,6 +87,10 @@ PMString GetFileName(const IDFile& file) {
     return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
 }
 
+std::string GetEntryName(const IDFile& file) {
+    return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
+}
+
 PMString GetBaseFileName(const IDFile& file) {
     const PMString name = GetFileName(file);
     return name.Units().substr(0, name.Units().rfind(u'.'));
@@ -116,7 +110,7 @@ bool IsDirectory(const IDFile& file) {
 }
 
 bool CanOpen(const IDFile& file) {
-    return DoesFileExist(file) && FileDescriptor(file, O_RDONLY).IsOpen();
+    return static_cast<bool>(FileReader::Open(file));
 }
 
 std::optional<FileIdentity> GetIdentity(const IDFile& file) {
@@ -125,11 +119,21 @@ std::optional<FileIdentity> GetIdentity(const IDFile& file) {
     return IdentityOf(*status);
 }
 
+std::optional<FileIdentity> GetIdentity(int descriptor) {
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return IdentityOf(status);
+}
+
 std::vector<IDFile> ListFiles(const IDFile& folder) {
     std::vector<IDFile> files;
-    for (FolderEntry& entry : ListEntries(folder)) {
-        if (DoesFileExist(entry.file)) files.push_back(std::move(entry.file));
+    std::error_code error;
+    for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        IDFile file = IDFile::FromSystemPath(entry->path().string());
+        if (DoesFileExist(file)) files.push_back(std::move(file));
     }
+    std::ranges::sort(files);
     return files;
 }
 
@@ -142,38 +146,6 @@ std::optional<FolderEntry> GetEntry(const IDFile& file) {
 std::optional<EntryKind> GetEntryKind(const IDFile& file) {
     const auto entry = GetEntry(file);
     return entry ? std::optional(entry->kind) : std::nullopt;
-}
-
-std::vector<FolderEntry> ListEntries(const IDFile& folder) {
-    std::vector<FolderEntry> entries;
-    std::error_code error;
-    for (fs::directory_iterator entry(folder.SystemPath(), error), end; !error && entry != end;
-         entry.increment(error)) {
-        if (auto found = GetEntry(IDFile::FromSystemPath(entry->path().string()))) entries.push_back(std::move(*found));
-    }
-    std::ranges::sort(entries, {}, &FolderEntry::file);
-    return entries;
-}
-
-bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder) {
-    return ReachWithoutLinks(file, folder).isReached;
-}
-
-Reach ReachWithoutLinks(const IDFile& file, const IDFile& folder) {
-    if (!file.IsInside(folder)) return {};
-    Reach reach;
-    // Both paths are normal, so each step up ends before a slash; the steps are cut from one copy of the path.
-    std::string step = file.SystemPath();
-    for (const size_t top = folder.SystemPath().size(); step.size() > top; step.resize(step.rfind('/'))) {
-        struct stat status {};
-        if (lstat(step.c_str(), &status) != 0) continue;
-        if (S_ISLNK(status.st_mode)) return {};
-        if (step.size() == file.SystemPath().size()) {
-            reach.entry = FolderEntry{file, KindOf(status.st_mode), IdentityOf(status)};
-        }
-    }
-    reach.isReached = true;
-    return reach;
 }
 
 Status CheckFileName(const IDFile& file) {

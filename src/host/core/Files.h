@@ -62,6 +62,8 @@ namespace FileUtils {
 /// The path as text that IDFile turns back into the same file.
 PMString SysFileToPMString(const IDFile& file);
 PMString GetFileName(const IDFile& file);
+/// The last part of the path as it stands, whatever bytes it holds.
+std::string GetEntryName(const IDFile& file);
 /// The name up to its last dot, and the part after that dot.
 PMString GetBaseFileName(const IDFile& file);
 PMString GetExtension(const IDFile& file);
@@ -72,6 +74,8 @@ bool IsDirectory(const IDFile& file);
 /// Whether the file can be opened for reading now.
 bool CanOpen(const IDFile& file);
 std::optional<FileIdentity> GetIdentity(const IDFile& file);
+/// Of what the descriptor has open, if that is a regular file.
+std::optional<FileIdentity> GetIdentity(int descriptor);
 
 /// The regular files directly in the folder, by name; none when it cannot be read.
 std::vector<IDFile> ListFiles(const IDFile& folder);
@@ -81,18 +85,6 @@ std::vector<IDFile> ListFiles(const IDFile& folder);
 /// Nothing when there is no such entry. Another entry that takes the name has another identity.
 std::optional<FolderEntry> GetEntry(const IDFile& file);
 std::optional<EntryKind> GetEntryKind(const IDFile& file);
-/// Everything directly in the folder, by name.
-std::vector<FolderEntry> ListEntries(const IDFile& folder);
-/// Whether the file lies below the folder and no step on the way down from it, the file included, is a link.
-bool IsReachedWithoutLinks(const IDFile& file, const IDFile& folder);
-
-struct Reach {
-    bool isReached = false;
-    /// What stands under the file's name once it is reached; nothing when there is no such entry.
-    std::optional<FolderEntry> entry;
-};
-/// IsReachedWithoutLinks, and the file's own entry from the same look.
-Reach ReachWithoutLinks(const IDFile& file, const IDFile& folder);
 /// Refuses a name that is no UTF-8, holds a control character or is too long for the file system, as is a path.
 Status CheckFileName(const IDFile& file);
 

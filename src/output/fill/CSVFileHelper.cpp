@@ -38,7 +38,13 @@ std::string TakeCell(std::string_view& text) {
 }  // namespace
 
 ErrorCode CorvaneModelCSVFileHelper::ReadFile(const IDFile& file) {
-    const auto bytes = FileUtils::ReadFile(file);
+    const auto source = FileReader::Open(file);
+    return source ? ReadFile(*source) : kCorvaneCSVReadError;
+}
+
+ErrorCode CorvaneModelCSVFileHelper::ReadFile(const FileReader& source) {
+    const IDFile& file = source.File();
+    const auto bytes = source.ReadAll();
     if (!bytes) return kCorvaneCSVReadError;
 
     std::string_view text = *bytes;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "api/Host.h"
+#include "host/core/FileStream.h"
 
 namespace corvane {
 
@@ -15,6 +16,8 @@ public:
 
     /// Appends to the lists. Fails with kCorvaneCSVReadError, also for more rows or columns than the limits allow.
     ErrorCode ReadFile(const IDFile& file);
+    /// What is open, whatever has taken its name since.
+    ErrorCode ReadFile(const FileReader& source);
 
     const K2Vector<WideString>& HeaderNames() const { return headerNames_; }
     /// Row by row.

@@ -48,7 +48,7 @@ bool IsCalendarForm(const IDocument& document) {
     return false;
 }
 
-ErrorCode AddCalendarEvents(IDocument& document, const IDFile& csvFile) {
+ErrorCode AddCalendarEvents(IDocument& document, const FileReader& csvFile) {
     CorvaneModelCSVFileHelper reader;
     if (const ErrorCode error = reader.ReadFile(csvFile)) return error;
     const auto calendar = UtilsBoss::QueryUtils<ICorvaneCalendarUtils>();

@@ -57,20 +57,19 @@ void WriteJobAliveSleep() {
     WriteJobAlive("sleep");
 }
 
-/// A link is looked at only to be refused.
-bool IsTicketOrLinkToOne(const FolderEntry& entry) {
-    if (entry.kind == EntryKind::kLink) return FileUtils::GetExtension(entry.file).EqualsIgnoringCase("txt");
-    return entry.kind == EntryKind::kFile && !IsTicketFileRejected(entry.file);
+/// Whatever stands under a ticket's name is looked at, to be refused if it is no plain file.
+bool IsTicketOrLikeOne(const FolderEntry& entry) {
+    return entry.kind != EntryKind::kFolder && HasTicketExtension(entry.file);
 }
 
 /// With the ticket's name as it stands, which may be no text.
 void LogRefusal(const IDFile& ticket, const std::string& why) {
-    const std::string name = EntryName(ticket);
+    const std::string name = FileUtils::GetEntryName(ticket);
     Log("[ERROR] JOBID:%s %s\n", name.substr(0, name.rfind('.')).c_str(), why.c_str());
 }
 
 /// False when the ticket names none, perhaps because it is still being written.
-bool AdoptShopOf(const IDFile& ticket) {
+bool AdoptShopOf(const FileReader& ticket) {
     const PMString shop = ReadFirstLine(ticket);
     if (shop.empty()) return false;
     Global::Instance().SetShopSubdomain(shop);
@@ -78,21 +77,13 @@ bool AdoptShopOf(const IDFile& ticket) {
     return true;
 }
 
-/// Runs the job, and then deletes it with its ticket, unless the web site has dropped it again meanwhile.
-void RunJob(const WebJob& job, const IDFile& ticket, const IDFile& jobFolder) {
-    // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
-    // ordered. A folder of many entries that are refused, or a template of many items that are, costs a few lines.
-    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
-    const auto identity = FileUtils::GetIdentity(ticket);
-    const std::vector<FolderEntry> entries = FileUtils::ListEntries(jobFolder);
-    Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] { ProcessJob(job, entries); });
-    if (FileUtils::GetIdentity(ticket) == identity) {
-        FileUtils::DeleteFile(ticket);
-        ClearJobFolder(job, jobFolder, entries);
-    } else {
-        // The web site has dropped the job again meanwhile, and the folder holds the new drop.
-        job.LogError("the ticket was written again while the job ran, and its job runs again");
-    }
+/// Why the job folder is not taken now, from what stands under its name. The folder itself is opened without a link
+/// whatever this says: it only chooses the words.
+std::string FolderRefusal(const std::optional<FolderEntry>& entry, const Error& error) {
+    if (!entry) return "the job folder is not there, and the ticket waits for it";
+    if (entry->kind == EntryKind::kLink) return "the job folder is a symbolic link, and is refused";
+    if (entry->kind != EntryKind::kFolder) return "the job folder is no folder, and the ticket waits for one";
+    return error.message + ", and the ticket waits";
 }
 
 }  // namespace
@@ -103,8 +94,8 @@ JobTask::JobTask(Boss& boss, JobKind kind)
       inbox_(PrepareFolder(TraitsOf(kind).inbox)),
       workFolder_(PrepareFolder(&Facade::GetServerWorkFolder)),
       outFolder_(PrepareFolder(TraitsOf(kind).outFolder)) {
-    // A job that a kill cut short leaves nothing that a later one could take for its own.
-    ClearOwnFolder(workFolder_);
+    // A job that a kill cut short runs again whole, and leaves nothing that a later one could take for its own.
+    if (const auto inbox = HeldFolder::Open(inbox_)) PutBackCutJobs(workFolder_, kind, *inbox);
 }
 
 const char* JobTask::TaskName() const {
@@ -127,47 +118,77 @@ uint32_t JobTask::RunTask(uint32_t appFlags) {
 
 void JobTask::ScanInbox() {
     if (!Global::Instance().loggedIn || Global::Instance().pollingPaused) return;
+    if (std::chrono::steady_clock::now() < waitsUntil_) return;
+    const auto inbox = HeldFolder::Open(inbox_);
+    if (!inbox) return;
     std::set<IDFile> stillRefused;
-    for (const FolderEntry& entry : FileUtils::ListEntries(inbox_)) {
+    for (const FolderEntry& entry : inbox->List()) {
         // The tickets left wait for the next start.
         if (IsStopRequested()) break;
-        if (!IsTicketOrLinkToOne(entry)) continue;
-        if (const auto refusal = Refusal(entry)) {
-            if (!refused_.contains(entry.file)) LogRefusal(entry.file, *refusal);
+        if (!IsTicketOrLikeOne(entry)) continue;
+        const auto drop = Examine(*inbox, entry);
+        if (!drop) {
+            if (!refused_.contains(entry.file)) LogRefusal(entry.file, drop.GetError().message);
             stillRefused.insert(entry.file);
+        } else if (TakeTicket(*inbox, entry, *drop) == JobEnd::kWaits) {
+            // The next ones would only fail alike.
+            stillRefused.insert(refused_.begin(), refused_.end());
+            WaitAfterFault();
+            break;
         } else {
-            TakeTicket(entry.file);
+            wait_ = {};
         }
     }
     refused_ = std::move(stillRefused);
 }
 
-std::optional<std::string> JobTask::Refusal(const FolderEntry& ticket) const {
-    if (ticket.kind == EntryKind::kLink) return "the ticket is a symbolic link, and is refused";
-    if (const Status name = FileUtils::CheckFileName(ticket.file); !name) return name.GetError().message + ", refused";
-    const PMString id = FileUtils::GetBaseFileName(ticket.file);
-    if (!IsPlainFileName(id)) return "the ticket's name is not that of a job folder";
-    // The longest of the job's outputs.
-    if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
-        return name.GetError().message + " for the job's outputs, refused";
-    }
-    const auto folder = FileUtils::GetEntryKind(inbox_.Child(id));
-    if (folder == EntryKind::kLink) return "the job folder is a symbolic link, and is refused";
-    // Taken now, the ticket would be gone before its files came, and the order lost.
-    if (folder != EntryKind::kFolder) return "the job folder is not there, and the ticket waits for it";
-    return std::nullopt;
+void JobTask::WaitAfterFault() {
+    constexpr std::chrono::steady_clock::duration kLongestWait = std::chrono::minutes(10);
+    wait_ = std::min(std::max<std::chrono::steady_clock::duration>(2 * wait_, std::chrono::seconds(3)), kLongestWait);
+    waitsUntil_ = std::chrono::steady_clock::now() + wait_;
 }
 
-void JobTask::TakeTicket(const IDFile& ticket) const {
-    const WebJob job{kind_, FileUtils::GetBaseFileName(ticket), workFolder_, outFolder_};
-    if (kind_ == JobKind::kWebOut && !AdoptShopOf(ticket)) return Log("[WEB_OUT] DBName is Empty\n");
+Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntry& ticket) const {
+    if (ticket.kind == EntryKind::kLink) return Error{"the ticket is a symbolic link, and is refused"};
+    if (ticket.kind != EntryKind::kFile) return Error{"the ticket is no plain file, and is refused"};
+    if (const Status name = FileUtils::CheckFileName(ticket.file); !name) {
+        return Error{name.GetError().message + ", refused"};
+    }
+    const PMString id = FileUtils::GetBaseFileName(ticket.file);
+    if (!IsPlainFileName(id)) return Error{"the ticket's name is not that of a job folder"};
+    // The longest of the job's outputs.
+    if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
+        return Error{name.GetError().message + " for the job's outputs, refused"};
+    }
+    auto opened = inbox.OpenFile(FileUtils::GetEntryName(ticket.file));
+    if (!opened) return Error{"the ticket cannot be read now, and waits: " + opened.GetError().message};
+    // Taken without its folder, the ticket would be gone before its files came, and the order lost.
+    auto folder = inbox.OpenFolder(id.GetUTF8String());
+    if (!folder) return Error{FolderRefusal(inbox.Entry(id.GetUTF8String()), folder.GetError())};
+    if (!inbox.MayWrite(id.GetUTF8String())) {
+        return Error{"the job folder may not be written, so it cannot be taken out of the inbox, and the ticket waits"};
+    }
+    return Drop{std::move(*opened), std::move(*folder)};
+}
+
+JobEnd JobTask::TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, const Drop& drop) const {
+    const WebJob job{kind_, FileUtils::GetBaseFileName(entry.file), workFolder_, outFolder_};
+    if (kind_ == JobKind::kWebOut && !AdoptShopOf(drop.ticket)) {
+        Log("[WEB_OUT] DBName is Empty\n");
+        return JobEnd::kRan;
+    }
 
     const char* tag = TraitsOf(kind_).logTag;
     const std::string name = job.id.GetUTF8String();
     Log("%s %s start\n", tag, name.c_str());
     const Stopwatch stopwatch;
-    RunJob(job, ticket, inbox_.Child(job.id));
+    // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
+    // ordered. A folder of many entries that are refused, or a template of many items that are, costs a few lines.
+    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
+    const Ticket ticket{FileUtils::GetEntryName(entry.file), drop.ticket.Identity()};
+    const JobEnd end = TakeAndRunJob(job, inbox, ticket, drop.folder);
     Log("%s %s end ElapsedTime: %d ms \n\n", tag, name.c_str(), stopwatch.ElapsedMilliseconds());
+    return end;
 }
 
 }  // namespace corvane

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <set>
 
 #include "host/app/IdleLoop.h"
-#include "output/webjobs/WebJob.h"
+#include "output/webjobs/JobFolders.h"
 
 namespace corvane {
 
@@ -17,11 +18,19 @@ public:
     const char* TaskName() const final;
 
 private:
+    /// A ticket and its job folder, both held open.
+    struct Drop {
+        FileReader ticket;
+        HeldFolder folder;
+    };
+
     void ScanInbox();
-    void TakeTicket(const IDFile& ticket) const;
-    /// Why the ticket is not taken, if it is not: so that its job touches nothing that is not its own, and finds all
-    /// that is.
-    std::optional<std::string> Refusal(const FolderEntry& ticket) const;
+    JobEnd TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, const Drop& drop) const;
+    /// The ticket and its folder; or why the ticket is not taken now, so that its job touches nothing that is not its
+    /// own, and finds all that is.
+    Result<Drop> Examine(const HeldFolder& inbox, const FolderEntry& ticket) const;
+    /// After a job that could not be taken or written: the inbox waits a while, and then longer, as long as that lasts.
+    void WaitAfterFault();
 
     JobKind kind_;
     IDFile inbox_;
@@ -30,6 +39,8 @@ private:
     bool busy_ = false;
     /// Refused tickets that are still there. Each is logged once, and taken once it is no longer refused.
     std::set<IDFile> refused_;
+    std::chrono::steady_clock::duration wait_{};
+    std::chrono::steady_clock::time_point waitsUntil_{};
 };
 
 class CorvaneIdleWebSaveTask final : public JobTask {

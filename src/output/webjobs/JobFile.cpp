@@ -345,14 +345,21 @@ Result<CorvaneLabelCSV> JobRecords::ReadAgain(const Extent& extent, int32_t numb
 
 Status JobRecords::Fill(const std::function<void(const LabelObjectMap&)>& fill) const {
     isRead_ = true;
-    int32_t filled = 0;
+    return Visit([&](const LabelObjectMap& items) {
+        fill(items);
+        return true;
+    });
+}
+
+Status JobRecords::Visit(const std::function<bool(const LabelObjectMap&)>& visit) const {
+    int32_t visited = 0;
     for (int32_t number = 1; const Extent& extent : records_) {
         auto read = ReadAgain(extent, number++);
         if (!read) return read.GetError();
         const HeldRecord record(std::move(*read));
-        if (!record->LabelObjects.empty() && filled < count_) {
-            ++filled;
-            fill(record->LabelObjects);
+        if (!record->LabelObjects.empty() && visited < count_) {
+            ++visited;
+            if (!visit(record->LabelObjects)) return {};
         }
     }
     return {};

@@ -61,6 +61,8 @@ public:
     /// record's warnings are given as it is read. Fails at the first record whose bytes in the file are no longer
     /// those of the text, which had been checked: the file has been changed under the job.
     Status Fill(const std::function<void(const LabelObjectMap&)>& fill) const;
+    /// Reads them in turn as Fill does, without counting as filled, while `visit(items)` returns true.
+    Status Visit(const std::function<bool(const LabelObjectMap&)>& visit) const;
     /// Reads them for their warnings alone, unless Fill has: a job that stops before filling still tells what they
     /// lack.
     Status WarnUnlessFilled() const;

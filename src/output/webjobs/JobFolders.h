@@ -1,33 +1,44 @@
 #pragma once
 
-// The way of a job's files: from its folder in the inbox into a folder of its own inside the Work folder, and out.
-// A job sees no file but those it brought and the templates kept in the Work folder, so that nothing one job brings
-// changes what another prints.
+// The way of a job's files. The job's folder is held open from the moment its ticket is taken, and is then taken out
+// of the inbox whole, in one rename, into a folder of its own inside the Work folder, where nothing else comes. So a
+// job is whole in its inbox or whole in Work, whatever is killed or renamed meanwhile; and the job reads only what it
+// brought, through the folder that it holds, and what the Work folder keeps.
 
-#include <set>
-
+#include "host/core/HeldFolder.h"
 #include "output/webjobs/WebJob.h"
 
 namespace corvane {
 
-/// Tickets and job files alike are ".txt" files that can be opened now.
-bool IsTicketFileRejected(const IDFile& file);
-inline constexpr auto& IsJobFileRejected = IsTicketFileRejected;
+/// Tickets and job files alike are ".txt" files.
+bool HasTicketExtension(const IDFile& file);
 
 /// Without white space at its ends, and at most limits::kMaxFirstLineBytes of the file's start; empty when the file
 /// cannot be read.
-PMString ReadFirstLine(const IDFile& file);
+PMString ReadFirstLine(const FileReader& file);
 
-/// Deletes whatever a job that was cut short left in its own folder.
-void ClearOwnFolder(const IDFile& workFolder);
+/// The ticket as it was when it was taken.
+struct Ticket {
+    /// As it stands in the inbox.
+    std::string name;
+    FileIdentity identity;
+};
 
-/// Moves the job folder's files, as they were listed, into the Work folder and runs each job file among them. The
-/// documents go over older ones of their names, to stay for later jobs, and so does a template of another extension
-/// once it has run; everything else goes into the job's own folder, and is deleted with it.
-void ProcessJob(const WebJob& job, const std::vector<FolderEntry>& jobFolder);
+/// What became of a job.
+enum class JobEnd {
+    /// It has run, and is gone from the inbox but for what the web site has dropped since.
+    kRan,
+    /// It was not taken, or is back in its inbox whole: the host's own folders could not take it or its outputs. It
+    /// runs again once they can.
+    kWaits,
+};
 
-/// Deletes what the job folder held when the job began, as it was then, and then the folder. A file that has taken the
-/// place of one since belongs to the next drop, and stays for its job. What stays is named in the log.
-void ClearJobFolder(const WebJob& job, const IDFile& folder, const std::vector<FolderEntry>& entries);
+/// Takes the job out of the inbox, runs each of its job files, and then deletes it with its ticket. A job whose ticket
+/// is written again meanwhile goes back into the inbox, unless the web site has dropped a new folder there.
+JobEnd TakeAndRunJob(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder);
+
+/// Puts each job of the kind that a kill cut short back into its inbox, to run again whole. One whose ticket has gone
+/// had run, and is deleted; so is one whose inbox has a new folder of its name.
+void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& inbox);
 
 }  // namespace corvane

@@ -1,9 +1,13 @@
 #include "output/webjobs/JobLoader.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/Global.h"
 #include "foundation/Guard.h"
 #include "foundation/Log.h"
 #include "host/core/FileStream.h"
+#include "host/core/HeldFolder.h"
 #include "output/webjobs/JobFile.h"
 #include "output/webjobs/JobRunners.h"
 
@@ -11,19 +15,20 @@ namespace corvane {
 namespace {
 
 /// One that the job brought, else the one kept directly in the Work folder, or as a package has it: in a folder of its
-/// own name. Never one that lies outside the Work folder or behind a link.
-Result<IDFile> FindTemplate(const WebJob& job, const PMString& name) {
+/// own name. Never one that lies outside the Work folder or behind a link. What is run is what was found.
+Result<FileReader> FindTemplate(const WebJob& job, const PMString& name) {
     const Error missing{"the Work folder has no template \"" + name.GetUTF8String() + '"'};
     const IDFile direct = job.workFolder.Child(name);
     if (!direct.IsInside(job.workFolder)) return missing;
+    const auto work = HeldFolder::Open(job.workFolder);
+    if (!work) return work.GetError();
 
     const IDFile brought = IsPlainFileName(name) ? job.OwnFolder().Child(name) : IDFile();
     for (const IDFile& file : {brought, direct, job.workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
-        const bool reached = FileUtils::IsReachedWithoutLinks(file, job.workFolder);
-        if (reached && FileUtils::DoesFileExist(file)) return file;
-        if (!reached && FileUtils::GetEntryKind(file)) {
-            return Error{file.SystemPath() + ": the template is a symbolic link or lies behind one, and is refused"};
-        }
+        if (file.empty()) continue;
+        auto found = work->FindFile(file);
+        if (!found) return Error{"the template is refused: " + found.GetError().message};
+        if (*found) return std::move(**found);
     }
     return missing;
 }
@@ -51,7 +56,7 @@ std::optional<IDFile> RunWithTemplate(const WebJob& job, const PMString& documen
     }
     DeleteOldOutputs(job);
     if (run(*found) == kSuccess && job.kind == JobKind::kWebSave) CopyToDoneFolder(job);
-    return *found;
+    return found->File();
 }
 
 std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string& json) {
@@ -67,7 +72,7 @@ std::optional<IDFile> LoadSingleFormatJson(const WebJob& job, const std::string&
     Log("Load single Json Loading ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForJson : WebOutForJson;
-    return RunWithTemplate(job, file.document, [&](const IDFile& jobTemplate) {
+    return RunWithTemplate(job, file.document, [&](const FileReader& jobTemplate) {
         return run(job, jobTemplate, file.color, file.records.front().LabelObjects);
     });
 }
@@ -78,40 +83,88 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const JobRecords& rec
 
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
     auto jobTemplate =
-        RunWithTemplate(job, records.Document(), [&](const IDFile& found) { return run(job, found, records); });
+        RunWithTemplate(job, records.Document(), [&](const FileReader& found) { return run(job, found, records); });
     if (const Status read = records.WarnUnlessFilled(); !read) job.LogError(read.GetError().message);
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;
 }
 
-/// A job of many records holds only what it needs of the file's text: the file stays open while records are read
-/// from it again.
-std::optional<IDFile> LoadJob(const WebJob& job, JobText json, FileReader file) {
-    if (!IsCsvFormatJson(*json)) return LoadSingleFormatJson(job, *json);
-    // In a statement of its own: a parameter that takes the text lives to the end of the statement of the call, which
-    // would hold it for the whole job.
-    const JobRecords records(std::move(json), std::move(file));
-    return LoadCsvFormatJson(job, records);
+/// Whether a value of the job's text may name the file: always, but where the text does not hold the name's bytes and
+/// neither an escape nor the text's markup could spell it otherwise.
+bool MayName(std::string_view text, const PMString& file) {
+    const std::string name = file.GetUTF8String();
+    const bool isSpeltAsItIs =
+        name.find_first_of("\\\"") == std::string::npos && text.find("\\u") == std::string_view::npos &&
+        text.find("<SD>") == std::string_view::npos && text.find("<DD>") == std::string_view::npos;
+    return !isSpeltAsItIs || text.find(name) != std::string_view::npos;
 }
 
 }  // namespace
 
-ErrorCode LoadJobJson(const WebJob& job, const IDFile& jobFile, std::set<IDFile>& templates) {
-    auto file = FileReader::Open(jobFile);
-    if (!file) return ErrorUtils::Report(file.GetError());
-    auto bytes = file->Read(0, file->Size());
-    if (!bytes) return ErrorUtils::Report(bytes.GetError());
-
+Result<JobJson> JobJson::Read(FileReader file, const std::set<PMString>& brought) {
+    auto bytes = file.ReadAll();
+    if (!bytes) return bytes.GetError();
     JobText json(std::move(*bytes));
-    if (ErrorUtils::Report(CheckJobJson(*json)) == kSuccess) {
-        Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
-            if (const auto jobTemplate = LoadJob(job, std::move(json), std::move(*file))) {
-                templates.insert(*jobTemplate);
-            }
-        });
+    JobJson read;
+    if (ErrorUtils::Report(CheckJobJson(*json)) != kSuccess) return read;
+    for (const PMString& name : brought) {
+        if (MayName(*json, name)) read.perhapsNamed_.insert(name);
     }
-    FileUtils::DeleteFile(jobFile);
+    if (!IsCsvFormatJson(*json)) {
+        read.form_ = std::move(json);
+        return read;
+    }
+    // A job of many records holds only what it needs of the file's text: the file stays open while records are read
+    // from it again.
+    read.form_ = std::make_unique<const JobRecords>(std::move(json), std::move(file));
+    return read;
+}
+
+std::optional<IDFile> JobJson::Run(const WebJob& job) const {
+    if (const auto* single = std::get_if<JobText>(&form_)) return LoadSingleFormatJson(job, **single);
+    if (const auto* records = std::get_if<std::unique_ptr<const JobRecords>>(&form_)) {
+        return LoadCsvFormatJson(job, **records);
+    }
+    return std::nullopt;
+}
+
+bool JobJson::TakeOutNamedFiles(std::set<PMString>& files) const {
+    const auto* single = std::get_if<JobText>(&form_);
+    const auto* records = std::get_if<std::unique_ptr<const JobRecords>>(&form_);
+    if (!single && !records) return false;
+    std::set<PMString> perhapsNamed;
+    std::ranges::set_intersection(files, perhapsNamed_, std::inserter(perhapsNamed, perhapsNamed.end()));
+    // Says whether any is left to look for.
+    const auto takeOut = [&](const PMString& value) {
+        if (perhapsNamed.erase(value) > 0) files.erase(value);
+        return !perhapsNamed.empty();
+    };
+    const auto takeOutValues = [&](const LabelObjectMap& labels) {
+        return std::ranges::all_of(labels, [&](const auto& item) { return takeOut(item.second.Value); });
+    };
+    if (perhapsNamed.empty()) return true;
+    // Its warnings are told when it runs.
+    const WarningListener quiet{WarningListener::Silence()};
+    if (single) {
+        const JobFile file = ReadSingleFormatJson(**single);
+        takeOut(file.document);
+        for (const CorvaneLabelCSV& record : file.records) takeOutValues(record.LabelObjects);
+        return true;
+    }
+    return !takeOut((*records)->Document()) || static_cast<bool>((*records)->Visit(takeOutValues));
+}
+
+ErrorCode LoadJobJson(const WebJob& job, FileReader jobFile, std::set<IDFile>& templates) {
+    const auto json = JobJson::Read(std::move(jobFile));
+    if (!json) return ErrorUtils::Report(json.GetError());
+    RunJobJson(job, *json, templates);
     return kSuccess;
+}
+
+void RunJobJson(const WebJob& job, const JobJson& json, std::set<IDFile>& templates) {
+    Guarded(("JOBID:" + job.id).GetUTF8String().c_str(), [&] {
+        if (const auto jobTemplate = json.Run(job)) templates.insert(*jobTemplate);
+    });
 }
 
 }  // namespace corvane

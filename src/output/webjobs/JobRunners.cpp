@@ -9,6 +9,7 @@
 #include "foundation/W3Client.h"
 #include "foundation/documents/Documents.h"
 #include "host/app/Session.h"
+#include "host/core/HeldFolder.h"
 #include "labels/color/SpotColors.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/LabelledItems.h"
@@ -51,8 +52,8 @@ ErrorCode Checked(const WebJob& job, ErrorCode result, const char* failure) {
 
 // Filling
 
-OpenDocument OpenTemplate(const WebJob& job, const IDFile& jobTemplate) {
-    const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate, job.workFolder);
+OpenDocument OpenTemplate(const WebJob& job, const FileReader& jobTemplate) {
+    const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate, job.TemplateLinks());
     if (!opened) {
         Checked(job, ErrorUtils::Report(opened.GetError()), "document open failed");
         return nullptr;
@@ -97,10 +98,10 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& 
 
 /// Only from the file that the job brought.
 void TakeCalendarEntries(const WebJob& job, IDocument& document) {
-    const IDFile entries = job.OwnFolder().Child(job.id + ".csv");
-    if (!FileUtils::DoesFileExist(entries)) return;
-    Checked(job, AddCalendarEvents(document, entries), "the calendar's CSV file cannot be read");
-    FileUtils::DeleteFile(entries);
+    const auto folder = HeldFolder::Open(job.OwnFolder());
+    const auto entries = folder ? folder->FindFile(job.OwnFolder().Child(job.id + ".csv")) : folder.GetError();
+    if (!entries) return job.LogError(entries.GetError().message);
+    if (*entries) Checked(job, AddCalendarEvents(document, **entries), "the calendar's CSV file cannot be read");
 }
 
 // Outputs
@@ -146,7 +147,7 @@ ErrorCode Conclude(const RunnerLines& lines, ErrorCode result) {
     return result;
 }
 
-ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, const IDFile& jobTemplate,
+ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, const FileReader& jobTemplate,
                      const Production& produce) {
     Log("%s -> %s\n", lines.name, lines.start);
     OpenDocument document = OpenTemplate(job, jobTemplate);
@@ -159,7 +160,8 @@ ErrorCode RunWebSave(const RunnerLines& lines, const WebJob& job, const IDFile& 
     return Conclude(lines, saved != kSuccess ? saved : produced);
 }
 
-ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const IDFile& jobTemplate, const Production& produce) {
+ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const FileReader& jobTemplate,
+                    const Production& produce) {
     Log("%s -> %s\n", lines.name, lines.start);
     OpenDocument document = OpenTemplate(job, jobTemplate);
     const ErrorCode produced = document ? produce(*document) : kFailure;
@@ -177,7 +179,7 @@ ErrorCode RunWebOut(const RunnerLines& lines, const WebJob& job, const IDFile& j
 
 }  // namespace
 
-ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
+ErrorCode WebSaveForJson(const WebJob& job, const FileReader& jobTemplate, const PMString& color,
                          const LabelObjectMap& labels) {
     return RunWebSave(kWebSave, job, jobTemplate, [&](IDocument& document) {
         FillRecord(job, document, color, labels);
@@ -189,7 +191,7 @@ ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMS
     });
 }
 
-ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records) {
+ErrorCode WebSaveForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records) {
     return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
         if (const ErrorCode error = FillRecords(job, document, records)) return error;
         EmbedAllLinks(document);
@@ -200,7 +202,7 @@ ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, const 
     });
 }
 
-ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
+ErrorCode WebOutForJson(const WebJob& job, const FileReader& jobTemplate, const PMString& color,
                         const LabelObjectMap& labels) {
     return RunWebOut(kWebOut, job, jobTemplate, [&](IDocument& document) {
         const bool isCalendar = IsCalendarForm(document);
@@ -211,7 +213,7 @@ ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMSt
     });
 }
 
-ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records) {
+ErrorCode WebOutForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records) {
     return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
         if (const ErrorCode error = FillRecords(job, document, records)) return error;
         return MakePdf(job, document);

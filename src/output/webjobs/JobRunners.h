@@ -13,17 +13,17 @@ namespace corvane {
 // These succeed when every output is there. The document is saved even if another output fails.
 
 /// A `color` that is not empty replaces every spot colour.
-ErrorCode WebSaveForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
+ErrorCode WebSaveForJson(const WebJob& job, const FileReader& jobTemplate, const PMString& color,
                          const LabelObjectMap& labels);
 /// Each record fills its own copy of the template's pages.
-ErrorCode WebSaveForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records);
+ErrorCode WebSaveForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records);
 
 // These succeed when the service has accepted the PDF, and only then delete it. Where the settings allow a user
 // interface, they upload nothing and leave the document open in a window.
 
 /// Also takes the job's calendar entries, from "<job ID>.csv".
-ErrorCode WebOutForJson(const WebJob& job, const IDFile& jobTemplate, const PMString& color,
+ErrorCode WebOutForJson(const WebJob& job, const FileReader& jobTemplate, const PMString& color,
                         const LabelObjectMap& labels);
-ErrorCode WebOutForCSVJson(const WebJob& job, const IDFile& jobTemplate, const JobRecords& records);
+ErrorCode WebOutForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records);
 
 }  // namespace corvane

@@ -7,6 +7,24 @@
 
 namespace corvane {
 
+IDFile WebJob::JobsFolderOf(const IDFile& workFolder, JobKind kind) {
+    return workFolder.Child(".job").Child(kind == JobKind::kWebSave ? "WebSave" : "WebOut");
+}
+
+LinkScope WebJob::TemplateLinks() const {
+    const Global& global = Global::Instance();
+    LinkScope scope{{workFolder}};
+    for (const PMString& folder : {global.GetServerJobFolder(), global.GetServerTemplateFolder()}) {
+        if (!folder.empty()) scope.within.emplace_back(folder);
+    }
+    for (const PMString& folder :
+         {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(), global.GetServerOrderFolder(),
+          global.GetServerOutputFolder(), global.GetServerDoneFolder()}) {
+        if (!folder.empty()) scope.except.emplace_back(folder);
+    }
+    return scope;
+}
+
 IDFile WebJob::DoneCopy() const {
     return IDFile(Global::Instance().GetServerDoneFolder()).Child(id + ".txt");
 }
@@ -15,13 +33,8 @@ void WebJob::LogError(const std::string& what) const {
     Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.c_str());
 }
 
-std::string EntryName(const IDFile& entry) {
-    const std::string& path = entry.SystemPath();
-    return path.substr(path.rfind('/') + 1);
-}
-
 void WarnOfEntry(const IDFile& entry, const std::string& why) {
-    Warn('"' + EntryName(entry) + "\" " + why);
+    Warn('"' + FileUtils::GetEntryName(entry) + "\" " + why);
 }
 
 bool IsPlainFileName(const PMString& name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/Host.h"
+#include "host/document/pictures/PictureCache.h"
 
 namespace corvane {
 
@@ -23,13 +24,15 @@ struct WebJob {
     /// Logs "[ERROR] JOBID:<id> <what>", whatever bytes `what` holds: a name in it may be no text.
     void LogError(const std::string& what) const;
 
-    /// Where the files that the job brought lie while it runs, inside the Work folder. Nothing else is put there.
-    IDFile OwnFolder() const { return OwnFolderOf(workFolder); }
-    static IDFile OwnFolderOf(const IDFile& workFolder) { return workFolder.Child(".job"); }
+    /// The job's folder while it runs, taken whole out of its inbox into the Work folder. Nothing else is put there.
+    IDFile OwnFolder() const { return JobsFolderOf(workFolder, kind).Child(id); }
+    /// Where the jobs of a kind lie while they run.
+    static IDFile JobsFolderOf(const IDFile& workFolder, JobKind kind);
+    /// A template shows the pictures of the Work folder, the job's among them, and of the designers' folders; never
+    /// those of an inbox or of the folders of outputs.
+    LinkScope TemplateLinks() const;
 };
 
-/// The last part of the path, as it stands.
-std::string EntryName(const IDFile& entry);
 /// Warns "<name>" <why>, with the entry's name as it stands, whatever bytes it holds. A job folder may hold any number
 /// of such entries, and so the warnings are counted as every other.
 void WarnOfEntry(const IDFile& entry, const std::string& why);

@@ -2,10 +2,13 @@
 #include <filesystem>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "host/core/FileStream.h"
 #include "host/core/Files.h"
+#include "host/core/HeldFolder.h"
 #include "support/HostTest.h"
+#include "support/Process.h"
 
 namespace host {
 namespace {
@@ -48,27 +51,62 @@ TEST_F(Files, KnowTheirNamesAndWhatTheyLieIn) {
     }
 }
 
-TEST_F(Files, ThatComeFromOutsideAreLookedAtWithoutFollowingLinks) {
+TEST_F(Files, ThatComeFromOutsideAreOpenedThroughTheirFolderWithoutFollowingLinksOrWaiting) {
     const IDFile work = home_ / "Work";
-    WriteFile(work.Child("a.png"), "");
+    WriteFile(work.Child("a.png"), "a");
+    WriteFile(work.Child("inner/c.png"), "c");
     WriteFile(home_ / "elsewhere/b.png", "");
     std::filesystem::create_symlink((home_ / "elsewhere").SystemPath(), (work.Child("shared")).SystemPath());
     std::filesystem::create_symlink((home_ / "elsewhere/b.png").SystemPath(), (work.Child("b.png")).SystemPath());
+    mkfifo(work.Child("pipe.png").SystemPath().c_str(), 0600);
+    const auto held = HeldFolder::Open(work);
+    ASSERT_THAT(held, Succeeds());
     const struct {
         const char* path;
         std::optional<EntryKind> kind;
-        bool reached;
+        const char* refusal;
     } cases[] = {
-        {"Work/a.png", EntryKind::kFile, true},       {"Work/b.png", EntryKind::kLink, false},
-        {"Work/shared", EntryKind::kLink, false},     {"Work/shared/b.png", EntryKind::kFile, false},
-        {"elsewhere/b.png", EntryKind::kFile, false}, {"Work/gone.png", std::nullopt, true},
+        {"a.png", EntryKind::kFile, nullptr},
+        {"inner/c.png", EntryKind::kFile, nullptr},
+        {"b.png", EntryKind::kLink, "is a symbolic link, and is refused"},
+        {"shared/b.png", EntryKind::kFile, "shared: is a symbolic link, and is refused"},
+        {"pipe.png", EntryKind::kOther, "is no plain file"},
+        {"inner/../a.png", EntryKind::kFile, nullptr},
+        {"gone.png", std::nullopt, nullptr},
     };
-    for (const auto& [path, kind, reached] : cases) {
-        EXPECT_EQ(FileUtils::GetEntryKind(home_ / path), kind) << path;
-        EXPECT_EQ(FileUtils::IsReachedWithoutLinks(home_ / path, work), reached) << path;
+    for (const auto& [path, kind, refusal] : cases) {
+        const IDFile file = work.Child(path);
+        EXPECT_EQ(FileUtils::GetEntryKind(file), kind) << path;
+        const auto found = held->FindFile(file);
+        if (refusal) {
+            EXPECT_THAT(found, FailsWith(refusal)) << path;
+        } else {
+            ASSERT_THAT(found, Succeeds()) << path;
+            EXPECT_EQ(found->has_value(), kind.has_value()) << path;
+        }
     }
+    EXPECT_THAT(held->OpenFile(std::string_view("inner/../a.png")), FailsWith("leads out of the folder"));
+    EXPECT_THAT(held->FindFile(home_ / "elsewhere/b.png"), FailsWith("lies outside"));
     EXPECT_THAT(FileUtils::ListFiles(work), ElementsAre(work.Child("a.png"), work.Child("b.png")));
-    EXPECT_EQ(FileUtils::ListEntries(work).size(), 3);
+    EXPECT_EQ(held->List().size(), 5);
+}
+
+TEST_F(Files, HeldFolderMovesAnEntryOverAnotherOnlyWhenAsked) {
+    WriteFile(home_ / "from/a.png", "new");
+    WriteFile(home_ / "to/a.png", "old");
+    const auto from = HeldFolder::Open(home_ / "from");
+    const auto to = HeldFolder::Open(home_ / "to");
+    EXPECT_THAT(from->Move("a.png", *to, "a.png", HeldFolder::Replace::kNo), FailsWith("cannot be moved"));
+    EXPECT_EQ(ReadFile(home_ / "to/a.png"), "old");
+    EXPECT_THAT(from->Move("a.png", *to, "a.png", HeldFolder::Replace::kYes), Succeeds());
+    EXPECT_EQ(ReadFile(home_ / "to/a.png"), "new");
+}
+
+TEST_F(Files, OneProcessAtATimeHoldsAFoldersLock) {
+    const auto first = FileLock::Take(home_.Folder());
+    ASSERT_THAT(first, Succeeds());
+    const support::Outcome other = support::Run({"flock", "--nonblock", home_.Folder().SystemPath(), "true"});
+    EXPECT_NE(other.exitCode, 0);
 }
 
 TEST_F(Files, WrittenAgainUnderTheirNameAreAnotherEntryThoughTheyHoldTheSame) {
@@ -131,7 +169,7 @@ TEST_F(Files, SurviveAFullDisk) {
 
 TEST_F(Files, HeldOpenAreReadInPartsAsTheyLieThoughAnotherTakesTheirName) {
     EXPECT_THAT(FileReader::Open(home_ / "missing"), FailsWith("missing: no such file"));
-    EXPECT_THAT(FileReader::Open(home_.Folder()), FailsWith("no such file"));
+    EXPECT_THAT(FileReader::Open(home_.Folder()), FailsWith("is no plain file"));
 
     const IDFile file = WriteFile(home_ / "job.txt", "0123456789");
     auto reader = FileReader::Open(file);

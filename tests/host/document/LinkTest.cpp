@@ -61,7 +61,7 @@ TEST_F(Links, AFileThatChangesIsAnotherPictureAndTheEarlierOneIsKept) {
 
 TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
     const IDFile work = home_ / "Work";
-    builder_.Document().Pictures().KeepWithin(work);
+    builder_.Document().Pictures().KeepWithin({{work}});
     WriteFile(home_ / "elsewhere/photo.jpg", photo_);
     // The file itself, or a folder on the way to it, becomes a link to the same picture.
     const std::pair<const char*, const char*> cases[] = {{"photo.jpg", "photo.jpg"}, {"shared/photo.jpg", "shared"}};
@@ -71,7 +71,8 @@ TEST_F(Links, AFileSwappedForALinkAfterItWasReadIsRefused) {
         std::filesystem::remove_all(work.Child(swapped).SystemPath());
         const IDFile target = std::string_view(swapped) == path ? home_ / "elsewhere/photo.jpg" : home_ / "elsewhere";
         std::filesystem::create_symlink(target.SystemPath(), work.Child(swapped).SystemPath());
-        EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file), FailsWith("behind a symbolic link"))
+        EXPECT_THAT(PlacePicture(builder_.GraphicFrame({10, 20, 50, 60}), file),
+                    FailsWith("is a symbolic link, and is refused"))
             << path;
     }
 }

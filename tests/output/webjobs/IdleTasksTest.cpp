@@ -132,7 +132,7 @@ TEST_F(JobTasks, ATicketWithoutAProperNameTouchesNoFolder) {
     EXPECT_THAT(shop_.List("Work"), IsEmpty());
 }
 
-TEST_F(JobTasks, AFileThatCannotBeMovedFailsTheJobAndGoesWithIt) {
+TEST_F(JobTasks, ATemplateThatCannotBeKeptInWorkStillRunsAndWhatNoJobReadsStays) {
     WriteFile(shop_ / "Work/card.indd/in the way", "");
     shop_.Drop(Shop::kWebSave, "a");
     WriteFile(IDFile::FromSystemPath((shop_ / "WebSave/a").SystemPath() + R"(/..\escape.jpg)"), "");
@@ -141,10 +141,12 @@ TEST_F(JobTasks, AFileThatCannotBeMovedFailsTheJobAndGoesWithIt) {
 
     EXPECT_THAT(shop_.List("WebSave"), ElementsAre("a"));
     EXPECT_THAT(shop_.List("WebSave/a"), ElementsAre("below"));
+    EXPECT_THAT(shop_.List("WebSave/a/below"), ElementsAre("photo.jpg"));
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd"));
-    EXPECT_THAT(shop_.List("Done"), IsEmpty());
-    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("no plain file name"), HasSubstr("cannot be moved"),
-                                            R"([ERROR] JOBID:a "below" is a folder, which no job reads, and stays)"));
+    EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt"));
+    EXPECT_THAT(shop_.Errors(),
+                ElementsAre(HasSubstr("no plain file name"), HasSubstr("is no document, and the job's does not take"),
+                            R"([ERROR] JOBID:a "below" is a folder, which no job reads, and stays in the inbox)"));
 }
 
 TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
@@ -158,7 +160,8 @@ TEST_F(JobTasks, NoTextOfACustomersDeletesAFile) {
     shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.document = "packaged.indd"}.Json()));
     RunTasks();
 
-    EXPECT_THAT(shop_.List("Work"), ElementsAre("card", "card.INDD", "card.indd", "packaged"));
+    // The card's photo is named by no value, and so it is the template's.
+    EXPECT_THAT(shop_.List("Work"), ElementsAre("card", "card.INDD", "card.indd", "packaged", "photo.jpg"));
     EXPECT_THAT(shop_.List("Done"), ElementsAre("a.txt", "b.txt"));
 }
 
@@ -259,7 +262,7 @@ TEST_F(JobTasks, AJobFileChangedWhileItsRecordsAreFilledFailsTheJob) {
     shop_.Drop(Shop::kWebOut, "a", CardJob(json));
 
     // Once the first record has been read, another customer's name takes the place of the second's.
-    const IDFile jobFile = shop_ / "Work/.job/job.txt";
+    const IDFile jobFile = shop_ / "Work/.job/WebOut/a/job.txt";
     const auto second = static_cast<std::streamoff>(json.find("홍길순"));
     CurrentEnvironment().warn = [&, warn = CurrentEnvironment().warn](const std::string& message) {
         warn(message);
@@ -316,7 +319,7 @@ TEST_F(JobTasks, ACalendarGetsItsEntriesAndShowsPreviewsOfItsPictures) {
     RunTasks();
 
     EXPECT_THAT(UtilsBoss::QueryUtils<Calendar>()->events, ElementsAre("2021-3-14 Pi day", "2021-5-0 ####"));
-    EXPECT_THAT(warnings_, ElementsAre(HasSubstr(".job/photo.jpg is missing")));
+    EXPECT_THAT(warnings_, ElementsAre(HasSubstr(".job/WebOut/a/photo.jpg is missing")));
     EXPECT_THAT(shop_.Errors(), IsEmpty());
     EXPECT_THAT(Pdf(WriteFile(home_ / "a.pdf", service_.Requests().at(0).Part("requestFile").content)).Images(),
                 SizeIs(1));

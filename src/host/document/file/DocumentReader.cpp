@@ -126,7 +126,7 @@ private:
     std::vector<AppliedMaster> masters_;
 };
 
-void ReadDocument(const Json& tree, const IDFile& file, const IDFile& linkFolder, IDataBase& database) {
+void ReadDocument(const Json& tree, const IDFile& file, LinkScope links, IDataBase& database) {
     Record root(tree);
     if (const Json& version = root.Get("version"); version != kVersion) {
         Refuse(version, "only version " + std::to_string(kVersion) + " can be read");
@@ -135,7 +135,7 @@ void ReadDocument(const Json& tree, const IDFile& file, const IDFile& linkFolder
     IDocument& document = IDocument::CreateIn(database, ReadFields<PageSetup>(root, kPageSetupFields));
     document.SetFile(file);
     document.SetName(FileUtils::GetFileName(file));
-    document.Pictures().KeepWithin(linkFolder);
+    document.Pictures().KeepWithin(std::move(links));
     DocumentReader(document, root).Read();
 }
 
@@ -144,15 +144,22 @@ void ReadDocument(const Json& tree, const IDFile& file, const IDFile& linkFolder
 
 namespace host {
 
-Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file, const IDFile& linkFolder) {
-    auto text = FileUtils::ReadFile(file);
+Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const FileReader& source, LinkScope links) {
+    auto text = source.ReadAll();
     if (!text) return text.GetError();
 
+    const IDFile& file = source.File();
     auto database = std::make_unique<IDataBase>();
     const Status read = file::ReadJson(
-        std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, linkFolder, *database); });
+        std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, std::move(links), *database); });
     if (!read) return Error{file.SystemPath() + ": " + read.GetError().message};
     return database;
+}
+
+Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const IDFile& file, LinkScope links) {
+    const auto source = FileReader::Open(file);
+    if (!source) return source.GetError();
+    return ReadDocumentFile(*source, std::move(links));
 }
 
 }  // namespace host

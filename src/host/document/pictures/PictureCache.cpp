@@ -1,7 +1,9 @@
 #include "host/document/pictures/PictureCache.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "host/core/HeldFolder.h"
 #include "host/core/Limits.h"
 #include "host/core/WorkCounts.h"
 
@@ -20,47 +22,83 @@ bool HasSettled(const FileIdentity& identity) {
 
 }  // namespace
 
-bool PictureCache::MayRead(const IDFile& file) const {
-    return folder_.empty() || FileUtils::IsReachedWithoutLinks(file, folder_);
+std::optional<IDFile> LinkScope::FolderOf(const IDFile& file) const {
+    const auto isBelow = [&](const IDFile& folder) { return file.IsInside(folder); };
+    if (std::ranges::any_of(except, isBelow)) return std::nullopt;
+    const auto found = std::ranges::find_if(within, isBelow);
+    return found == within.end() ? std::nullopt : std::optional(*found);
 }
 
-Result<std::optional<FileIdentity>> PictureCache::IdentityOf(const IDFile& file) const {
-    if (folder_.empty()) return FileUtils::GetIdentity(file);
-    const FileUtils::Reach reach = FileUtils::ReachWithoutLinks(file, folder_);
-    if (!reach.isReached) {
-        return Error{file.SystemPath() + ": lies outside " + folder_.SystemPath() + " or behind a symbolic link"};
+Status PictureCache::MayRead(const IDFile& file) const {
+    const auto opened = OpenFile(file);
+    return opened ? Status() : opened.GetError();
+}
+
+void PictureCache::KeepWithin(LinkScope scope) {
+    scope_ = std::move(scope);
+    folders_.clear();
+}
+
+Result<const HeldFolder*> PictureCache::FolderOf(const IDFile& file) const {
+    const IDFile parent = file.Parent();
+    if (const auto known = folders_.find(parent); known != folders_.end()) return &known->second;
+    auto held = [&]() -> Result<HeldFolder> {
+        if (scope_.within.empty()) return HeldFolder::Open(parent);
+        const auto root = scope_.FolderOf(file);
+        if (!root) return Error{file.SystemPath() + ": lies outside the folders that the document may read"};
+        auto rootFolder = HeldFolder::Open(*root);
+        if (!rootFolder || parent == *root) return rootFolder;
+        return rootFolder->OpenFolder(parent.SystemPath().substr(root->SystemPath().size() + 1));
+    }();
+    if (!held) return held.GetError();
+    return &folders_.emplace(parent, std::move(*held)).first->second;
+}
+
+Result<std::optional<FileReader>> PictureCache::OpenFile(const IDFile& file) const {
+    for (const bool wasHeld : {folders_.contains(file.Parent()), false}) {
+        const auto folder = FolderOf(file);
+        if (!folder && !FileUtils::GetEntryKind(file.Parent())) return std::optional<FileReader>();
+        if (!folder) return folder.GetError();
+        auto found = (*folder)->FindFile(file);
+        // A folder held from before may have gone, and something else taken its name: that is looked at anew.
+        if (!wasHeld || (found && *found)) return found;
+        folders_.erase(file.Parent());
     }
-    // Reached through no link, the entry is the file itself: the look that checked the way also tells its identity.
-    if (!reach.entry || reach.entry->kind != EntryKind::kFile) return std::optional<FileIdentity>();
-    return std::optional(reach.entry->identity);
+    return std::optional<FileReader>();
 }
 
 Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
-    const auto looked = IdentityOf(file);
-    if (!looked) return looked.GetError();
-    std::optional<FileIdentity> identity = *looked;
     KnownFile& known = files_[file];
-    if (identity && identity == known.identity) {
-        if (known.failure) return *known.failure;
-        if (auto picture = known.picture.lock()) return picture;
+    // While the file stays as it was read, a look at its entry in the folder held tells so, and nothing is read.
+    if (const auto folder = FolderOf(file); folder && known.identity) {
+        const auto entry = (*folder)->Entry(FileUtils::GetEntryName(file));
+        if (entry && entry->kind == EntryKind::kFile && entry->identity == *known.identity) {
+            if (known.failure) return *known.failure;
+            if (auto picture = known.picture.lock()) return picture;
+        }
     }
+    auto opened = OpenFile(file);
+    if (!opened) return opened.GetError();
+    if (!*opened) return Error{file.SystemPath() + ": no such file"};
+    const FileReader& source = **opened;
+    std::optional<FileIdentity> identity = source.Identity();
 
-    auto picture = ReadAnew(file, identity);
-    if (identity && !HasSettled(*identity)) identity.reset();
+    auto picture = ReadAnew(source);
+    if (!HasSettled(*identity)) identity.reset();
     known.identity = identity;
     known.failure = picture ? std::nullopt : std::optional(picture.GetError());
     known.picture = picture ? *picture : nullptr;
     return picture;
 }
 
-Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const IDFile& file,
-                                                              const std::optional<FileIdentity>& identity) {
-    if (identity && identity->size > limits::kMaxPictureFileBytes) {
-        return Error{file.SystemPath() + ": a picture file of " + std::to_string(identity->size) +
+Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const FileReader& source) {
+    const IDFile& file = source.File();
+    if (source.Size() > limits::kMaxPictureFileBytes) {
+        return Error{file.SystemPath() + ": a picture file of " + std::to_string(source.Size()) +
                      " bytes is too large; the most is " + std::to_string(limits::kMaxPictureFileBytes)};
     }
     ++CountedWork().picturesRead;
-    auto bytes = FileUtils::ReadFile(file);
+    auto bytes = source.ReadAll();
     if (!bytes) return bytes.GetError();
     auto picture = FromBytes(std::move(*bytes));
     if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
