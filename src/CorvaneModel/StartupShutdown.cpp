@@ -9,6 +9,7 @@
 #include "foundation/Log.h"
 #include "host/app/Session.h"
 #include "host/core/FileStream.h"
+#include "host/core/HeldFolder.h"
 #include "output/export/Links.h"
 
 namespace corvane {
@@ -55,7 +56,11 @@ std::set<IDFile> FoldersToLock() {
 
 bool LockHome() {
     std::vector<FileLock> locks;
+    // A folder that two settings reach by other paths is locked once: a second lock of this process's would fail.
+    std::set<std::pair<uint64_t, uint64_t>> locked;
     for (const IDFile& folder : FoldersToLock()) {
+        const auto held = HeldFolder::Open(folder);
+        if (held && !locked.insert({held->Identity().device, held->Identity().inode}).second) continue;
         auto lock = FileLock::Take(folder);
         if (!lock) {
             const std::string why = lock.GetError().message +

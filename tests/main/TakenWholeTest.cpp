@@ -362,6 +362,18 @@ TEST_F(TakenWhole, ASecondHostOnTheSameServerFoldersStopsAtOnce) {
     EXPECT_THAT(second.err, HasSubstr("another host runs"));
 }
 
+TEST_F(TakenWhole, AFolderThatTwoSettingsReachByOtherPathsIsLockedOnce) {
+    FileUtils::CreateFolderIfNeeded(shop_ / "Order");
+    Link("Orders", shop_ / "Order");
+    WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()},
+                                        {"CorvaneServer_Done", R"($(CORVANESERVER_BASEPATH)\Orders)"}});
+    shop_.Drop(Shop::kWebSave, "a");
+    RunHost();
+
+    EXPECT_THAT(shop_.Errors(), IsEmpty());
+    EXPECT_THAT(shop_.List("Order"), Contains("a.pdf"));
+}
+
 TEST_F(TakenWhole, AFolderThatTheSettingsLackIsNamedInTheLineOfTheJobThatWaits) {
     for (const auto& [key, id] : {std::pair{"CorvaneServer_Work", "a"}, std::pair{"CorvaneServer_Done", "b"}}) {
         SCOPED_TRACE(key);

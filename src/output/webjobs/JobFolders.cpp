@@ -225,42 +225,10 @@ void Finish(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, co
     Clear(job, inbox, jobs, folder);
 }
 
-JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder);
-
-}  // namespace
-
-bool HasTicketExtension(const IDFile& file) {
-    return FileUtils::GetExtension(file).EqualsIgnoringCase("txt");
-}
-
-PMString ReadFirstLine(const FileReader& file) {
-    // One byte beyond the limit shows whether the limit cuts a character.
-    const auto start = file.Read(0, std::min<uint64_t>(file.Size(), limits::kMaxFirstLineBytes + 1));
-    if (!start) return {};
-    PMString line = std::string(CutUTF8(start->substr(0, start->find_first_of("\r\n")), limits::kMaxFirstLineBytes));
-    line.StripWhiteSpace();
-    return line;
-}
-
 /// A fault of the host's own folders costs no job.
 void LogWaiting(const WebJob& job, const std::string& cause) {
     job.LogError(cause + "; the job stays in its inbox, and runs again once that is mended");
 }
-
-/// The job's folder and its kind's are there only while a job runs.
-void DeleteEmptyJobsFolders(const WebJob& job) {
-    const IDFile jobs = WebJob::JobsFolderOf(job.workFolder, job.kind);
-    FileUtils::DeleteFolder(jobs);
-    FileUtils::DeleteFolder(jobs.Parent());
-}
-
-JobEnd TakeAndRunJob(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
-    const JobEnd end = TakeOutAndRun(job, inbox, ticket, jobFolder);
-    DeleteEmptyJobsFolders(job);
-    return end;
-}
-
-namespace {
 
 /// The host's own folders that the job needs, and the settings that name them.
 std::optional<std::string> UnnamedFolder(const WebJob& job) {
@@ -313,7 +281,33 @@ JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& t
     return JobEnd::kRan;
 }
 
+/// The job's folder and its kind's are there only while a job runs.
+void DeleteEmptyJobsFolders(const WebJob& job) {
+    const IDFile jobs = WebJob::JobsFolderOf(job.workFolder, job.kind);
+    FileUtils::DeleteFolder(jobs);
+    FileUtils::DeleteFolder(jobs.Parent());
+}
+
 }  // namespace
+
+bool HasTicketExtension(const IDFile& file) {
+    return FileUtils::GetExtension(file).EqualsIgnoringCase("txt");
+}
+
+PMString ReadFirstLine(const FileReader& file) {
+    // One byte beyond the limit shows whether the limit cuts a character.
+    const auto start = file.Read(0, std::min<uint64_t>(file.Size(), limits::kMaxFirstLineBytes + 1));
+    if (!start) return {};
+    PMString line = std::string(CutUTF8(start->substr(0, start->find_first_of("\r\n")), limits::kMaxFirstLineBytes));
+    line.StripWhiteSpace();
+    return line;
+}
+
+JobEnd TakeAndRunJob(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
+    const JobEnd end = TakeOutAndRun(job, inbox, ticket, jobFolder);
+    DeleteEmptyJobsFolders(job);
+    return end;
+}
 
 void PutBackCutJobs(const IDFile& workFolder, JobKind kind, const HeldFolder& inbox) {
     // The kinds share the folder, and what else is there is left from a layout of old.
