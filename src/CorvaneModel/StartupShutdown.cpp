@@ -42,21 +42,22 @@ std::vector<FileLock>& HomeLocks() {
     return locks;
 }
 
-/// The home folder and the server's folders that jobs go through, each once.
-std::set<IDFile> FoldersToLock() {
+/// The home folder and the server's folders that jobs go through.
+std::vector<IDFile> FoldersToLock() {
     const Global& global = Global::Instance();
-    std::set<IDFile> folders = {IDFile(R"(C:\)")};
+    std::vector<IDFile> folders = {IDFile(R"(C:\)")};
     for (const PMString& folder :
          {global.GetServerWebSaveFolder(), global.GetServerWebOutputFolder(), global.GetServerWorkFolder(),
           global.GetServerOrderFolder(), global.GetServerOutputFolder(), global.GetServerDoneFolder()}) {
-        if (!folder.empty() && FileUtils::IsDirectory(IDFile(folder))) folders.insert(IDFile(folder));
+        if (!folder.empty() && FileUtils::IsDirectory(IDFile(folder))) folders.emplace_back(folder);
     }
     return folders;
 }
 
 bool LockHome() {
     std::vector<FileLock> locks;
-    // A folder that two settings reach by other paths is locked once: a second lock of this process's would fail.
+    // A folder that two settings name, or reach by other paths, is locked once: a second lock of this process's would
+    // fail.
     std::set<std::pair<uint64_t, uint64_t>> locked;
     for (const IDFile& folder : FoldersToLock()) {
         const auto held = HeldFolder::Open(folder);

@@ -84,7 +84,7 @@ PMString SysFileToPMString(const IDFile& file) {
 }
 
 PMString GetFileName(const IDFile& file) {
-    return file.SystemPath().substr(file.SystemPath().rfind('/') + 1);
+    return GetEntryName(file);
 }
 
 std::string GetEntryName(const IDFile& file) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -33,24 +32,29 @@ Error OpenError(int folder, const std::string& name, const IDFile& file) {
     }
 }
 
-struct DirectoryCloser {
-    void operator()(DIR* directory) const { closedir(directory); }
-};
+/// Calls `visit(name)` for each entry of the folder `name` in `folder`, which it opens without following a link, but
+/// "." and "..". False when the folder cannot be read.
+template <class Visitor>
+bool ForEachName(int folder, const char* name, Visitor visit) {
+    const int listed = openat(folder, name, kFolderFlags);
+    if (listed < 0) return false;
+    DIR* const directory = fdopendir(listed);
+    if (!directory) {
+        close(listed);
+        return false;
+    }
+    while (const dirent* entry = readdir(directory)) {
+        const std::string_view child = entry->d_name;
+        if (child != "." && child != "..") visit(dirfd(directory), entry->d_name);
+    }
+    closedir(directory);
+    return true;
+}
 
 bool DeleteBelow(int folder, const char* name, int32_t depth) {
     if (unlinkat(folder, name, 0) == 0 || errno == ENOENT) return true;
     if (errno != EISDIR || depth > kMaxDeletedDepth) return false;
-    const int inside = openat(folder, name, kFolderFlags);
-    if (inside < 0) return false;
-    const std::unique_ptr<DIR, DirectoryCloser> entries(fdopendir(inside));
-    if (!entries) {
-        close(inside);
-        return false;
-    }
-    while (const dirent* entry = readdir(entries.get())) {
-        const std::string_view child = entry->d_name;
-        if (child != "." && child != "..") DeleteBelow(inside, entry->d_name, depth + 1);
-    }
+    ForEachName(folder, name, [&](int inside, const char* child) { DeleteBelow(inside, child, depth + 1); });
     return unlinkat(folder, name, AT_REMOVEDIR) == 0 || errno == ENOENT;
 }
 
@@ -136,17 +140,9 @@ bool HeldFolder::MayWrite(const std::string& name) const {
 std::vector<FolderEntry> HeldFolder::List() const {
     std::vector<FolderEntry> entries;
     // The listing reads through a descriptor of its own, so that this one keeps its place.
-    const int listed = openat(descriptor_.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const std::unique_ptr<DIR, DirectoryCloser> directory(listed < 0 ? nullptr : fdopendir(listed));
-    if (!directory) {
-        if (listed >= 0) close(listed);
-        return entries;
-    }
-    while (const dirent* entry = readdir(directory.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    ForEachName(descriptor_.Get(), ".", [&](int, const char* name) {
         if (auto found = Entry(name)) entries.push_back(std::move(*found));
-    }
+    });
     std::ranges::sort(entries, {}, &FolderEntry::file);
     return entries;
 }

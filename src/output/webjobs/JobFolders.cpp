@@ -107,15 +107,14 @@ std::set<PMString> PicturesAndTheLike(const WebJob& job, const Brought& brought)
 
 /// Before the job runs, so that its template finds them: the documents that it brings, and the files that no value of
 /// its job files names. What values name is the customer's, and stays in the job's own folder; so do its calendar's
-/// entries.
-void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought,
+/// entries. `unnamed` starts as the brought files that may be kept, and loses those that a value names.
+void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought, std::set<PMString> unnamed,
                 std::span<const JobJson> jobFiles) {
     const auto work = HeldFolder::Open(job.workFolder);
     if (!work) return job.LogError(work.GetError().message);
     for (const IDFile& file : brought.others) {
         if (HasDocumentExtension(file)) KeepDocument(job, folder, *work, FileUtils::GetEntryName(file), Over::kAnyFile);
     }
-    std::set<PMString> unnamed = PicturesAndTheLike(job, brought);
     // What a job file that cannot be read names is unknown, and so every file may be the customer's; so may every
     // file of a job that has none.
     if (jobFiles.empty() || jobFiles.size() != brought.jobFiles.size()) return;
@@ -142,8 +141,8 @@ void KeepTemplates(const WebJob& job, const HeldFolder& folder, const std::set<I
 }
 
 /// Each job file that can be read, read and checked.
-std::vector<JobJson> ReadJobFiles(const WebJob& job, const HeldFolder& folder, const Brought& brought) {
-    const std::set<PMString> pictures = PicturesAndTheLike(job, brought);
+std::vector<JobJson> ReadJobFiles(const WebJob& job, const HeldFolder& folder, const Brought& brought,
+                                  const std::set<PMString>& pictures) {
     std::vector<JobJson> jobFiles;
     for (const IDFile& name : brought.jobFiles) {
         auto file = folder.OpenFile(name);
@@ -161,8 +160,9 @@ void RunJob(const WebJob& job, const HeldFolder& folder) {
     DeleteRemainsOfKilledRun(job);
     const Brought brought = SortOut(folder);
     if (brought.jobFiles.empty()) job.LogError("the job folder has no job file that can be read");
-    const std::vector<JobJson> jobFiles = ReadJobFiles(job, folder, brought);
-    KeepInWork(job, folder, brought, jobFiles);
+    const std::set<PMString> pictures = PicturesAndTheLike(job, brought);
+    const std::vector<JobJson> jobFiles = ReadJobFiles(job, folder, brought, pictures);
+    KeepInWork(job, folder, brought, pictures, jobFiles);
     std::set<IDFile> templates;
     for (const JobJson& jobFile : jobFiles) RunJobJson(job, jobFile, templates);
     KeepTemplates(job, folder, templates);
