@@ -67,7 +67,7 @@ IDFile PutSourceFile(const char* path) {
 }
 
 void Require(const Status& status) {
-    if (!status) throw std::logic_error(status.GetError().message);
+    if (!status) throw std::logic_error(Describe(status.GetError()));
 }
 
 void Export(IDocument& document) {

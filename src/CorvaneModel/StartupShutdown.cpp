@@ -64,7 +64,7 @@ bool LockHome() {
         if (held && !locked.insert({held->Identity().device, held->Identity().inode}).second) continue;
         auto lock = FileLock::Take(folder);
         if (!lock) {
-            const std::string why = lock.GetError().message +
+            const std::string why = Describe(lock.GetError()) +
                                     ": another host runs on this home folder or on its folders, so this one stops";
             Log("[ERROR] %s", why.c_str());
             GetExecutionContextSession().Refuse(Error{why});

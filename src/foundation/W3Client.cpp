@@ -231,7 +231,7 @@ W3Result DownloadFile(const PMString& url, const IDFile& file) {
     if (!result.HasGoodHttpCode())
         return {W3RequestStatus::kTransferFailed, result.httpCode, Format("HTTP %d", result.httpCode)};
     if (const Status closed = stream.Close(); !closed) {
-        return {W3RequestStatus::kTransferFailed, result.httpCode, closed.GetError().message};
+        return {W3RequestStatus::kTransferFailed, result.httpCode, Describe(closed.GetError())};
     }
     return result;
 }

@@ -100,7 +100,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const Status status = Run(options);
-    return status ? EXIT_SUCCESS : Fail(status.GetError().message.c_str());
+    return status ? EXIT_SUCCESS : Fail(Describe(status.GetError()).c_str());
 } catch (const std::exception& exception) {
     return Fail(exception.what());
 }

@@ -72,12 +72,12 @@ inline void PrintTo(const UIDRef& object, std::ostream* out) {
 
 /// For a Status or a Result: `ASSERT_THAT(Export(...), Succeeds())`, `EXPECT_THAT(Open(...), FailsWith("page 3"))`.
 MATCHER(Succeeds, "succeeds") {
-    if (!arg) *result_listener << arg.GetError().message;
+    if (!arg) *result_listener << Describe(arg.GetError());
     return static_cast<bool>(arg);
 }
 
 MATCHER_P(FailsWith, words, "fails with " + std::string(words)) {
     if (arg) return false;
-    *result_listener << arg.GetError().message;
-    return arg.GetError().message.find(words) != std::string::npos;
+    *result_listener << Describe(arg.GetError());
+    return Describe(arg.GetError()).find(words) != std::string::npos;
 }

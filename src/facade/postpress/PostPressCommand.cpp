@@ -60,7 +60,7 @@ ErrorCode CreateMissingPostPressLayers(IDocument& document, const K2Vector<PostP
         for (const PostPressMetaData& request : requests) {
             if (HasPostPressItems(document, request)) continue;
             if (const Status built = CreatePostPressLayer(document, request); !built) {
-                return ErrorUtils::Report(Error{request.Name.GetUTF8String() + ": " + built.GetError().message});
+                return ErrorUtils::Report(Error{request.Name.GetUTF8String() + ": " + Describe(built.GetError())});
             }
         }
         return kSuccess;

@@ -35,7 +35,7 @@ void SeeToMissingLinks(const IDocument& document, const LinkPreferences& prefere
         const std::string missing = document.File().SystemPath() + ": missing link " + link.File().SystemPath();
         if (const Status refusal = pictures.MayRead(link.File()); !refusal) {
             // Refused, not lost: whoever placed it should hear of it.
-            Warn(missing + ", refused: " + refusal.GetError().message);
+            Warn(missing + ", refused: " + Describe(refusal.GetError()));
         } else if (preferences.checkLinks) {
             Warn(missing);
         }

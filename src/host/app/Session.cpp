@@ -14,7 +14,7 @@ IDFile WorkspaceFile() {
 
 /// Lost preferences are no reason to stop printing.
 void WarnOnFailure(const Status& status) {
-    if (!status) Warn(status.GetError().message);
+    if (!status) Warn(Describe(status.GetError()));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Status Workspace::Load(const IDFile& file) {
 
     const Status filled = Fill(*this, *text);
     saved_ = GetStoredData();
-    if (!filled) return Error{file.SystemPath() + ": " + filled.GetError().message};
+    if (!filled) return filled.GetError().In(file.SystemPath());
     return {};
 }
 

@@ -15,6 +15,28 @@ void FailAssertion(const char* file, int line) {
     throw std::logic_error("assertion failed at " + std::string(file) + ":" + std::to_string(line));
 }
 
+Error Error::In(std::string_view name) const {
+    Error named = *this;
+    if (named.file.empty()) named.file = name;
+    return named;
+}
+
+Error Error::At(std::string_view outer) const {
+    Error placed = *this;
+    if (!outer.empty()) placed.place = placed.place.empty() ? std::string(outer) : std::string(outer) + ", " + place;
+    return placed;
+}
+
+std::string Describe(const Error& error) {
+    std::string line;
+    for (const std::string* part : {&error.file, &error.place, &error.cause}) {
+        if (part->empty()) continue;
+        if (!line.empty()) line += ": ";
+        line += *part;
+    }
+    return line;
+}
+
 ErrorCode ErrorUtils::PMGetGlobalErrorCode() {
     return globalErrorCode;
 }
@@ -24,7 +46,7 @@ void ErrorUtils::PMSetGlobalErrorCode(ErrorCode code) {
 }
 
 ErrorCode ErrorUtils::Report(const Error& error) {
-    Warn(error.message);
+    Warn(Describe(error));
     PMSetGlobalErrorCode(kFailure);
     return kFailure;
 }

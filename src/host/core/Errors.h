@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -21,10 +22,24 @@ inline void Assert(bool condition, const char* file = __builtin_FILE(), int line
         FailAssertion(file, line);
 }
 
-/// Bad input or a failing outside world, in words that name the file, the object and what is wrong.
+/// Bad input or a failing outside world. Each layer that it passes through adds what it knows, the file or an outer
+/// place, to the error and not to a string, so that `Describe` writes one line with all of it.
 struct Error {
-    std::string message;
+    /// What is wrong, and how to mend it where that is not plain.
+    std::string cause;
+    /// The file, as the system names it, or empty.
+    std::string file;
+    /// Where in the file or the job: "spreads[0].items[3]", "line 3, column 7", "page 1, item 25 \"Photo\"".
+    std::string place;
+
+    /// Names the file, unless a deeper layer named one already: that one is nearer the cause.
+    Error In(std::string_view name) const;
+    /// Puts an outer place before the one known so far.
+    Error At(std::string_view outer) const;
 };
+
+/// "file: place: cause", leaving out what is not known.
+std::string Describe(const Error& error);
 
 /// Success, or the error that prevented it. `return {};` succeeds.
 class [[nodiscard]] Status {

@@ -153,7 +153,7 @@ void FileStream::Check(bool succeeded) {
     status_ = SystemError(target_, "cannot be written");
     if (isFaultOfTheDisk) {
         ++diskFaults;
-        lastDiskFault = status_.GetError().message;
+        lastDiskFault = Describe(status_.GetError());
     }
 }
 

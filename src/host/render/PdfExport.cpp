@@ -118,7 +118,7 @@ public:
         }
         LeaveSpread();
         if (const Status written = pdf.Finish(document_.Metadata().Serialize()); !written) {
-            return Failure(written.GetError().message);
+            return Failure(Describe(written.GetError()));
         }
         return stream.Close();
     }

@@ -35,7 +35,7 @@ Result<Raster> RasterFor(const PMRect& area, const SnapshotOptions& options) {
 }
 
 Status WriteEncoded(const IDFile& file, const Result<std::string>& bytes) {
-    if (!bytes) return Error{file.SystemPath() + ": " + bytes.GetError().message};
+    if (!bytes) return bytes.GetError().In(file.SystemPath());
     return FileUtils::WriteFile(file, *bytes);
 }
 

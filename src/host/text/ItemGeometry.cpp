@@ -97,7 +97,7 @@ Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
     if (!transform.IsInvertible()) return Refusal(item, "the transformation would flatten it");
     // Judged here by the rule that saving applies, a size that cannot be kept costs the change and not the document.
     if (const Status sound = file::Soundness(DocumentOf(item)).CheckTransform(item, transform); !sound) {
-        return Refusal(item, sound.GetError().message);
+        return Refusal(item, Describe(sound.GetError()));
     }
     item.SetTransform(transform);
     return {};

@@ -120,7 +120,7 @@ Result<PMReal> ChangedSize(const PMString& wanted, PMReal present) {
 /// Both faults of a value, when it has two, on its one line.
 Status Together(const Status& first, const Status& second) {
     if (first || second) return first ? second : first;
-    return Error{first.GetError().message + "; " + second.GetError().message};
+    return Error{Describe(first.GetError()) + "; " + Describe(second.GetError())};
 }
 
 /// A job that sends back the text of the document's description, which has "<br>" for line ends and names its text
@@ -210,7 +210,8 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
             const CorvaneLabelObject* found = find(values, item);
             if (!found) continue;
             used.insert(found);
-            if (const Status filled = fill(item, *found); !filled) WarnOfValue(page, *found, filled.GetError().message);
+            if (const Status filled = fill(item, *found); !filled)
+                WarnOfValue(page, *found, Describe(filled.GetError()));
         }
     }
     for (const auto& [id, object] : values) {

@@ -83,7 +83,7 @@ std::string FolderRefusal(const std::optional<FolderEntry>& entry, const Error& 
     if (!entry) return "the job folder is not there, and the ticket waits for it";
     if (entry->kind == EntryKind::kLink) return "the job folder is a symbolic link, and is refused";
     if (entry->kind != EntryKind::kFolder) return "the job folder is no folder, and the ticket waits for one";
-    return error.message + ", and the ticket waits";
+    return Describe(error) + ", and the ticket waits";
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ void JobTask::ScanInbox() {
         if (!IsTicketOrLikeOne(entry)) continue;
         const auto drop = Examine(*inbox, entry);
         if (!drop) {
-            if (!refused_.contains(entry.file)) LogRefusal(entry.file, drop.GetError().message);
+            if (!refused_.contains(entry.file)) LogRefusal(entry.file, Describe(drop.GetError()));
             stillRefused.insert(entry.file);
         } else if (TakeTicket(*inbox, entry, *drop) == JobEnd::kWaits) {
             // The next ones would only fail alike.
@@ -152,16 +152,16 @@ Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntr
     if (ticket.kind == EntryKind::kLink) return Error{"the ticket is a symbolic link, and is refused"};
     if (ticket.kind != EntryKind::kFile) return Error{"the ticket is no plain file, and is refused"};
     if (const Status name = FileUtils::CheckFileName(ticket.file); !name) {
-        return Error{name.GetError().message + ", refused"};
+        return Error{Describe(name.GetError()) + ", refused"};
     }
     const PMString id = FileUtils::GetBaseFileName(ticket.file);
     if (!IsPlainFileName(id)) return Error{"the ticket's name is not that of a job folder"};
     // The longest of the job's outputs.
     if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
-        return Error{name.GetError().message + " for the job's outputs, refused"};
+        return Error{Describe(name.GetError()) + " for the job's outputs, refused"};
     }
     auto opened = inbox.OpenFile(FileUtils::GetEntryName(ticket.file));
-    if (!opened) return Error{"the ticket cannot be read now, and waits: " + opened.GetError().message};
+    if (!opened) return Error{"the ticket cannot be read now, and waits: " + Describe(opened.GetError())};
     // Taken without its folder, the ticket would be gone before its files came, and the order lost.
     auto folder = inbox.OpenFolder(id.GetUTF8String());
     if (!folder) return Error{FolderRefusal(inbox.Entry(id.GetUTF8String()), folder.GetError())};

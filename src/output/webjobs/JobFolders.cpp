@@ -34,7 +34,7 @@ std::optional<std::string> Refusal(const FolderEntry& entry) {
     if (entry.kind == EntryKind::kOther) return "is no plain file, and is refused";
     if (entry.kind != EntryKind::kFile) return std::nullopt;
     if (!IsPlainFileName(FileUtils::GetFileName(entry.file))) return "is no plain file name, refused";
-    if (const Status name = FileUtils::CheckFileName(entry.file); !name) return name.GetError().message + ", refused";
+    if (const Status name = FileUtils::CheckFileName(entry.file); !name) return Describe(name.GetError()) + ", refused";
     return std::nullopt;
 }
 
@@ -76,7 +76,7 @@ void KeepDocument(const WebJob& job, const HeldFolder& folder, const HeldFolder&
         return job.LogError(kept->file.SystemPath() + ": is no document, and the job's does not take its place");
     }
     if (const Status moved = folder.Move(name, work, name, HeldFolder::Replace::kYes); !moved) {
-        job.LogError("the document is not kept: " + moved.GetError().message);
+        job.LogError("the document is not kept: " + Describe(moved.GetError()));
     }
 }
 
@@ -111,7 +111,7 @@ std::set<PMString> PicturesAndTheLike(const WebJob& job, const Brought& brought)
 void KeepInWork(const WebJob& job, const HeldFolder& folder, const Brought& brought, std::set<PMString> unnamed,
                 std::span<const JobJson> jobFiles) {
     const auto work = HeldFolder::Open(job.workFolder);
-    if (!work) return job.LogError(work.GetError().message);
+    if (!work) return job.LogError(Describe(work.GetError()));
     for (const IDFile& file : brought.others) {
         if (HasDocumentExtension(file)) KeepDocument(job, folder, *work, FileUtils::GetEntryName(file), Over::kAnyFile);
     }
@@ -150,7 +150,7 @@ std::vector<JobJson> ReadJobFiles(const WebJob& job, const HeldFolder& folder, c
         if (json) {
             jobFiles.push_back(std::move(*json));
         } else {
-            job.LogError("JSON file not exist: " + json.GetError().message);
+            job.LogError("JSON file not exist: " + Describe(json.GetError()));
         }
     }
     return jobFiles;
@@ -184,7 +184,7 @@ void PutBack(const WebJob& job, const HeldFolder& jobs, const HeldFolder& inbox)
     if (inbox.Entry(id)) {
         jobs.Delete(id);
     } else {
-        job.LogError(SystemError(job.OwnFolder(), "cannot go back into the inbox").message);
+        job.LogError(Describe(SystemError(job.OwnFolder(), "cannot go back into the inbox")));
     }
 }
 
@@ -205,7 +205,7 @@ void Clear(const WebJob& job, const HeldFolder& inbox, const HeldFolder& jobs, c
             WarnOfEntry(entry.file, "is a folder, which no job reads, and stays in the inbox");
         return;
     }
-    if (!jobs.Delete(id)) job.LogError(SystemError(job.OwnFolder(), "cannot be deleted").message);
+    if (!jobs.Delete(id)) job.LogError(Describe(SystemError(job.OwnFolder(), "cannot be deleted")));
 }
 
 /// After the job has run, unless its ticket is no longer the one that was taken.
@@ -253,13 +253,13 @@ JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& t
     }
     const auto jobs = JobsFolder(job);
     if (!jobs) {
-        LogWaiting(job, jobs.GetError().message);
+        LogWaiting(job, Describe(jobs.GetError()));
         return JobEnd::kWaits;
     }
     const std::string id = job.id.GetUTF8String();
     jobs->Delete(id);
     if (const Status taken = inbox.Move(id, *jobs, id, HeldFolder::Replace::kNo); !taken) {
-        LogWaiting(job, taken.GetError().message);
+        LogWaiting(job, Describe(taken.GetError()));
         return JobEnd::kWaits;
     }
     // The name may have been given to something else since the folder was opened.

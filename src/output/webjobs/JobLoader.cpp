@@ -27,7 +27,7 @@ Result<FileReader> FindTemplate(const WebJob& job, const PMString& name) {
     for (const IDFile& file : {brought, direct, job.workFolder.Child(FileUtils::GetBaseFileName(direct)).Child(name)}) {
         if (file.empty()) continue;
         auto found = work->FindFile(file);
-        if (!found) return Error{"the template is refused: " + found.GetError().message};
+        if (!found) return Error{"the template is refused: " + Describe(found.GetError())};
         if (*found) return std::move(**found);
     }
     return missing;
@@ -51,7 +51,7 @@ template <class Runner>
 std::optional<IDFile> RunWithTemplate(const WebJob& job, const PMString& document, Runner run) {
     const auto found = FindTemplate(job, document);
     if (!found) {
-        job.LogError(found.GetError().message);
+        job.LogError(Describe(found.GetError()));
         return std::nullopt;
     }
     DeleteOldOutputs(job);
@@ -84,7 +84,7 @@ std::optional<IDFile> LoadCsvFormatJson(const WebJob& job, const JobRecords& rec
     const auto run = job.kind == JobKind::kWebSave ? WebSaveForCSVJson : WebOutForCSVJson;
     auto jobTemplate =
         RunWithTemplate(job, records.Document(), [&](const FileReader& found) { return run(job, found, records); });
-    if (const Status read = records.WarnUnlessFilled(); !read) job.LogError(read.GetError().message);
+    if (const Status read = records.WarnUnlessFilled(); !read) job.LogError(Describe(read.GetError()));
     Log("Load csv format Json end. ElapsedTime: %d ms \n", stopwatch.ElapsedMilliseconds());
     return jobTemplate;
 }

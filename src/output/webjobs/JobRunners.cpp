@@ -88,7 +88,7 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& 
         page += Count(templatePages);
     });
     if (!read) {
-        job.LogError(read.GetError().message);
+        job.LogError(Describe(read.GetError()));
         return kFailure;
     }
     Log("ReArrangeLabel CSV -> json into page item on document. ElapsedTime: %d ms \n",
@@ -100,7 +100,7 @@ ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& 
 void TakeCalendarEntries(const WebJob& job, IDocument& document) {
     const auto folder = HeldFolder::Open(job.OwnFolder());
     const auto entries = folder ? folder->FindFile(job.OwnFolder().Child(job.id + ".csv")) : folder.GetError();
-    if (!entries) return job.LogError(entries.GetError().message);
+    if (!entries) return job.LogError(Describe(entries.GetError()));
     if (*entries) Checked(job, AddCalendarEvents(document, **entries), "the calendar's CSV file cannot be read");
 }
 

@@ -50,7 +50,7 @@ TEST_F(Values, ACharacterThatTheFontLacksPrintsAsARedWarning) {
     SetLabelFrameText(name, "Kim 민서");
     const Status checked = CheckFontGlyphs(name);
     ASSERT_FALSE(checked);
-    EXPECT_EQ(checked.GetError().message, "Liberation Sans lacks a character of the text, U+BBFC");
+    EXPECT_EQ(Describe(checked.GetError()), "Liberation Sans lacks a character of the text, U+BBFC");
     ApplyWarningTextColor(name);
 
     const Pdf pdf = ExportedPdf();

@@ -152,7 +152,7 @@ Result<std::unique_ptr<IDataBase>> ReadDocumentFile(const FileReader& source, Li
     auto database = std::make_unique<IDataBase>();
     const Status read = file::ReadJson(
         std::move(*text), [&](const file::Json& tree) { file::ReadDocument(tree, file, std::move(links), *database); });
-    if (!read) return Error{file.SystemPath() + ": " + read.GetError().message};
+    if (!read) return read.GetError().In(file.SystemPath());
     return database;
 }
 

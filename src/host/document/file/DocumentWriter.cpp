@@ -55,7 +55,7 @@ private:
     /// Frames the object's own fields with what every object has.
     void WriteObject(const DatabaseObject& object, Layout layout, const auto& writeFields) {
         out_.Concerning(object.GetUID());
-        if (const Status sound = soundness_.Check(object); !sound) out_.Fail(sound.GetError().message);
+        if (const Status sound = soundness_.Check(object); !sound) out_.Fail(Describe(sound.GetError()));
         out_.Object(layout, [&] {
             ObjectUID::Write(out_.Key("uid"), object.GetUID());
             writeFields();
@@ -148,7 +148,7 @@ private:
             WriteStory(*story);
         } else if (story) {
             // Its text is written with the first frame, which had better be somewhere.
-            if (const Status sound = soundness_.Check(*story); !sound) out_.Fail(sound.GetError().message);
+            if (const Status sound = soundness_.Check(*story); !sound) out_.Fail(Describe(sound.GetError()));
         } else if (const Graphic* graphic = frame.GetGraphic()) {
             out_.Key("graphic");
             WriteItem(*graphic);

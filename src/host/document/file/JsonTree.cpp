@@ -89,7 +89,7 @@ void Refuse(const Json& where, std::string what) {
 }
 
 void Require(const Status& status, const Json& where) {
-    if (!status) Refuse(where, status.GetError().message);
+    if (!status) Refuse(where, Describe(status.GetError()));
 }
 
 Status ReadJson(std::string text, const std::function<void(const Json& root)>& read) {
@@ -102,7 +102,7 @@ Status ReadJson(std::string text, const std::function<void(const Json& root)>& r
     } catch (const Refusal& refusal) {
         std::string path = PathTo(*refusal.where, root).value();
         if (path.starts_with('.')) path.erase(0, 1);
-        return Error{(path.empty() ? "" : Printable(path) + ": ") + Printable(refusal.what)};
+        return Error{.cause = Printable(refusal.what), .place = Printable(path)};
     }
 }
 

@@ -23,7 +23,7 @@ void Require(const Status& status, const Json& where);
 
 template <class Value>
 Value Require(Result<Value> result, const Json& where) {
-    if (!result) Refuse(where, result.GetError().message);
+    if (!result) Refuse(where, Describe(result.GetError()));
     return std::move(*result);
 }
 

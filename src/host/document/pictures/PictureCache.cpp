@@ -101,7 +101,7 @@ Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const FileReader& 
     auto bytes = source.ReadAll();
     if (!bytes) return bytes.GetError();
     auto picture = FromBytes(std::move(*bytes));
-    if (!picture) return Error{file.SystemPath() + ": " + picture.GetError().message};
+    if (!picture) return picture.GetError().In(file.SystemPath());
     return picture;
 }
 
