@@ -346,7 +346,7 @@ TEST_F(WhatPrints, ATableShowsTheRowsThatFitAndTellsTheRest) {
 
     const Pdf pdf = Printed("long");
     EXPECT_THAT(pdf.Text(), AllOf(StartsWith("To: Kim\nFrom: Lee"), Not(HasSubstr("Many")), Not(HasSubstr("Below"))));
-    EXPECT_THAT(ErrorsOf("long"), ElementsAre(EndsWith("the text of frame 20 is overset")));
+    EXPECT_THAT(ErrorsOf("long"), ElementsAre(EndsWith("long.pdf: page 1, frame 20: the text is overset")));
     // Where the short one has its last row, the long one draws nothing: neither text nor borders.
     const PMRect lastRow{FromMillimetres(4), FromMillimetres(22), FromMillimetres(66), FromMillimetres(34)};
     EXPECT_TRUE(DrawsWithin(Printed("short"), lastRow));
@@ -432,10 +432,10 @@ TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
         {"negative", "0,0,-20,20", R"("Photo": the picture's "ImageGeometry" has a negative size)"},
         {"flat", "0,0,20,0.00001",
          R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,0.00001: )"
-         "item 45: the transforms flatten it"},
+         "the transforms flatten it"},
         {"huge", "0,0,20,1e308",
          R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,1e308: )"
-         "item 45: the transformation would take it out of range"},
+         "the transformation would take it out of range"},
     };
     for (const auto& [id, geometry, words] : cases) Drop(id, CardJob(Card{.imageGeometry = geometry}.Json()));
     Drop("without-photo", CardJob(Card{.photo = ""}.Json()));

@@ -37,15 +37,21 @@ void SelectPageItem(const UIDRef& item) {
     GetExecutionContextSession().GetSelection().SelectItems({item});
 }
 
-ErrorCode PlaceFileIntoFrame(const UIDRef& frame, const IDFile& file, UIDRef& placed) {
+Result<UIDRef> PlacePictureIntoFrame(const UIDRef& frame, const IDFile& file) {
     Frame* holder = HolderOf(frame);
-    if (!holder || holder->Role() == FrameRole::kText) return kFailure;
+    if (!holder || holder->Role() == FrameRole::kText) return Error{"it is no frame for a picture"};
 
     const CommandSequence sequence;
     RemoveFrameGraphic(frame);
     const auto graphic = PlacePicture(*holder, file);
+    if (!graphic) return graphic.GetError();
+    return (*graphic)->GetUIDRef();
+}
+
+ErrorCode PlaceFileIntoFrame(const UIDRef& frame, const IDFile& file, UIDRef& placed) {
+    const Result<UIDRef> graphic = PlacePictureIntoFrame(frame, file);
     if (!graphic) return ErrorUtils::Report(graphic.GetError());
-    placed = (*graphic)->GetUIDRef();
+    placed = *graphic;
     return kSuccess;
 }
 

@@ -11,7 +11,10 @@ void SelectPageItem(const UIDRef& item);
 
 // These take a frame or the graphic in it.
 
-/// Replaces the frame's graphic by the picture in the file. The old one goes even if the file is no picture.
+/// Replaces the frame's graphic by the picture in the file, and gives the new graphic. The old one goes even if the
+/// file is no picture.
+Result<UIDRef> PlacePictureIntoFrame(const UIDRef& frame, const IDFile& file);
+/// The same, with the error told as a warning.
 ErrorCode PlaceFileIntoFrame(const UIDRef& frame, const IDFile& file, UIDRef& placed);
 /// The same, and then fits the picture into the frame in proportion.
 ErrorCode PlaceAndFitFile(const UIDRef& frame, const IDFile& file);

@@ -60,7 +60,7 @@ void Fit(Frame& frame, Fitting fitting) {
 Status PlaceQRCode(Frame& frame, QRCodeKind kind, const WideString& text) {
     if (Graphic* old = frame.GetGraphic()) old->Delete();
     auto code = QRCode::For(kind, text);
-    if (!code) return Error{"frame " + std::to_string(ToNumber(frame.GetUID())) + ": " + Describe(code.GetError())};
+    if (!code) return code.GetError().At("frame " + std::to_string(ToNumber(frame.GetUID())));
 
     frame.SetGraphic(frame.GetDataBase().New<Graphic>(std::move(*code), PMRect{0, 0, 1, 1}));
     Fit(frame, Fitting::kProportionally);

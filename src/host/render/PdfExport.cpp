@@ -154,14 +154,19 @@ private:
     }
 
     void WarnOf(const Omissions& omissions, int32_t pageIndex) {
-        const auto warn = [&](const std::string& what) {
-            Warn(file_.SystemPath() + ": page " + std::to_string(pageIndex + 1) + ": " + what);
+        const auto warn = [&](const std::string& what, const std::string& place) {
+            Warn(Describe(Error{what, file_.SystemPath(), place}.At("page " + std::to_string(pageIndex + 1))));
         };
-        for (const UIDRef& frame : omissions.oversetFrames)
-            warn("the text of frame " + NumberOf(frame) + " is overset");
+        for (const UIDRef& frame : omissions.oversetFrames) warn("the text is overset", NameOf(frame));
         for (const IDFile& missing : omissions.missingFiles) {
-            if (reportedFiles_.insert(missing).second) warn("the linked file " + missing.SystemPath() + " is missing");
+            if (reportedFiles_.insert(missing).second)
+                warn("the linked file " + missing.SystemPath() + " is missing", {});
         }
+    }
+
+    std::string NameOf(const UIDRef& frame) const {
+        std::string name = options_.nameOf ? options_.nameOf(frame) : std::string();
+        return name.empty() ? "frame " + NumberOf(frame) : name;
     }
 
     static std::string NumberOf(const UIDRef& object) { return std::to_string(ToNumber(object.GetUID())); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -32,6 +33,9 @@ struct PdfExportOptions {
     UIDList output;
     bool useDocumentBleed = false;
     bool cropMarks = false;
+    /// How warnings name a frame, as the one who made it knows it: a page copy's UID is found nowhere else. Empty, or
+    /// an empty name, for "frame 96".
+    std::function<std::string(const UIDRef& frame)> nameOf;
 };
 
 /// A service that every PDF export calls.

@@ -63,7 +63,7 @@ PMMatrix ParentToSpread(PageItem& item) {
 }
 
 Error Refusal(const PageItem& item, const std::string& why) {
-    return Error{"item " + std::to_string(ToNumber(item.GetUID())) + ": " + why};
+    return Error{.cause = why, .place = "item " + std::to_string(ToNumber(item.GetUID()))};
 }
 
 bool IsWithinLimits(const PMRect& box) {

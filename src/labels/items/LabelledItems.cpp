@@ -95,6 +95,14 @@ void CollectDataSourceNames(const IDocument& document, K2Vector<PMString>& out) 
     });
 }
 
+std::string DescribeLabelledItem(const UIDRef& item) {
+    PMString name = GetLabelRecordName(item);
+    if (name.empty() && IsTextLabel(item)) name = GetLabelName(item);
+    if (name.empty()) return {};
+    const int32_t origin = GetLabelOrgSelfUID(item).GetAsNumber();
+    return Format("item %d \"%s\"", origin != 0 ? origin : UIDToNumber(item.GetUID()), name.GetUTF8String().c_str());
+}
+
 PMString GetPlacedFileName(const UIDRef& frame) {
     const auto* holder = frame.Find<Frame>();
     const Graphic* graphic = holder ? holder->GetGraphic() : nullptr;

@@ -30,6 +30,10 @@ void ForEachLabelledItem(const IDocument& document, const std::function<void(con
 /// Appends each data-source name of the document's labels that `out` does not hold yet.
 void CollectDataSourceNames(const IDocument& document, K2Vector<PMString>& out);
 
+/// How a line names a label: by the UID of the template's item, which a page copy keeps, and by its name, as
+/// `item 20 "Name"`. Empty for an item that is no label.
+std::string DescribeLabelledItem(const UIDRef& item);
+
 /// The name, without its folder, of the picture file in the frame; empty when there is none.
 PMString GetPlacedFileName(const UIDRef& frame);
 

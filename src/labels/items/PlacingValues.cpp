@@ -8,18 +8,28 @@
 #include "host/text/ItemGeometry.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
+#include "labels/items/LabelledItems.h"
 #include "labels/items/QRCodes.h"
 #include "labels/text/LabelText.h"
 
 namespace corvane {
 namespace {
 
+Status PlaceAndFit(const UIDRef& frame, const IDFile& file) {
+    const Result<UIDRef> placed = PlacePictureIntoFrame(frame, file);
+    if (!placed) return placed.GetError();
+    FitFrameContent({*placed}, Fitting::kProportionally);
+    return {};
+}
+
 void ApplyToGraphicFrame(const UIDRef& frame, const PMString& value) {
+    Status applied;
     if (IsQRCodeLabel(frame)) {
-        CreateQRCodeInLabel(frame, value);
+        applied = CreateQRCodeInLabel(frame, value);
     } else if (const IDFile picture(value); FileUtils::DoesFileExist(picture)) {
-        PlaceAndFitFile(frame, picture);
+        applied = PlaceAndFit(frame, picture);
     }
+    if (!applied) ErrorUtils::Report(applied.GetError().At(DescribeLabelledItem(frame)));
 }
 
 }  // namespace
@@ -43,8 +53,8 @@ void ApplyValueToLabelledItem(const UIDRef& item, const PMString& value) {
     }
 }
 
-ErrorCode PlaceContentInFrame(const UIDRef& frame, const UIDRef& content, PMReal dx, PMReal dy, PMReal width,
-                              PMReal height, PMReal scaleX, PMReal scaleY) {
+Status PlaceContentInFrame(const UIDRef& frame, const UIDRef& content, PMReal dx, PMReal dy, PMReal width,
+                           PMReal height, PMReal scaleX, PMReal scaleY) {
     // In the frame's own coordinates, so that the content turns with the frame and with what holds it.
     auto& picture = content.Get<PageItem>();
     const PMRect frameBounds = frame.Get<PageItem>().Bounds();
@@ -60,9 +70,9 @@ ErrorCode PlaceContentInFrame(const UIDRef& frame, const UIDRef& content, PMReal
         [&](const PMRect& box) { return PMMatrix::ScalingAbout(corner, width / box.Width(), height / box.Height()); });
     for (const auto& mapFor : steps) {
         const Status moved = TransformInParent(picture, mapFor(picture.BoundsInParent()));
-        if (!moved) return ErrorUtils::Report(moved);
+        if (!moved) return Error{moved.GetError().cause};
     }
-    return kSuccess;
+    return {};
 }
 
 }  // namespace corvane

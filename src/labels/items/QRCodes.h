@@ -11,8 +11,9 @@ namespace corvane {
 ErrorCode CreateQRCodeInFrame(const UIDRef& frame, const PMString& kind, const PMString& value);
 /// The same in the one selected frame.
 ErrorCode CreateQRCodeInSelection(const PMString& kind, const PMString& content);
-/// The same in a QR-code label, whose tag names the kind in any letter case.
-ErrorCode CreateQRCodeInLabel(const UIDRef& label, const PMString& value);
+/// The same in a QR-code label, whose tag names the kind in any letter case. The error says why and leaves the place to
+/// the caller, who names the label better than by its UID.
+Status CreateQRCodeInLabel(const UIDRef& label, const PMString& value);
 
 namespace CorvaneCreateQRCode {
 

@@ -4,6 +4,7 @@
 #include "foundation/documents/Layers.h"
 #include "host/render/PdfExport.h"
 #include "labels/data/LabelTags.h"
+#include "labels/items/LabelledItems.h"
 #include "output/export/TimedStep.h"
 
 namespace corvane {
@@ -26,8 +27,11 @@ PdfQuality QualityOf(PdfPresetKind kind) {
 }
 
 ErrorCode Export(IDocument& document, const IDFile& file, PdfPresetKind preset, UIDList output, bool cropMarks) {
-    const PdfExportOptions options{
-        .quality = QualityOf(preset), .output = std::move(output), .useDocumentBleed = true, .cropMarks = cropMarks};
+    const PdfExportOptions options{.quality = QualityOf(preset),
+                                   .output = std::move(output),
+                                   .useDocumentBleed = true,
+                                   .cropMarks = cropMarks,
+                                   .nameOf = DescribeLabelledItem};
     return ErrorUtils::Report(WritePdf(document, options, file));
 }
 

@@ -37,43 +37,58 @@ bool IsMeantFor(const UIDRef& item, const CorvaneLabelObject& values) {
     return GetLabelRecordName(item).EqualsIgnoringCase(values.Label);
 }
 
+/// What failed, and then the host's words of why, with the file that they are about. The place is the label's.
+Error Because(const PMString& what, const Error& why) {
+    return Error{what.GetUTF8String() + ": " + Describe(why)};
+}
+
 Status FillQRCode(const UIDRef& frame, const PMString& text) {
     if (text.empty()) {
         RemoveFrameGraphic(frame);
-    } else if (CreateQRCodeInLabel(frame, text) != kSuccess) {
-        return Error{"the QR code could not be made"};
+        return {};
     }
-    return {};
+    const Status made = CreateQRCodeInLabel(frame, text);
+    return made ? made : Because("the QR code could not be made", made.GetError());
 }
 
 /// At `box`, in millimetres from the frame's top left corner. A picture that cannot be used leaves the frame as the
-/// template has it, and the label's one line carries the host's words of why.
+/// template has it.
 Status PlaceAsTheJobSays(const UIDRef& frame, const IDFile& file, const CorvaneLabelObject& values, const PMRect& box) {
-    std::string why;
-    const WarningListener hearing([&](const std::string& message) { why = why.empty() ? message : why; });
-    enum class Step { kRead, kPut } step = Step::kRead;
-    const ErrorCode placed = AllOrNothing([&] {
-        UIDRef picture;
-        if (const ErrorCode error = PlaceFileIntoFrame(frame, file, picture)) return error;
-        step = Step::kPut;
+    const PMString failure = "the picture \"" + values.Value + "\" could not be placed";
+    Status placed;
+    AllOrNothing([&] {
+        const Result<UIDRef> picture = PlacePictureIntoFrame(frame, file);
+        if (!picture) {
+            placed = Because(failure, picture.GetError());
+            return kFailure;
+        }
         const PMReal scale = values.Scale.GetAsDouble() / 100;
-        return PlaceContentInFrame(frame, picture, FromMillimetres(box.left), FromMillimetres(box.top),
-                                   FromMillimetres(box.Width()), FromMillimetres(box.Height()), scale, scale);
+        const Status put =
+            PlaceContentInFrame(frame, *picture, FromMillimetres(box.left), FromMillimetres(box.top),
+                                FromMillimetres(box.Width()), FromMillimetres(box.Height()), scale, scale);
+        if (!put) placed = Because(failure + " at \"ImageGeometry\" " + values.ImageGeometry, put.GetError());
+        return put ? kSuccess : kFailure;
     });
-    if (placed == kSuccess) return {};
-    PMString failure = "the picture \"" + values.Value + "\" could not be placed";
-    if (step == Step::kPut) failure += " at \"ImageGeometry\" " + values.ImageGeometry;
-    return Error{failure.GetUTF8String() + (why.empty() ? "" : ": " + why)};
+    return placed;
+}
+
+/// A job that gives a frame no picture size means it to stay as it is. A value that is no picture of the job, for a
+/// frame whose template does not make it a code, most likely was meant for a code.
+Status KeepAsItIs(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures) {
+    // The document's description has no such key, so a job that repeats it means the frame to stay as it is.
+    if (values.Value.empty() || values.Value == GetPlacedFileName(frame)) return {};
+    if (values.ImageGeometry.empty() && !pictures.Find(values.Value)) {
+        return Failure(R"(the frame takes a picture, for its ")" + PMString(tag::kType) + R"(" ")" +
+                       GetLabelType(frame) + R"(" holds no "qrcode", and the job has no picture ")" + values.Value +
+                       "\"");
+    }
+    return Error{"the picture's \"ImageGeometry\" has no size"};
 }
 
 Status FillPicture(const UIDRef& frame, const CorvaneLabelObject& values, JobPictures& pictures, Records records) {
     double x = 0, y = 0, width = 0, height = 0;
     ParseFourNumbers(values.ImageGeometry, x, y, width, height);
-    if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) {
-        // The document's description has no such key, so a job that repeats it means the frame to stay as it is.
-        const bool unchanged = values.Value.empty() || values.Value == GetPlacedFileName(frame);
-        return unchanged ? Status() : Error{"the picture's \"ImageGeometry\" has no size"};
-    }
+    if (std::abs(width) < kEpsilon || std::abs(height) < kEpsilon) return KeepAsItIs(frame, values, pictures);
     if (width < 0 || height < 0) return Error{"the picture's \"ImageGeometry\" has a negative size"};
     if (!IsMeantFor(frame, values)) return Failure("the picture is meant for the label \"" + values.Label + "\"");
 
@@ -167,10 +182,13 @@ const CorvaneLabelObject* FindOwnValues(const LabelObjectMap& values, const UIDR
     return found == values.end() ? nullptr : &found->second;
 }
 
-void WarnOfValue(std::optional<int32_t> pageIndex, const CorvaneLabelObject& values, const std::string& what) {
-    const std::string page = pageIndex ? Format("page %d, ", *pageIndex + 1) : std::string();
-    Warn(Format("%sitem %d \"%s\": %s", page.c_str(), values.ItemId, values.Label.GetUTF8String().c_str(),
-                what.c_str()));
+/// `label` names a label found in the document by its own name, which the value may have wrong; without one, the
+/// job's names it.
+void WarnOfValue(std::optional<int32_t> pageIndex, std::string label, const CorvaneLabelObject& values,
+                 const Error& error) {
+    if (label.empty()) label = Format("item %d \"%s\"", values.ItemId, values.Label.GetUTF8String().c_str());
+    const std::string page = pageIndex ? Format("page %d", *pageIndex + 1) : std::string();
+    Warn(Describe(error.At(label).At(page)));
 }
 
 bool HoldsItem(const Page& page, int32_t itemId) {
@@ -210,13 +228,14 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
             const CorvaneLabelObject* found = find(values, item);
             if (!found) continue;
             used.insert(found);
-            if (const Status filled = fill(item, *found); !filled)
-                WarnOfValue(page, *found, Describe(filled.GetError()));
+            // A text label anchored in a story is gone once it is filled.
+            const std::string label = DescribeLabelledItem(item);
+            if (const Status filled = fill(item, *found); !filled) WarnOfValue(page, label, *found, filled.GetError());
         }
     }
     for (const auto& [id, object] : values) {
         if (object.Value.empty() || used.contains(&object)) continue;
-        WarnOfValue(PageOfValue(document, firstPage, lastPage, object), object, "there is no such label");
+        WarnOfValue(PageOfValue(document, firstPage, lastPage, object), {}, object, Error{"there is no such label"});
     }
 }
 

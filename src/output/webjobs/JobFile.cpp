@@ -116,11 +116,16 @@ public:
 
     bool Gives(std::string_view key) const { return Given(key).bytelen > 0; }
 
-    /// The text under the key, or else under the fallback key.
-    PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {}) const {
+    /// The text under the key, or else under the fallback key. What is wrong with it is told, or else held for the
+    /// caller to tell with its place.
+    PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {},
+                  std::vector<Error>* held = nullptr) const {
         JsonElement value = Given(key);
         if (value.bytelen == 0) value = Given(key = fallbackKey);
-        return DecodeValue(value, kind, [&](const std::string& what) { Complain(key, what); });
+        return DecodeValue(value, kind, [&](const std::string& what) {
+            const Error complaint = Complaint(key, what);
+            held ? held->push_back(complaint) : Complain(complaint);
+        });
     }
 
     /// Calls `visit(members)` for each object of the array under the key.
@@ -129,8 +134,11 @@ public:
         if (const Member* member = FindMember(key)) std::ranges::for_each(member->objects, visit);
     }
 
-    void Complain(std::string_view key, const std::string& what) const {
-        Warn(Format("record %d: \"%s\" %s", record_, std::string(key).c_str(), what.c_str()));
+    void Complain(std::string_view key, const std::string& what) const { Complain(Complaint(key, what)); }
+    /// At the record, and at what place within it the error names.
+    void Complain(const Error& error) const { Warn(Describe(error.At(Format("record %d", record_)))); }
+    static Error Complaint(std::string_view key, const std::string& what) {
+        return Error{Format("\"%s\" %s", std::string(key).c_str(), what.c_str())};
     }
 
 private:
@@ -167,22 +175,37 @@ bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
     return form == Form::kSingle ? item.FirstKey().find(idKey) != std::string_view::npos : item.Gives(idKey);
 }
 
-void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, CorvaneLabelObject& out) {
-    out.ItemId = item.Text(idKey).GetAsNumber();
-    for (const auto& [key, field, fallbackKey, kind] : fields) {
-        out.*field = item.Text(key, kind, fallbackKey);
-    }
+/// Where an item stands in its record, as the lines of filling name a label: its page, counted from 1, its ID and its
+/// label.
+std::string PlaceOf(int32_t pageNumber, int32_t itemId, const PMString& label) {
+    return Format("page %d, item %d \"%s\"", pageNumber, itemId, label.GetUTF8String().c_str());
 }
 
-void ReadItem(const Members& item, int32_t pageId, Form form, CorvaneLabelCSV& record) {
+/// The item's faults are told once its ID and label give their place.
+void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, int32_t pageNumber,
+                CorvaneLabelObject& out) {
+    std::vector<Error> faults;
+    out.ItemId = item.Text(idKey, JobString::kPlain, {}, &faults).GetAsNumber();
+    for (const auto& [key, field, fallbackKey, kind] : fields) {
+        out.*field = item.Text(key, kind, fallbackKey, &faults);
+    }
+    for (const Error& fault : faults) item.Complain(fault.At(PlaceOf(pageNumber, out.ItemId, out.Label)));
+}
+
+void ReadItem(const Members& item, int32_t pageId, int32_t pageNumber, Form form, CorvaneLabelCSV& record) {
     const bool isText = IsOfKind(item, kTextId, form);
     const bool isImage = IsOfKind(item, kImageId, form) && !(isText && form == Form::kSingle);
-    if (!isText && !isImage && !item.FirstKey().empty()) item.Complain(item.FirstKey(), "starts an item, not its ID");
+    if (!isText && !isImage && !item.FirstKey().empty()) {
+        // Its ID may stand further down.
+        const int32_t id = (item.Gives(kTextId) ? item.Text(kTextId) : item.Text(kImageId)).GetAsNumber();
+        const Error fault = Members::Complaint(item.FirstKey(), "starts an item, not its ID");
+        item.Complain(fault.At(PlaceOf(pageNumber, id, item.Text("Label"))));
+    }
 
     CorvaneLabelObject values;
     values.PageId = pageId;
-    if (isText) ReadFields(item, kTextId, kTextFields, values);
-    if (isImage) ReadFields(item, kImageId, kImageFields, values);
+    if (isText) ReadFields(item, kTextId, kTextFields, pageNumber, values);
+    if (isImage) ReadFields(item, kImageId, kImageFields, pageNumber, values);
 
     record.LabelObjects.try_emplace(values.ItemId, std::move(values));
 }
@@ -192,9 +215,11 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document)
     if (!pages.Is(JsonType::kArray)) members.Complain("Pages", "is no array");
 
     CorvaneLabelCSV record{std::move(document), pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
+    int32_t pageNumber = 0;
     members.ForEachObject("Pages", [&](const Members& page) {
         const int32_t pageId = page.Text("Page_Self").GetAsNumber();
-        page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, form, record); });
+        ++pageNumber;
+        page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, pageNumber, form, record); });
     });
     return record;
 }

@@ -98,7 +98,7 @@ TEST_F(Values, ContentIsPlacedFromItsFramesCornerOnAnyPageAtAnyScale) {
         Group::Of({frame.GetUIDRef()}).SetTransform(PMMatrix::Translation(16, 6));
         UIDRef content;
         ASSERT_EQ(PlaceFileIntoFrame(frame.GetUIDRef(), IDFile(PictureFile()), content), kSuccess);
-        ASSERT_EQ(PlaceContentInFrame(frame.GetUIDRef(), content, -18, 9, 72, 36, scale, scale), kSuccess);
+        ASSERT_TRUE(PlaceContentInFrame(frame.GetUIDRef(), content, -18, 9, 72, 36, scale, scale));
 
         const auto near = [](double millimetres) { return DoubleNear(millimetres, 1e-6); };
         const auto [onPage, inFrame] = std::pair(GetImageFrameGeometry(book.Pages()[page], frame.GetUIDRef()).content,

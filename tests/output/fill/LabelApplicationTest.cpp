@@ -130,8 +130,11 @@ TEST_F(LabelApplication, AValueWithoutAPlaceDrawsAWarning) {
     Give(build_.Text({0, 0, 200, 20}, "fixed").GetUIDRef(), {.Label = "Name", .Value = "b"});
     Fill();
 
-    EXPECT_THAT(warnings_, ElementsAre(EndsWith(R"("QR": the QR code could not be made)"),
-                                       EndsWith(R"("Name": there is no such label)")));
+    EXPECT_THAT(warnings_,
+                ElementsAre(R"(page 1, item 13 "QR": the QR code could not be made: its "CorvaneLabel_Tag" )"
+                            R"("vcard" names no kind of code: it must hold "url" or "hyperlink" for a link, )"
+                            R"(or "text")",
+                            EndsWith(R"("Name": there is no such label)")));
 }
 
 TEST_F(LabelApplication, AMergeComparesNamesFitsPicturesAndBringsNoFormatting) {

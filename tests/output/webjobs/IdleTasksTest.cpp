@@ -266,14 +266,14 @@ TEST_F(JobTasks, AJobFileChangedWhileItsRecordsAreFilledFailsTheJob) {
     const auto second = static_cast<std::streamoff>(json.find("홍길순"));
     CurrentEnvironment().warn = [&, warn = CurrentEnvironment().warn](const std::string& message) {
         warn(message);
-        if (message.starts_with("record 1:")) {
+        if (message.starts_with("record 1,")) {
             std::fstream(jobFile.SystemPath(), std::ios::in | std::ios::out | std::ios::binary).seekp(second) << "김";
         }
     };
     RunTasks();
 
     EXPECT_THAT(shop_.Errors(),
-                ElementsAre(HasSubstr("record 1: \"Value\" is cut"),
+                ElementsAre(HasSubstr(R"(record 1, page 1, item 26 "QR": "Value" is cut)"),
                             Format("[ERROR] JOBID:a %s: the job file has changed since it was checked, in record 2 at "
                                    "byte %zu",
                                    jobFile.SystemPath().c_str(), json.find(R"({"Document")", 2)),
