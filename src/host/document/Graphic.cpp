@@ -34,7 +34,8 @@ Result<QRCode> QRCode::For(QRCodeKind kind, const WideString& text) {
     QRCode code{kind, text.GetUTF8String()};
     if (code.text.empty()) return Error{"a QR code needs a text"};
     if (code.text.size() > kQRCodeCapacity) {
-        return Error{"a QR code holds at most " + std::to_string(kQRCodeCapacity) + " bytes"};
+        return Error{"a QR code holds at most " + std::to_string(kQRCodeCapacity) + " bytes, and its text has " +
+                     std::to_string(code.text.size())};
     }
     return code;
 }
@@ -60,7 +61,7 @@ void Fit(Frame& frame, Fitting fitting) {
 Status PlaceQRCode(Frame& frame, QRCodeKind kind, const WideString& text) {
     if (Graphic* old = frame.GetGraphic()) old->Delete();
     auto code = QRCode::For(kind, text);
-    if (!code) return Error{"frame " + std::to_string(ToNumber(frame.GetUID())) + ": " + Describe(code.GetError())};
+    if (!code) return code.GetError().At("frame " + std::to_string(ToNumber(frame.GetUID())));
 
     frame.SetGraphic(frame.GetDataBase().New<Graphic>(std::move(*code), PMRect{0, 0, 1, 1}));
     Fit(frame, Fitting::kProportionally);
