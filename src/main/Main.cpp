@@ -59,7 +59,7 @@ Status Run(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const IDFile home = IDFile::FromSystemPath(options.home);
-    if (!FileUtils::IsDirectory(home)) return Error{options.home + ": no such home folder"};
+    if (!FileUtils::IsDirectory(home)) return Error{.cause = "no such home folder", .file = options.home};
     if (access(home.SystemPath().c_str(), R_OK | W_OK | X_OK) != 0)
         return SystemError(home, "cannot be the home folder");
 

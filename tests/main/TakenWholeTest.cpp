@@ -189,6 +189,14 @@ TEST_F(TakenWhole, AJobCutShortByAKillRunsAgainWholeWithAllItsPictures) {
     EXPECT_THAT(shop_.List("Work"), ElementsAre("card.indd", "photo.jpg"));
 }
 
+/// The command, run as a user that the folders' permissions hold back, and the home folder made that user's.
+CommandLine AsUnprivileged(CommandLine command, const IDFile& home) {
+    if (geteuid() != 0) return command;
+    EXPECT_EQ(support::Run({"chown", "-R", "65534:65534", home.SystemPath()}).exitCode, 0);
+    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    return command;
+}
+
 TEST_F(TakenWhole, WhenTheHostsOwnFoldersFailTheJobsWaitAndRunOnceTheyAreSound) {
     const IDFile work = shop_ / "Work";
     FileUtils::CreateFolderIfNeeded(shop_ / "Order");
@@ -204,6 +212,16 @@ TEST_F(TakenWhole, WhenTheHostsOwnFoldersFailTheJobsWaitAndRunOnceTheyAreSound) 
         {"a full disk", [] {}, [] {},
          OnFaultyDisk(HostCommand(home_.Folder(), {"--once"}), "lasting", 1, shop_ / "Order"),
          "Server/Order/a.indd: cannot be written (No space left on device)"},
+        {"a Work folder without the right to write",
+         [&] {
+             FileUtils::CreateFolderIfNeeded(work);
+             // The host's own folders, made since the command was put together, are the user's too.
+             AsUnprivileged({}, home_.Folder());
+             fs::permissions(work.SystemPath(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [&] { fs::permissions(work.SystemPath(), fs::perms::owner_all); },
+         AsUnprivileged(HostCommand(home_.Folder(), {"--once"}), home_.Folder()),
+         "Server/Work/.job: cannot be made (Permission denied)"},
     };
     for (const auto& [name, spoil, mend, command, words] : cases) {
         SCOPED_TRACE(name);
@@ -297,14 +315,6 @@ TEST_F(TakenWhole, AnOutputFolderThatIsAFileCostsNoJob) {
         }
     }
     EXPECT_THAT(service_.Requests(), SizeIs(1));
-}
-
-/// The command, run as a user that the folders' permissions hold back, and the home folder made that user's.
-CommandLine AsUnprivileged(CommandLine command, const IDFile& home) {
-    if (geteuid() != 0) return command;
-    EXPECT_EQ(support::Run({"chown", "-R", "65534:65534", home.SystemPath()}).exitCode, 0);
-    command.insert(command.begin(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    return command;
 }
 
 TEST_F(TakenWhole, AJobFolderThatCannotBeMovedHoldsUpNoOtherJob) {

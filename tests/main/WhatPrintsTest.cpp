@@ -435,7 +435,8 @@ TEST_F(WhatPrints, APictureSizeThatCannotPrintCostsTheLabelOneLine) {
          "the transforms flatten it"},
         {"huge", "0,0,20,1e308",
          R"("Photo": the picture "photo.jpg" could not be placed at "ImageGeometry" 0,0,20,1e308: )"
-         "the transformation would take it out of range"},
+         "the transformation would take it out of range: it would reach past any length from its spread's "
+         "origin, and the most is 1e+06 pt"},
     };
     for (const auto& [id, geometry, words] : cases) Drop(id, CardJob(Card{.imageGeometry = geometry}.Json()));
     Drop("without-photo", CardJob(Card{.photo = ""}.Json()));

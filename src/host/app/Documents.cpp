@@ -32,12 +32,14 @@ void SeeToMissingLinks(const IDocument& document, const LinkPreferences& prefere
         auto& link = reference.Get<Link>();
         if (link.State() != LinkState::kMissing) continue;
         if (preferences.findMissingLinks && FindBeside(document, link)) continue;
-        const std::string missing = document.File().SystemPath() + ": missing link " + link.File().SystemPath();
         if (const Status refusal = pictures.MayRead(link.File()); !refusal) {
-            // Refused, not lost: whoever placed it should hear of it.
-            Warn(missing + ", refused: " + Describe(refusal.GetError()));
+            // Refused, not lost: whoever placed it should hear of it. The refusal names the file or its folder, which
+            // lies in the document's link.
+            const Error& refused = refusal.GetError();
+            const Error inDocument{.cause = refused.cause, .file = document.File().SystemPath(), .place = refused.file};
+            Warn(Describe(inDocument.At("missing link " + link.File().SystemPath() + ", refused")));
         } else if (preferences.checkLinks) {
-            Warn(missing);
+            Warn(Describe({.cause = "missing link " + link.File().SystemPath(), .file = document.File().SystemPath()}));
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "host/core/Errors.h"
 
+#include <array>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "host/core/Environment.h"
@@ -35,6 +38,19 @@ std::string Describe(const Error& error) {
         line += *part;
     }
     return line;
+}
+
+std::string AgainstTheMost(int64_t value, int64_t most, std::string_view unit) {
+    const std::string units = ' ' + std::string(unit);
+    return std::to_string(value) + units + ", and the most is " + std::to_string(most) + units;
+}
+
+std::string InPoints(double points) {
+    if (std::isnan(points)) return "not a number of points";
+    std::array<char, 32> digits{};
+    // Six digits say how far off a value is, and keep a length of 1e308 points to a word.
+    char* const end = std::to_chars(digits.begin(), digits.end(), points, std::chars_format::general, 6).ptr;
+    return std::string(digits.data(), end) + " pt";
 }
 
 ErrorCode ErrorUtils::PMGetGlobalErrorCode() {

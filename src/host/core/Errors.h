@@ -41,6 +41,12 @@ struct Error {
 /// "file: place: cause", leaving out what is not known.
 std::string Describe(const Error& error);
 
+/// The words that a cause about a bound ends with, so that a user sees how far off the value is: "12 layers, and the
+/// most is 10".
+std::string AgainstTheMost(int64_t value, int64_t most, std::string_view unit);
+/// A length for such words: "14400 pt", "0.5 pt", "1e+308 pt"; what is not a number says so.
+std::string InPoints(double points);
+
 /// Success, or the error that prevented it. `return {};` succeeds.
 class [[nodiscard]] Status {
 public:

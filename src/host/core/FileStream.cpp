@@ -84,15 +84,20 @@ bool FileDescriptor::Close() {
 Result<FileReader> FileReader::Open(const IDFile& file) {
     FileDescriptor descriptor(file, O_RDONLY | O_NONBLOCK);
     if (!descriptor.IsOpen()) {
-        return errno == ENOENT ? Error{file.SystemPath() + ": no such file"} : SystemError(file, "cannot be read");
+        return errno == ENOENT ? Error{.cause = "no such file", .file = file.SystemPath()}
+                               : SystemError(file, "cannot be read");
     }
     return Adopt(file, std::move(descriptor));
 }
 
 Result<FileReader> FileReader::Adopt(IDFile file, FileDescriptor descriptor) {
     const auto identity = FileUtils::GetIdentity(descriptor.Get());
-    if (!identity) return Error{file.SystemPath() + ": is no plain file"};
-    if (identity->size > limits::kMaxFileBytes) return Error{file.SystemPath() + ": the file is too large"};
+    if (!identity) return Error{.cause = "is no plain file", .file = file.SystemPath()};
+    if (identity->size > limits::kMaxFileBytes) {
+        return Error{.cause = "the file is too large: " +
+                              AgainstTheMost(static_cast<int64_t>(identity->size), limits::kMaxFileBytes, "bytes"),
+                     .file = file.SystemPath()};
+    }
     return FileReader(std::move(file), std::move(descriptor), *identity);
 }
 
@@ -106,7 +111,7 @@ Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
 Result<FileLock> FileLock::Take(const IDFile& file) {
     FileDescriptor descriptor(file, O_RDONLY);
     if (descriptor.IsOpen() && flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return FileLock(std::move(descriptor));
-    if (errno == EWOULDBLOCK) return Error{file.SystemPath() + ": is locked by another process"};
+    if (errno == EWOULDBLOCK) return Error{.cause = "is locked by another process", .file = file.SystemPath()};
     return SystemError(file, "cannot be locked");
 }
 

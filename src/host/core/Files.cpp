@@ -72,9 +72,8 @@ bool IDFile::IsInside(const IDFile& folder) const {
     return !folder.empty() && *this != folder && path_.starts_with(folder.path_ == "/" ? "/" : folder.path_ + '/');
 }
 
-Error SystemError(const IDFile& file, const std::string& what) {
-    const std::string reason = std::generic_category().message(errno);
-    return {file.SystemPath() + ": " + what + " (" + reason + ")"};
+Error SystemError(const IDFile& file, const std::string& what, int error) {
+    return {.cause = what + " (" + std::generic_category().message(error) + ")", .file = file.SystemPath()};
 }
 
 namespace FileUtils {
@@ -151,10 +150,17 @@ std::optional<EntryKind> GetEntryKind(const IDFile& file) {
 Status CheckFileName(const IDFile& file) {
     const std::string& path = file.SystemPath();
     const std::string_view name = std::string_view(path).substr(path.rfind('/') + 1);
-    if (WideString(name).GetUTF8String() != name) return Error{"the name is no UTF-8"};
-    if (std::ranges::any_of(name, IsControlByte)) return Error{"the name holds a control character"};
-    if (name.size() > limits::kMaxFileNameBytes || path.size() > limits::kMaxPathBytes) {
-        return Error{"the name is too long for the file system"};
+    // As it stands, like every path in an error: whoever writes the line escapes what would break it.
+    const std::string quoted = "the name \"" + std::string(name) + '"';
+    if (WideString(name).GetUTF8String() != name) return Error{quoted + " is no UTF-8"};
+    if (std::ranges::any_of(name, IsControlByte)) return Error{quoted + " holds a control character"};
+    if (name.size() > limits::kMaxFileNameBytes) {
+        return Error{quoted + " is too long for the file system: " +
+                     AgainstTheMost(Count(name), limits::kMaxFileNameBytes, "bytes")};
+    }
+    if (path.size() > limits::kMaxPathBytes) {
+        return Error{quoted + " is too long for the file system: its path has " +
+                     AgainstTheMost(Count(path), limits::kMaxPathBytes, "bytes")};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,7 +105,8 @@ bool DeleteFolder(const IDFile& folder);
 
 }  // namespace FileUtils
 
-/// "<path>: <what> (<the system's words for errno>)".
-Error SystemError(const IDFile& file, const std::string& what);
+/// "<path>: <what> (<the system's words for the error>)". The error is errno unless given: a caller that makes further
+/// calls before it reports keeps errno first, since they may change it.
+Error SystemError(const IDFile& file, const std::string& what, int error = errno);
 
 }  // namespace host

@@ -20,15 +20,17 @@ constexpr int32_t kMaxDeletedDepth = 16;
 
 /// Why opening `name` in `folder` as `file` without following a link failed, from errno.
 Error OpenError(int folder, const std::string& name, const IDFile& file) {
+    // Kept before anything else is asked, which would set errno anew.
+    int error = errno;
     struct stat status {};
     // Opened as a folder, a link is no folder.
-    if (errno == ENOTDIR && fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
-        errno = ELOOP;
-    switch (errno) {
-        case ENOENT: return {file.SystemPath() + ": no such file or folder"};
-        case ELOOP: return {file.SystemPath() + ": is a symbolic link, and is refused"};
-        case ENOTDIR: return {file.SystemPath() + ": is no folder"};
-        default: return SystemError(file, "cannot be opened");
+    if (error == ENOTDIR && fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode))
+        error = ELOOP;
+    switch (error) {
+        case ENOENT: return {.cause = "no such file or folder", .file = file.SystemPath()};
+        case ELOOP: return {.cause = "is a symbolic link, and is refused", .file = file.SystemPath()};
+        case ENOTDIR: return {.cause = "is no folder", .file = file.SystemPath()};
+        default: return SystemError(file, "cannot be opened", error);
     }
 }
 
@@ -63,7 +65,7 @@ bool DeleteBelow(int folder, const char* name, int32_t depth) {
 Result<HeldFolder> HeldFolder::Open(const IDFile& folder) {
     FileDescriptor descriptor(folder, O_RDONLY | O_DIRECTORY);
     if (!descriptor.IsOpen()) {
-        return errno == ENOTDIR ? Error{folder.SystemPath() + ": is no folder"}
+        return errno == ENOTDIR ? Error{.cause = "is no folder", .file = folder.SystemPath()}
                                 : SystemError(folder, "cannot be opened");
     }
     return HeldFolder(folder, std::move(descriptor));
@@ -86,7 +88,9 @@ Result<FileDescriptor> HeldFolder::OpenBelow(std::string_view relative, int flag
         const std::string name(relative.substr(0, slash));
         relative = slash == std::string_view::npos ? std::string_view() : relative.substr(slash + 1);
         if (name.empty()) continue;
-        if (name == "." || name == "..") return Error{ChildPath(name).SystemPath() + ": leads out of the folder"};
+        if (name == "." || name == "..") {
+            return Error{.cause = "leads out of the folder", .file = ChildPath(name).SystemPath()};
+        }
         const int stepFlags = relative.empty() ? flags | O_NOFOLLOW | O_CLOEXEC : kFolderFlags;
         FileDescriptor next(openat(step.Get(), name.c_str(), stepFlags, 0666));
         if (!next.IsOpen()) return OpenError(step.Get(), name, ChildPath(name));
@@ -115,7 +119,7 @@ Result<FileReader> HeldFolder::OpenFile(std::string_view relative) const {
 }
 
 Result<FileReader> HeldFolder::OpenFile(const IDFile& file) const {
-    if (!file.IsInside(path_)) return Error{file.SystemPath() + ": lies outside " + path_.SystemPath()};
+    if (!file.IsInside(path_)) return Error{.cause = "lies outside " + path_.SystemPath(), .file = file.SystemPath()};
     return OpenFile(std::string_view(file.SystemPath()).substr(path_.SystemPath().size() + 1));
 }
 

@@ -16,9 +16,16 @@ bool Within(PMReal value, PMReal lowest, PMReal highest) {
     return value >= lowest && value <= highest;
 }
 
-bool AreSound(const Insets& insets) {
-    return std::ranges::all_of(std::array{insets.left, insets.top, insets.right, insets.bottom},
-                               [](PMReal side) { return Within(side, 0, limits::kMaxPageSide); });
+/// The first side of the insets that lies outside 0 to the largest side of a page, if one does.
+Status CheckInsets(const Insets& insets, const char* what) {
+    constexpr std::pair<PMReal Insets::*, const char*> kSides[] = {
+        {&Insets::left, "left"}, {&Insets::top, "top"}, {&Insets::right, "right"}, {&Insets::bottom, "bottom"}};
+    for (const auto& [side, name] : kSides) {
+        if (Within(insets.*side, 0, limits::kMaxPageSide)) continue;
+        return Error{std::string(what) + " is out of range: the " + name + " one is " + InPoints(insets.*side) +
+                     ", and it must lie between 0 and " + InPoints(limits::kMaxPageSide)};
+    }
+    return {};
 }
 
 /// Pages stand side by side, so all but the first move when they get wider.
@@ -36,11 +43,12 @@ void MoveItemsWithTheirPages(const Spread& spread, PMReal growth) {
 Status PageSetup::Check() const {
     if (!Within(size.width, limits::kMinPageSide, limits::kMaxPageSide) ||
         !Within(size.height, limits::kMinPageSide, limits::kMaxPageSide)) {
-        return Error{"the page size is out of range"};
+        return Error{"the page size is out of range: it is " + InPoints(size.width) + " by " + InPoints(size.height) +
+                     ", and each side must lie between " + InPoints(limits::kMinPageSide) + " and " +
+                     InPoints(limits::kMaxPageSide)};
     }
-    if (!AreSound(margins)) return Error{"a margin is out of range"};
-    if (!AreSound(bleed)) return Error{"a bleed is out of range"};
-    return {};
+    if (Status checked = CheckInsets(margins, "a margin"); !checked) return checked;
+    return CheckInsets(bleed, "a bleed");
 }
 
 IDocument::IDocument(const UIDRef& self, const PageSetup& setup)
@@ -83,9 +91,10 @@ void IDocument::AppendMasterSpread(const Spread& spread) {
 }
 
 Status IDocument::AppendPages(int32_t count, int32_t pagesPerSpread) {
-    if (count < 1) return Error{"the number of pages must be at least 1"};
+    if (count < 1) return Error{"the number of pages must be at least 1, and is " + std::to_string(count)};
     if (pagesPerSpread < 1 || pagesPerSpread > limits::kMaxPagesPerSpread) {
-        return Error{"a spread holds 1 to " + std::to_string(limits::kMaxPagesPerSpread) + " pages"};
+        return Error{"a spread holds 1 to " + std::to_string(limits::kMaxPagesPerSpread) + " pages, and not " +
+                     std::to_string(pagesPerSpread)};
     }
     const int64_t spreads = (count + pagesPerSpread - 1) / pagesPerSpread;
     if (Status room = host::CheckRoomFor(*this, {.pages = count, .objects = count + spreads}); !room) return room;
@@ -99,8 +108,10 @@ Status IDocument::AppendPages(int32_t count, int32_t pagesPerSpread) {
 }
 
 Status IDocument::CheckRoomFor(int64_t morePages) const {
-    if (Count(Pages()) + morePages <= limits::kMaxPages) return {};
-    return Error{"a document holds at most " + std::to_string(limits::kMaxPages) + " pages"};
+    const int64_t pages = Count(Pages()) + morePages;
+    if (pages <= limits::kMaxPages) return {};
+    return Error{"a document holds at most " + std::to_string(limits::kMaxPages) + " pages, and this one would have " +
+                 std::to_string(pages)};
 }
 
 Layer* IDocument::FindLayer(const PMString& name) const {

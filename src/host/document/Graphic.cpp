@@ -34,7 +34,8 @@ Result<QRCode> QRCode::For(QRCodeKind kind, const WideString& text) {
     QRCode code{kind, text.GetUTF8String()};
     if (code.text.empty()) return Error{"a QR code needs a text"};
     if (code.text.size() > kQRCodeCapacity) {
-        return Error{"a QR code holds at most " + std::to_string(kQRCodeCapacity) + " bytes"};
+        return Error{"a QR code holds at most " + std::to_string(kQRCodeCapacity) + " bytes, and its text has " +
+                     std::to_string(code.text.size())};
     }
     return code;
 }

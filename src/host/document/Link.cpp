@@ -48,7 +48,9 @@ Status Link::Relink(const IDFile& file) {
 }
 
 Status Link::Embed() {
-    if (State() == LinkState::kMissing) return Error{File().SystemPath() + ": a missing picture cannot be embedded"};
+    if (State() == LinkState::kMissing) {
+        return Error{.cause = "a missing picture cannot be embedded", .file = File().SystemPath()};
+    }
     resource_.Edit(*this).state = LinkState::kEmbedded;
     return {};
 }

@@ -118,7 +118,7 @@ public:
         }
         LeaveSpread();
         if (const Status written = pdf.Finish(document_.Metadata().Serialize()); !written) {
-            return Failure(Describe(written.GetError()));
+            return written.GetError().In(file_.SystemPath());
         }
         return stream.Close();
     }
@@ -170,7 +170,7 @@ private:
     }
 
     static std::string NumberOf(const UIDRef& object) { return std::to_string(ToNumber(object.GetUID())); }
-    Error Failure(const std::string& what) const { return {file_.SystemPath() + ": " + what}; }
+    Error Failure(const std::string& what) const { return {.cause = what, .file = file_.SystemPath()}; }
     Error Stopped() const { return Failure("the export was stopped"); }
 
     IDocument& document_;

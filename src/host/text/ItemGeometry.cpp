@@ -1,5 +1,7 @@
 #include "host/text/ItemGeometry.h"
 
+#include <cmath>
+
 #include "host/core/Limits.h"
 #include "host/document/Spread.h"
 #include "host/document/Table.h"
@@ -62,13 +64,18 @@ PMMatrix ParentToSpread(PageItem& item) {
     return map;
 }
 
-Error Refusal(const PageItem& item, const std::string& why) {
-    return Error{.cause = why, .place = "item " + std::to_string(ToNumber(item.GetUID()))};
+Error Refusal(const PageItem& item, const Error& why) {
+    return why.At("item " + std::to_string(ToNumber(item.GetUID())));
 }
 
-bool IsWithinLimits(const PMRect& box) {
-    return std::ranges::all_of(std::array{box.left, box.top, box.right, box.bottom},
-                               [](PMReal side) { return std::abs(side) <= limits::kMaxLength; });
+/// How far the box reaches from the origin of its spread, or NaN.
+PMReal ReachOf(const PMRect& box) {
+    PMReal farthest = 0;
+    for (const PMReal side : {box.left, box.top, box.right, box.bottom}) {
+        if (std::isnan(side)) return side;
+        farthest = std::max(farthest, std::abs(side));
+    }
+    return farthest;
 }
 
 }  // namespace
@@ -88,16 +95,19 @@ Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
     SettleSize(item);
     const PMMatrix parentToSpread = ParentToSpread(item);
     const PMMatrix itemToSpread = item.Transform().Then(parentToSpread).Then(map);
-    if (!IsWithinLimits(itemToSpread.ApplyToBox(item.Bounds())))
-        return Refusal(item, "the transformation would take it out of range");
+    if (const PMReal reach = ReachOf(itemToSpread.ApplyToBox(item.Bounds())); !(reach <= limits::kMaxLength)) {
+        const std::string far = std::isfinite(reach) ? InPoints(reach) : "past any length";
+        return Refusal(item, {"the transformation would take it out of range: it would reach " + far +
+                              " from its spread's origin, and the most is " + InPoints(limits::kMaxLength)});
+    }
     if (!map.IsInvertible() || !parentToSpread.IsInvertible())
-        return Refusal(item, "the transformation would flatten it");
+        return Refusal(item, {"the transformation would flatten it"});
 
     const PMMatrix transform = itemToSpread.Then(parentToSpread.Inverse());
-    if (!transform.IsInvertible()) return Refusal(item, "the transformation would flatten it");
+    if (!transform.IsInvertible()) return Refusal(item, {"the transformation would flatten it"});
     // Judged here by the rule that saving applies, a size that cannot be kept costs the change and not the document.
     if (const Status sound = file::Soundness(DocumentOf(item)).CheckTransform(item, transform); !sound) {
-        return Refusal(item, Describe(sound.GetError()));
+        return Refusal(item, sound.GetError());
     }
     item.SetTransform(transform);
     return {};
@@ -105,7 +115,7 @@ Status TransformOnSpread(PageItem& item, const PMMatrix& map) {
 
 Status TransformInParent(PageItem& item, const PMMatrix& map) {
     const PMMatrix parentToSpread = ParentToSpread(item);
-    if (!parentToSpread.IsInvertible()) return Refusal(item, "the transformation would flatten it");
+    if (!parentToSpread.IsInvertible()) return Refusal(item, {"the transformation would flatten it"});
     return TransformOnSpread(item, parentToSpread.Inverse().Then(map).Then(parentToSpread));
 }
 

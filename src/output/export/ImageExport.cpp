@@ -17,7 +17,7 @@ double PreviewResolution(const IDocument& document) {
 
 ErrorCode ExportFirstSpread(IDocument& document, const IDFile& file, Encoder encode, const SnapshotOptions& options) {
     const auto snapshot = Snapshot::Draw(document.Spreads().front().Get<Spread>(), options);
-    return ErrorUtils::Report(snapshot ? ((*snapshot).*encode)(file) : snapshot.GetError());
+    return ErrorUtils::Report(snapshot ? ((*snapshot).*encode)(file) : snapshot.GetError().In(file.SystemPath()));
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ std::string With(const std::string& members) {
     return R"({"version": 1, "pageSize": [200, 100], )" + members + "}";
 }
 
+std::string ManyLayers(int32_t count) {
+    std::string layers = "{}";
+    for (int32_t layer = 1; layer < count; ++layer) layers += ", {}";
+    return layers;
+}
+
 std::string WithItems(const std::string& items) {
     return With(R"("spreads": [{"items": [)" + items + "]}]");
 }
@@ -165,6 +171,8 @@ TEST_F(DocumentFiles, ADamagedFileIsRefusedWithThePlaceOfTheDamage) {
         {With(R"("links": [{"path": "a.png", "embedded": 0}])"), "links[0].embedded"},
         {With(R"("xmp": {"namespaces": {"a": "urn:a"}, "properties": {"a:1": ""}})"), "not a valid XML name"},
         {With(R"("spreads": [{"pages": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]}])"), "pages[10]: a spread holds"},
+        {With(R"("layers": [)" + ManyLayers(10'001) + "]"),
+         "card.indd: layers[10000]: there are too many layers: 10001 layers, and the most is 10000 layers"},
         {With(R"("spreads": [{"pages": [{"uid": 10}, {"master": 10}]}])"), "pages[1]: its master is on no master"},
         {With(R"("masters": [{"pages": [{"uid": 10, "master": 11}, {"uid": 11, "master": 10}]}], "spreads": [{}])"),
          "masters[0].pages[0]: its masters lead in a circle"},
@@ -224,12 +232,21 @@ TEST_F(DocumentFiles, WhatCouldNotBeOpenedAgainIsNotSaved) {
     const std::string before = Save(document_);
     Frame& frame = builder_.Shape({0, 0, 1, 1}, {});
     frame.EditStyle().strokeWeight = NAN;
-    const std::string words = "object " + std::to_string(ToNumber(frame.GetUID())) + ": \"strokeWeight\" must lie";
+    // Named as reading the file would name it.
+    const int32_t index = Count(document_.Spreads().front().Get<Spread>().Items()) - 1;
+    const std::string words = file_.SystemPath() + ": spreads[0].items[" + std::to_string(index) +
+                              "].strokeWeight: must lie between 0 and 14400";
     EXPECT_THAT(WriteDocumentFile(document_, file_), FailsWith(words));
     frame.Delete();
 
     thread_->FirstFrame().Detach();
     EXPECT_THAT(WriteDocumentFile(document_, file_), FailsWith("on no spread"));
+    // Refused before anything else.
+
+    for (int32_t layer = Count(document_.Layers()); layer <= limits::kMaxLayers; ++layer) document_.NewLayer({});
+    EXPECT_THAT(WriteDocumentFile(document_, file_),
+                FailsWith(file_.SystemPath() +
+                          ": layers: there are too many layers: 10001 layers, and the most is 10000 layers"));
     EXPECT_EQ(ReadFile(file_), before);
 }
 

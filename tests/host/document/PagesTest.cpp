@@ -31,8 +31,15 @@ TEST_F(Pages, ItemsKeepTheirPlaceOnTheirPageWhenItsSizeChanges) {
     const UIDRef left = Box({10, 10, 20, 20});
     const UIDRef right = Box({210, 10, 220, 20});
     ASSERT_THAT(document_.ChangeSetup({.size = {50, 50}}), Succeeds());
-    EXPECT_THAT(document_.ChangeSetup({.size = {NAN, 50}}), FailsWith("page size"));
-    EXPECT_THAT(document_.ChangeSetup({.size = {9, 9}, .bleed = {-1}}), FailsWith("bleed"));
+    const std::pair<PageSetup, const char*> refused[] = {
+        {{.size = {NAN, 50}}, "the page size is out of range: it is not a number of points by 50 pt"},
+        {{.size = {20'000, 0.5}},
+         "the page size is out of range: it is 20000 pt by 0.5 pt, and each side must lie between 1 pt and 14400 pt"},
+        {{.size = {9, 9}, .margins = {0, 0, 0, 14'400.5}},
+         "a margin is out of range: the bottom one is 14400.5 pt, and it must lie between 0 and 14400 pt"},
+        {{.size = {9, 9}, .bleed = {-1}}, "a bleed is out of range: the left one is -1 pt"},
+    };
+    for (const auto& [setup, words] : refused) EXPECT_THAT(document_.ChangeSetup(setup), FailsWith(words));
     EXPECT_EQ(left.Get<Frame>().BoundsInParent().left, 10);
     EXPECT_EQ(right.Get<Frame>().BoundsInParent().left, 60);
 }

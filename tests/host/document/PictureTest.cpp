@@ -124,9 +124,11 @@ TEST(Pictures, ThatAreDamagedOrHugeAreRefusedQuietly) {
         {ClaimingSide(jpeg, 9'000), "too short"},
         {png.substr(0, png.size() - 5), "cut off"},
         {std::string(png).replace(png.size() - 30, 2, "??"), "bad PNG"},
-        {HandMadePng{8, 0, "\0\0"s, "", 0, 100'000, 100'000}.Bytes(), "too large"},
+        {HandMadePng{8, 0, "\0\0"s, "", 0, 100'000, 100'000}.Bytes(),
+         "a picture of 100000 x 100000 pixels is too large: 10000000000 pixels, and the most is 100000000 pixels"},
         {HandMadePng{8, 0, "\0\0"s, "", 0, 9'000, 9'000}.Bytes(), "bad PNG"},
-        {HandMadePng{8, 6, "\0\0"s, "", 0, 9'000, 9'000}.Bytes(), "too large when unpacked"},
+        {HandMadePng{8, 6, "\0\0"s, "", 0, 9'000, 9'000}.Bytes(),
+         "the PNG is too large when unpacked: 324000000 bytes, and the most is 300000000 bytes"},
     };
     testing::internal::CaptureStderr();
     for (const auto& [bytes, words] : cases) EXPECT_THAT(Picture::FromBytes(bytes), FailsWith(words));

@@ -2,6 +2,7 @@
 #include "host/document/file/DocumentFile.h"
 #include "host/document/file/Fields.h"
 #include "host/document/file/ItemReader.h"
+#include "host/document/file/Soundness.h"
 #include "host/document/pictures/PictureCache.h"
 
 namespace host::file {
@@ -55,8 +56,9 @@ private:
     };
 
     void ReadLayers() {
-        for (const Json& node : root_.List("layers")) {
-            if (Count(document_.Layers()) == limits::kMaxLayers) Refuse(node, "there are too many layers");
+        const std::span<const Json> layers = root_.List("layers");
+        for (const Json& node : layers) {
+            if (Count(document_.Layers()) == limits::kMaxLayers) Require(CheckLayerCount(Count(layers)), node);
             Record record(node);
             document_.AppendLayer(maker_.Make<Layer>(record, ReadFields<LayerOptions>(record, kLayerFields)));
             record.Finish();

@@ -26,8 +26,9 @@ public:
         : document_(document), paths_{file.Parent()}, out_(file), soundness_(document) {}
 
     Status Write() {
-        out_.Concerning(document_.GetUID());
-        if (Count(document_.Layers()) > limits::kMaxLayers) out_.Fail("there are too many layers");
+        if (const Status layers = CheckLayerCount(Count(document_.Layers())); !layers) {
+            out_.Fail(layers.GetError().At("layers"));
+        }
         out_.Object(Layout::kLines, [&] {
             out_.Key("version").Integer(kVersion);
             WriteFields(out_, kPageSetupFields, document_.Setup());
@@ -54,8 +55,7 @@ private:
 
     /// Frames the object's own fields with what every object has.
     void WriteObject(const DatabaseObject& object, Layout layout, const auto& writeFields) {
-        out_.Concerning(object.GetUID());
-        if (const Status sound = soundness_.Check(object); !sound) out_.Fail(Describe(sound.GetError()));
+        if (const Status sound = soundness_.Check(object); !sound) out_.Fail(sound.GetError());
         out_.Object(layout, [&] {
             ObjectUID::Write(out_.Key("uid"), object.GetUID());
             writeFields();
@@ -148,7 +148,7 @@ private:
             WriteStory(*story);
         } else if (story) {
             // Its text is written with the first frame, which had better be somewhere.
-            if (const Status sound = soundness_.Check(*story); !sound) out_.Fail(Describe(sound.GetError()));
+            if (const Status sound = soundness_.Check(*story); !sound) out_.Fail(sound.GetError());
         } else if (const Graphic* graphic = frame.GetGraphic()) {
             out_.Key("graphic");
             WriteItem(*graphic);

@@ -64,7 +64,7 @@ PMString Text::Read(const Json& value) const {
 }
 
 void Text::Write(JsonWriter& out, const PMString& text) const {
-    if (text.Length() > maxLength) out.FailValue(AtMost(maxLength, "characters"));
+    if (text.Length() > maxLength) out.Fail(AtMost(maxLength, "characters"));
     out.String(text);
 }
 
@@ -76,7 +76,7 @@ double Number::Read(const Json& value) const {
 }
 
 void Number::Write(JsonWriter& out, double number) const {
-    if (!IsInRange(*this, number)) out.FailValue(RangeOf(*this));
+    if (!IsInRange(*this, number)) out.Fail(RangeOf(*this));
     out.Number(number);
 }
 
@@ -139,7 +139,7 @@ std::vector<ClassID> ClassList::Read(const Json& value) {
 }
 
 void ClassList::Write(JsonWriter& out, const std::vector<ClassID>& classes) {
-    if (Count(classes) > limits::kMaxPlugInIDs) out.FailValue(AtMost(limits::kMaxPlugInIDs, "IDs"));
+    if (Count(classes) > limits::kMaxPlugInIDs) out.Fail(AtMost(limits::kMaxPlugInIDs, "IDs"));
     out.List(Layout::kOneLine, [&] {
         for (const ClassID id : classes) out.Word(FormatID(static_cast<uint32_t>(id)));
     });
@@ -151,7 +151,7 @@ UID ObjectUID::Read(const Json& value) {
 }
 
 void ObjectUID::Write(JsonWriter& out, UID uid) {
-    if (!IsStorable(ToNumber(uid))) out.FailValue(RangeOfUIDs());
+    if (!IsStorable(ToNumber(uid))) out.Fail(RangeOfUIDs());
     out.Integer(ToNumber(uid));
 }
 

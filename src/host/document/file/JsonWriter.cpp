@@ -25,6 +25,7 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 }
 
 JsonWriter& JsonWriter::AnyKey(const WideString& key) {
+    key_ = key.GetUTF8String();
     Quote(key);
     return EndKey();
 }
@@ -34,6 +35,7 @@ JsonWriter& JsonWriter::AnyKey(const std::string& utf8Key) {
     const bool isAscii =
         std::ranges::all_of(utf8Key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     if (!isAscii) return AnyKey(WideString(utf8Key));
+    key_ = utf8Key;
     Quote(std::string_view(utf8Key));
     return EndKey();
 }
@@ -75,34 +77,38 @@ void JsonWriter::Literal(std::string_view json) {
     line_ += json;
 }
 
-void JsonWriter::Fail(const std::string& what) {
-    if (!status_) return;
-    status_ = Error{file_.SystemPath() + ": object " + std::to_string(ToNumber(object_)) + ": " + what};
+void JsonWriter::Fail(const Error& error) {
+    if (status_) status_ = error.At(PathToNext()).In(file_.SystemPath());
 }
 
 Status JsonWriter::Close() {
     NewLine();
-    if (bytesWritten_ > limits::kMaxFileBytes) return Error{file_.SystemPath() + ": the document is too large"};
+    if (bytesWritten_ > limits::kMaxFileBytes) {
+        return Error{.cause = "the document is too large: " +
+                              AgainstTheMost(static_cast<int64_t>(bytesWritten_), limits::kMaxFileBytes, "bytes"),
+                     .file = file_.SystemPath()};
+    }
     return status_ ? stream_.Close() : status_;
 }
 
 void JsonWriter::Begin(char bracket, Layout layout) {
+    std::string step = NextStep();
     Literal({&bracket, 1});
     const bool withinOneLine = !levels_.empty() && levels_.back().layout == Layout::kOneLine;
-    levels_.push_back({withinOneLine ? Layout::kOneLine : layout});
+    levels_.push_back({withinOneLine ? Layout::kOneLine : layout, std::move(step), bracket == '['});
 }
 
 void JsonWriter::End(char bracket) {
     const Level level = levels_.back();
     levels_.pop_back();
-    if (level.layout == Layout::kLines && !level.isEmpty) NewLine();
+    if (level.layout == Layout::kLines && level.count > 0) NewLine();
     line_ += bracket;
 }
 
 void JsonWriter::Separate() {
     if (std::exchange(afterKey_, false) || levels_.empty()) return;
     Level& level = levels_.back();
-    if (!std::exchange(level.isEmpty, false)) line_ += level.layout == Layout::kLines ? "," : ", ";
+    if (level.count++ > 0) line_ += level.layout == Layout::kLines ? "," : ", ";
     if (level.layout == Layout::kLines) NewLine();
 }
 
@@ -111,6 +117,20 @@ void JsonWriter::NewLine() {
     stream_.Write(line_);
     bytesWritten_ += line_.size();
     line_.assign(levels_.size() * kIndent, ' ');
+}
+
+std::string JsonWriter::NextStep() const {
+    if (afterKey_) return '.' + key_;
+    if (levels_.empty() || !levels_.back().isList) return {};
+    return '[' + std::to_string(levels_.back().count) + ']';
+}
+
+std::string JsonWriter::PathToNext() const {
+    std::string path;
+    for (const Level& level : levels_) path += level.step;
+    path += NextStep();
+    if (path.starts_with('.')) path.erase(0, 1);
+    return path;
 }
 
 }  // namespace host::file

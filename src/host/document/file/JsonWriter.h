@@ -35,18 +35,19 @@ public:
     /// A value that is JSON already.
     void Literal(std::string_view json);
 
-    /// Names the object for the errors that follow.
-    void Concerning(UID object) { object_ = object; }
-    /// The first failure is what Close returns; the file then stays as it was.
-    void Fail(const std::string& what);
-    /// A failure of the value under the last key.
-    void FailValue(const std::string& what) { Fail('"' + std::string(key_) + "\" " + what); }
+    /// The first failure is what Close returns; the file then stays as it was. It is placed at the value that is to be
+    /// written next, by the path that reading the file names it by: "spreads[0].items[3]".
+    void Fail(const Error& error);
+    void Fail(const std::string& what) { Fail(Error{what}); }
     Status Close();
 
 private:
     struct Level {
         Layout layout;
-        bool isEmpty = true;
+        /// How this object or list is reached from the one that holds it: ".items" or "[3]".
+        std::string step;
+        bool isList = false;
+        int64_t count = 0;
     };
 
     void Enclose(char opening, char closing, Layout layout, const auto& writeMembers) {
@@ -65,6 +66,9 @@ private:
     /// Writes what separates a key, or a value without one, from what came before.
     void Separate();
     void NewLine();
+    /// The step to the value that is to be written next.
+    std::string NextStep() const;
+    std::string PathToNext() const;
 
     /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
     /// finding those digits costs far more than looking them up.
@@ -83,8 +87,9 @@ private:
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
     bool afterKey_ = false;
-    std::string_view key_;
-    UID object_ = kInvalidUID;
+    /// For the path of what follows it. A key that comes from the document is kept whole, though only the format's
+    /// own keys open objects and lists.
+    std::string key_;
     Status status_;
 };
 

@@ -52,6 +52,11 @@ Soundness::Reach Soundness::Reach::WorseOf(const Reach& other) const {
             std::min(smallestScale, other.smallestScale), std::max(offset, other.offset)};
 }
 
+Status CheckLayerCount(int64_t count) {
+    if (count <= limits::kMaxLayers) return {};
+    return Error{"there are too many layers: " + AgainstTheMost(count, limits::kMaxLayers, "layers")};
+}
+
 Soundness::Soundness(const IDocument& document)
     : masterSpreads_(document.MasterSpreads().begin(), document.MasterSpreads().end()) {}
 
@@ -81,8 +86,10 @@ Status Soundness::CheckScales(const Reach& reach) {
 
 Status Soundness::CheckPlace(const Reach& reach, const PageItem& item) {
     if (Status scales = CheckScales(reach); !scales) return scales;
-    if (reach.offset + reach.largestScale * FarthestEdge(item.Bounds()) > limits::kMaxLength) {
-        return Error{"it reaches too far from its spread"};
+    if (const PMReal farthest = reach.offset + reach.largestScale * FarthestEdge(item.Bounds());
+        farthest > limits::kMaxLength) {
+        return Error{"it reaches too far from its spread: " + InPoints(farthest) +
+                     " from its origin, and the most is " + InPoints(limits::kMaxLength)};
     }
     return CheckSides(item);
 }

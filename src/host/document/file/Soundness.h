@@ -12,6 +12,9 @@ class Story;
 
 namespace host::file {
 
+/// Refuses more layers than a document may have, by the reader and the writer alike.
+Status CheckLayerCount(int64_t count);
+
 /// Checks what no single value shows: how deep an object lies, what its transforms add up to, and that neither threads
 /// nor masters lead in a circle. What passes can be walked, composed and painted.
 class Soundness {

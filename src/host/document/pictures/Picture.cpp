@@ -59,7 +59,8 @@ Bitmap Turned(const Bitmap& stored, const PMMatrix& orientation) {
 
 Status CheckPixelCount(int64_t width, int64_t height) {
     if (width * height <= limits::kMaxPixels) return {};
-    return Error{"a picture of " + std::to_string(width) + " x " + std::to_string(height) + " pixels is too large"};
+    return Error{"a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                 " pixels is too large: " + AgainstTheMost(width * height, limits::kMaxPixels, "pixels")};
 }
 
 Result<std::shared_ptr<const Picture>> Picture::FromBytes(std::string bytes) {

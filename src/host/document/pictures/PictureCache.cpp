@@ -45,7 +45,8 @@ Result<const HeldFolder*> PictureCache::FolderOf(const IDFile& file) const {
     auto held = [&]() -> Result<HeldFolder> {
         if (scope_.within.empty()) return HeldFolder::Open(parent);
         const auto root = scope_.FolderOf(file);
-        if (!root) return Error{file.SystemPath() + ": lies outside the folders that the document may read"};
+        if (!root)
+            return Error{.cause = "lies outside the folders that the document may read", .file = file.SystemPath()};
         auto rootFolder = HeldFolder::Open(*root);
         if (!rootFolder || parent == *root) return rootFolder;
         return rootFolder->OpenFolder(parent.SystemPath().substr(root->SystemPath().size() + 1));
@@ -79,7 +80,7 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
     }
     auto opened = OpenFile(file);
     if (!opened) return opened.GetError();
-    if (!*opened) return Error{file.SystemPath() + ": no such file"};
+    if (!*opened) return Error{.cause = "no such file", .file = file.SystemPath()};
     const FileReader& source = **opened;
     std::optional<FileIdentity> identity = source.Identity();
 
@@ -94,8 +95,9 @@ Result<std::shared_ptr<const Picture>> PictureCache::Read(const IDFile& file) {
 Result<std::shared_ptr<const Picture>> PictureCache::ReadAnew(const FileReader& source) {
     const IDFile& file = source.File();
     if (source.Size() > limits::kMaxPictureFileBytes) {
-        return Error{file.SystemPath() + ": a picture file of " + std::to_string(source.Size()) +
-                     " bytes is too large; the most is " + std::to_string(limits::kMaxPictureFileBytes)};
+        return Error{.cause = "a picture file of " + std::to_string(source.Size()) +
+                              " bytes is too large; the most is " + std::to_string(limits::kMaxPictureFileBytes),
+                     .file = file.SystemPath()};
     }
     ++CountedWork().picturesRead;
     auto bytes = source.ReadAll();

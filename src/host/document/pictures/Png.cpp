@@ -93,8 +93,10 @@ Result<PictureInfo> ReadHeader(Codec& decoder, std::string_view& unread) {
     });
     if (!read) return read.GetError();
     if (const Status size = CheckPixelCount(info.width, info.height); !size) return size.GetError();
-    if (int64_t{info.width} * info.height * ChannelCount(info.format) > limits::kMaxUnpackedPngBytes) {
-        return Error{"the PNG is too large when unpacked"};
+    if (const int64_t unpacked = int64_t{info.width} * info.height * ChannelCount(info.format);
+        unpacked > limits::kMaxUnpackedPngBytes) {
+        return Error{"the PNG is too large when unpacked: " +
+                     AgainstTheMost(unpacked, limits::kMaxUnpackedPngBytes, "bytes")};
     }
     return info;
 }

@@ -117,7 +117,7 @@ public:
 
     Result<FontSubset> Subset(std::span<const GlyphID> glyphs) const override {
         std::optional<FontSubset> subset = SubsetFace(hb_font_get_face(font_.get()), glyphs);
-        if (!subset) return Error{file_.SystemPath() + ": the font is damaged and cannot be embedded"};
+        if (!subset) return Error{.cause = "the font is damaged and cannot be embedded", .file = file_.SystemPath()};
         return std::move(*subset);
     }
 
