@@ -93,9 +93,10 @@ std::optional<std::string> FirstMisreadCharacter(const TextRange& range) {
     return std::nullopt;
 }
 
+/// As the composer found it, which shaped the text to set it: the fitting and the print that follow use the same lines.
 std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
-    for (MissingGlyph& missing : FindMissingGlyphs(range.story, range.start, range.end)) {
-        if (range.start <= missing.start && missing.end <= range.end) return std::move(missing);
+    for (const MissingGlyph& missing : Compose(range.story).missing) {
+        if (range.start <= missing.start && missing.end <= range.end) return missing;
     }
     return std::nullopt;
 }
