@@ -78,11 +78,12 @@ const StoryLayout& LayoutOf(const std::shared_ptr<const Composition>& compositio
     return composition->layout;
 }
 
-/// Hands a story's text, paragraph by paragraph, to one area after the other. What lies behind the first paragraph
-/// that finds no room is never shaped.
+/// Hands a story's text, paragraph by paragraph, to one area after the other, and tells which of its characters the
+/// faces lack as it shapes them.
 class TextFlow {
 public:
-    TextFlow(const Story& story, std::span<const AnchoredBox> boxes) : story_(story), boxes_(boxes) {}
+    TextFlow(const Story& story, std::span<const AnchoredBox> boxes, std::vector<MissingGlyph>& missing)
+        : story_(story), boxes_(boxes), missing_(missing) {}
 
     void PourInto(AreaFiller& filler) {
         while (position_ < story_.Length()) {
@@ -97,6 +98,12 @@ public:
     /// moves on whole to the next.
     void PourRowsThatFitInto(AreaFiller& filler) {
         if (position_ < paragraph_.end && paragraph_.Table()) filler.AddRowsThatFit(paragraph_, alignment_);
+    }
+
+    /// What found no room is shaped too, only to learn what its faces lack, so that a missing character is reported
+    /// wherever it stands.
+    void ShapeRest() {
+        for (position_ = paragraph_.end; position_ < story_.Length(); position_ = paragraph_.end) BeginParagraph();
     }
 
     /// Whether more than white space is left.
@@ -114,11 +121,13 @@ private:
         }
         paragraph_ = Itemize(story_, boxes_, position_);
         Shape(paragraph_);
+        AppendMissingGlyphs(paragraph_, missing_);
         cluster_ = 0;
     }
 
     const Story& story_;
     std::span<const AnchoredBox> boxes_;
+    std::vector<MissingGlyph>& missing_;
     Paragraph paragraph_;
     Alignment alignment_ = Alignment::kLeft;
     size_t cluster_ = 0;
@@ -128,7 +137,7 @@ private:
 /// Frames that size themselves get their new bounds, in the document and in the inputs.
 StoryLayout LayOut(Story& story, LayoutInputs& inputs) {
     StoryLayout layout;
-    TextFlow flow(story, inputs.boxes);
+    TextFlow flow(story, inputs.boxes, layout.missing);
     for (size_t index = 0; index < inputs.areas.size(); ++index) {
         TextArea& area = inputs.areas[index];
         AreaFiller filler(area, static_cast<int32_t>(index), layout.lines);
@@ -146,6 +155,7 @@ StoryLayout LayOut(Story& story, LayoutInputs& inputs) {
         filler.Finish();
     }
     layout.overset = flow.HasContentLeft();
+    flow.ShapeRest();
     return layout;
 }
 

@@ -47,17 +47,6 @@ struct Line {
     std::vector<PlacedObject> objects;
 };
 
-struct StoryLayout {
-    /// Those that found room, in order. An empty story has none.
-    std::vector<Line> lines;
-    /// Whether anything but white space found no room.
-    bool overset = false;
-
-    /// The line that holds the character; null in overset text.
-    const Line* LineAt(int32_t position) const;
-    std::span<const Line> LinesInFrame(int32_t frameIndex) const;
-};
-
 /// Characters that the composer sets as a box, because the face that it sets them in lacks them.
 struct MissingGlyph {
     /// The characters of one cluster, which prints as a whole.
@@ -67,10 +56,20 @@ struct MissingGlyph {
     std::shared_ptr<const Font> font;
 };
 
-/// Those of the paragraphs that the range touches, the whole story by default, overset text too. A character that the
-/// composer sets from its face, as nothing (line ends, tabs, anchors and Unicode's default-ignorable characters) or as
-/// one of the face's spaces is not missing.
-std::vector<MissingGlyph> FindMissingGlyphs(const Story& story, int32_t from = 0, int32_t to = INT32_MAX);
+struct StoryLayout {
+    /// Those that found room, in order. An empty story has none.
+    std::vector<Line> lines;
+    /// Whether anything but white space found no room.
+    bool overset = false;
+    /// In text order, of the whole story, overset text too: what is shaped to be set is checked as it is shaped. A
+    /// character that the composer sets from its face, as nothing (line ends, tabs, anchors and Unicode's
+    /// default-ignorable characters) or as one of the face's spaces is not missing.
+    std::vector<MissingGlyph> missing;
+
+    /// The line that holds the character; null in overset text.
+    const Line* LineAt(int32_t position) const;
+    std::span<const Line> LinesInFrame(int32_t frameIndex) const;
+};
 
 /// The story's layout, composed anew only if the story, its frames or an anchored object changed since the last call,
 /// or its lines were given back. It is good until one of those happens, and never beyond the end of the step of

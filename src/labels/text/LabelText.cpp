@@ -1,5 +1,7 @@
 #include "labels/text/LabelText.h"
 
+#include <unicode/utf16.h>
+
 #include "api/StringKeys.h"
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
@@ -75,27 +77,32 @@ std::string TextAround(std::u32string_view text, size_t at) {
     return around.GetUTF8String();
 }
 
-/// What no face can help: a character that came damaged, or one that would read backwards.
+/// What no face can help: a character that came damaged, or one that would read backwards. Read where it stands, as
+/// every value is, and copied only to be quoted.
 std::optional<std::string> FirstMisreadCharacter(const TextRange& range) {
-    const std::u32string text = range.Text().CodePoints();
-    for (size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == kReplacementCharacter) {
+    const std::u16string& units = range.story.Text().Units();
+    size_t at = 0;
+    for (int32_t next = range.start; next < range.end; ++at) {
+        UTF32TextChar character = 0;
+        U16_NEXT(units, next, range.end, character);
+        if (character == kReplacementCharacter) {
             return Format(
                 "a character of the text \"%s\" came damaged, as bytes that are no UTF-8 or as half of a "
                 "surrogate pair, U+FFFD",
-                TextAround(text, at).c_str());
+                TextAround(range.Text().CodePoints(), at).c_str());
         }
-        if (IsWrittenRightToLeft(text[at])) {
+        if (IsWrittenRightToLeft(character)) {
             return Format("a character of the text is written from right to left, and would print reversed, U+%04X",
-                          static_cast<unsigned>(text[at]));
+                          static_cast<unsigned>(character));
         }
     }
     return std::nullopt;
 }
 
+/// As the composer found it, which shaped the text to set it: the fitting and the print that follow use the same lines.
 std::optional<MissingGlyph> FirstMissingGlyph(const TextRange& range) {
-    for (MissingGlyph& missing : FindMissingGlyphs(range.story, range.start, range.end)) {
-        if (range.start <= missing.start && missing.end <= range.end) return std::move(missing);
+    for (const MissingGlyph& missing : Compose(range.story).missing) {
+        if (range.start <= missing.start && missing.end <= range.end) return missing;
     }
     return std::nullopt;
 }

@@ -91,11 +91,15 @@ TEST_F(LayoutTest, StylesDecideWidthsAndBaselines) {
 
 TEST_F(LayoutTest, FindsWhatWouldPrintAsABoxInTheFaceThatSetsIt) {
     // Liberation Mono has no Korean, nor most spaces: those it sets as its own space, as it sets invisible characters.
-    Story& story = Text({0, 0, 60, 8}, u"a\u200B\u200D\u2003\u202Fb\uFE0F\t가\r\u3000b각\u2028\v\u2029");
+    // Only the first paragraph finds room: what is overset is checked too.
+    Story& story = Text({0, 0, 60, 14}, u"a\u200B\u200D\u2003\u202Fb\uFE0F\t가\r\u3000b각\u2028\v\u2029");
     story.Append(u"x\U0001F600", Mono([](auto& style) { style.fontFamily = "Not Installed"; }));
+    const StoryLayout& layout = Compose(story);
+    EXPECT_EQ(layout.lines.size(), 1U);
+    EXPECT_TRUE(layout.overset);
 
     std::vector<std::tuple<int32_t, int32_t, PMString>> missing;
-    for (const MissingGlyph& each : FindMissingGlyphs(story)) {
+    for (const MissingGlyph& each : layout.missing) {
         missing.emplace_back(each.start, each.end, each.font->Family());
     }
     EXPECT_THAT(missing,

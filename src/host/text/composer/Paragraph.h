@@ -1,6 +1,7 @@
 #pragma once
 
-// A paragraph becomes lines in five steps: Itemize, Shape, FindBreaks, FillLine and SetLine.
+// A paragraph becomes lines in five steps: Itemize, Shape, FindBreaks, FillLine and SetLine. Once shaped, it also tells
+// which of its characters its faces lack.
 
 #include "host/text/Layout.h"
 #include "host/text/composer/Inputs.h"
@@ -80,6 +81,8 @@ LineMetrics MetricsOf(const CharacterStyle& style, const Font* font);
 Paragraph Itemize(const Story& story, std::span<const AnchoredBox> boxes, int32_t start);
 /// Gives it glyphs and clusters.
 void Shape(Paragraph& paragraph);
+/// Those of its characters that its faces lack, from a shaped paragraph.
+void AppendMissingGlyphs(const Paragraph& paragraph, std::vector<MissingGlyph>& missing);
 /// What a soft hyphen of the span shows where a line breaks at it, with its advance in ems; nothing in a face that has
 /// no hyphen.
 std::optional<GlyphStep> HyphenOf(const Span& span);

@@ -136,6 +136,8 @@ private:
         if (found != recent_.end()) return found->steps;
         if (recent_.size() == kRecalledTexts) recent_.pop_front();
         Shaped& shaped = recent_.emplace_back(Shaped{std::u16string(text), {}});
+        // Most characters are one glyph each.
+        shaped.steps.reserve(text.size());
         ShapeText(font_.get(), text, shaped.steps);
         return shaped.steps;
     }
