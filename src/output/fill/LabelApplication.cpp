@@ -228,9 +228,12 @@ void FillPages(IDocument& document, int32_t firstPage, int32_t lastPage, const L
             const CorvaneLabelObject* found = find(values, item);
             if (!found) continue;
             used.insert(found);
-            // A text label anchored in a story is gone once it is filled.
-            const std::string label = DescribeLabelledItem(item);
-            if (const Status filled = fill(item, *found); !filled) WarnOfValue(page, label, *found, filled.GetError());
+            // A text label anchored in a story is gone once it is filled, so it alone is named before.
+            std::string label = IsInlineItem(item) ? DescribeLabelledItem(item) : std::string();
+            if (const Status filled = fill(item, *found); !filled) {
+                if (label.empty()) label = DescribeLabelledItem(item);
+                WarnOfValue(page, std::move(label), *found, filled.GetError());
+            }
         }
     }
     for (const auto& [id, object] : values) {
