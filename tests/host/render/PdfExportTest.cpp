@@ -123,6 +123,22 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     }
 }
 
+TEST_F(PdfExportTest, QRCodesOfEverySizeScanBackWhole) {
+    ASSERT_THAT(document_.ChangeSetup({.size = {600, 600}}), Succeeds());
+    // The rows of the larger codes are wider than one and than two machine words of modules.
+    const std::string texts[] = {"hello", "https://cards.example/" + std::string(300, 'y'),
+                                 "사과 " + std::string(1000, 'z'), std::string(2330, 'w')};
+    for (size_t index = 0; index < std::size(texts); ++index) {
+        const PMReal left = 10 + 295 * static_cast<PMReal>(index % 2);
+        const PMReal top = 10 + 295 * static_cast<PMReal>(index / 2);
+        ASSERT_THAT(PlaceQRCode(build_.GraphicFrame({left, top, left + 285, top + 285}), QRCodeKind::kPlainText,
+                                WideString(texts[index])),
+                    Succeeds());
+    }
+
+    EXPECT_THAT(Export().QRCodes(), testing::UnorderedElementsAreArray(texts));
+}
+
 TEST_F(PdfExportTest, AQRCodeIsBlackInkAloneOnABareQuietZone) {
     build_.Shape({0, 0, 200, 100}, build_.Process("Night", Color::CMYK(1, 1, 1, 1)));
     // 21 modules and two quiet zones of 4, at 2 points each.

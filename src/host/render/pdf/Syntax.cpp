@@ -53,6 +53,20 @@ private:
     z_stream stream_{};
 };
 
+/// With its sign, without a space.
+constexpr size_t kLongestWholeNumber = 12;
+
+/// Pages are full of small numbers, which skip the general way.
+char* WriteWholeNumber(int32_t number, char* first) {
+    constexpr int32_t kSmall = 1000;
+    if (number < 0 || number >= kSmall) return std::to_chars(first, first + kLongestWholeNumber, number).ptr;
+    const auto digit = [](int32_t value) { return static_cast<char>('0' + value); };
+    if (number >= 100) *first++ = digit(number / 100);
+    if (number >= 10) *first++ = digit(number / 10 % 10);
+    *first++ = digit(number % 10);
+    return first;
+}
+
 /// Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
 /// those of whole numbers: several times faster than formatting the double itself.
 char* WriteFraction(double number, int32_t decimals, char* first, char* last) {
@@ -128,18 +142,30 @@ PdfText& PdfText::operator<<(std::u16string_view codes) {
     return *this << ">";
 }
 
+PdfText& PdfText::Append(std::initializer_list<int32_t> numbers, std::string_view tokens) {
+    constexpr size_t kMostNumbers = 8;
+    constexpr size_t kMostTokens = 16;
+    Assert(numbers.size() <= kMostNumbers && tokens.size() <= kMostTokens);
+    char text[kLongestWholeNumber * kMostNumbers + kMostTokens + 1];
+    char* end = std::begin(text);
+    for (const int32_t number : numbers) {
+        end = WriteWholeNumber(number, end);
+        *end++ = ' ';
+    }
+    end = std::copy(tokens.begin(), tokens.end(), end);
+    if (!tokens.empty() && !tokens.ends_with('\n')) *end++ = ' ';
+    bytes_.append(text, static_cast<size_t>(end - text));
+    return *this;
+}
+
 PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
+    if (const auto whole = static_cast<int32_t>(number); whole == number) return *this << whole;
     // The number and its space go in with one append.
     char digits[32];
-    char* end = digits;
-    if (const auto whole = static_cast<int32_t>(number); whole == number) {
-        end = std::to_chars(end, std::end(digits), whole).ptr;
-    } else {
-        end = WriteFraction(number, decimals, end, std::end(digits));
-    }
+    char* end = WriteFraction(number, decimals, std::begin(digits), std::end(digits));
     *end++ = ' ';
-    bytes_.append(digits, end);
+    bytes_.append(digits, static_cast<size_t>(end - digits));
     return *this;
 }
 
