@@ -18,6 +18,7 @@ constexpr int32_t kLargestWidth = 177;
 class ModuleRow {
 public:
     static constexpr int32_t kBitsPerWord = 64;
+    static constexpr size_t kWords = (kLargestWidth + kBitsPerWord - 1) / kBitsPerWord;
 
     /// From a row of the encoder's modules, whose lowest bit tells dark from light. Returns how many are dark.
     int32_t Take(const unsigned char* modules, int32_t count) {
@@ -33,15 +34,17 @@ public:
         return dark;
     }
 
-    /// The modules `left` to `right` - 1.
-    static ModuleRow Span(int32_t left, int32_t right) {
-        ModuleRow span;
-        for (int32_t x = left; x < right;) {
-            const int32_t end = std::min(right, (x / kBitsPerWord + 1) * kBitsPerWord);
-            const int32_t count = end - x;
-            span.words_[Word(x)] = (count == kBitsPerWord ? ~uint64_t{0} : (uint64_t{1} << count) - 1) << Bit(x);
-            x = end;
-        }
+    /// The modules `left` to `right` - 1, which mostly lie in one word.
+    struct Span {
+        size_t first;
+        size_t last;
+        std::array<uint64_t, kWords> masks{};
+    };
+    static Span SpanOf(int32_t left, int32_t right) {
+        Span span{Word(left), Word(right - 1)};
+        for (size_t word = span.first; word <= span.last; ++word) span.masks[word] = ~uint64_t{0};
+        span.masks[span.first] <<= Bit(left);
+        if (const int32_t end = Bit(right); end != 0) span.masks[span.last] &= (uint64_t{1} << end) - 1;
         return span;
     }
 
@@ -54,28 +57,26 @@ public:
     }
     /// Where the run of set modules that begins at `x` ends.
     int32_t RunEnd(int32_t x) const {
-        while (x < kWords * kBitsPerWord) {
+        while (x < static_cast<int32_t>(kWords) * kBitsPerWord) {
             const int32_t run = std::countr_one(words_[Word(x)] >> Bit(x));
             x += run;
             if (Bit(x) != 0 || run == 0) break;
         }
         return x;
     }
-    bool Holds(const ModuleRow& span) const {
-        for (size_t word = 0; word < kWords; ++word) {
-            if ((words_[word] & span.words_[word]) != span.words_[word]) return false;
+    bool Holds(const Span& span) const {
+        for (size_t word = span.first; word <= span.last; ++word) {
+            if ((words_[word] & span.masks[word]) != span.masks[word]) return false;
         }
         return true;
     }
-    void Clear(const ModuleRow& span) {
-        for (size_t word = 0; word < kWords; ++word) words_[word] &= ~span.words_[word];
+    void Clear(const Span& span) {
+        for (size_t word = span.first; word <= span.last; ++word) words_[word] &= ~span.masks[word];
     }
 
     static constexpr int32_t kNone = -1;
 
 private:
-    static constexpr int32_t kWords = (kLargestWidth + kBitsPerWord - 1) / kBitsPerWord;
-
     static size_t Word(int32_t x) { return static_cast<uint32_t>(x) / kBitsPerWord; }
     static int32_t Bit(int32_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x) % kBitsPerWord); }
 
@@ -102,7 +103,7 @@ std::vector<ModuleRectangle> Cover(const QRcode& code) {
         ModuleRow& row = free[static_cast<size_t>(top)];
         for (int32_t left = row.First(); left != ModuleRow::kNone; left = row.First()) {
             const int32_t right = row.RunEnd(left);
-            const ModuleRow span = ModuleRow::Span(left, right);
+            const ModuleRow::Span span = ModuleRow::SpanOf(left, right);
             int32_t bottom = top + 1;
             while (bottom < width && free[static_cast<size_t>(bottom)].Holds(span)) ++bottom;
             for (int32_t y = top; y < bottom; ++y) free[static_cast<size_t>(y)].Clear(span);
