@@ -56,14 +56,23 @@ private:
 /// With its sign, without a space.
 constexpr size_t kLongestWholeNumber = 12;
 
-/// Pages are full of small numbers, which skip the general way.
+/// The digits of 0 to 99, two by two.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
+/// Pages are full of small numbers, which skip the general way and its divisions.
 char* WriteWholeNumber(int32_t number, char* first) {
-    constexpr int32_t kSmall = 1000;
+    constexpr int32_t kSmall = 100;
     if (number < 0 || number >= kSmall) return std::to_chars(first, first + kLongestWholeNumber, number).ptr;
-    const auto digit = [](int32_t value) { return static_cast<char>('0' + value); };
-    if (number >= 100) *first++ = digit(number / 100);
-    if (number >= 10) *first++ = digit(number / 10 % 10);
-    *first++ = digit(number % 10);
+    const char* pair = &kDigitPairs[static_cast<size_t>(number) * 2];
+    if (number >= 10) *first++ = pair[0];
+    *first++ = pair[1];
     return first;
 }
 
