@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/core/Path.h"
 #include "host/document/Graphic.h"
@@ -44,6 +45,14 @@ public:
     /// Each is drawn upright and fills the box.
     virtual void DrawPicture(const std::shared_ptr<const Picture>& picture, const PMRect& box) = 0;
     virtual void DrawQRCode(const QRCode& code, const PMRect& box) = 0;
+
+    /// Comes before a top-level item is painted. `look` holds all that its painting depends on, or is empty when that
+    /// cannot be told. A port that kept the painting of an item of the same look in the same place may show it again
+    /// and answer true: then nothing of the item is painted. Otherwise the item is painted next.
+    virtual bool ShowAgain(std::string_view look) {
+        static_cast<void>(look);
+        return false;
+    }
 
     /// One line of text whose baseline starts at `origin`.
     void ShowText(const WideString& text, const std::shared_ptr<const Font>& font, PMReal size, PMPoint origin,

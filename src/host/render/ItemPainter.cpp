@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 
 #include "host/core/Limits.h"
 #include "host/document/Frame.h"
@@ -54,6 +55,61 @@ std::span<const Line> LinesShownBy(const Frame& frame, const Story& story, const
 }
 
 PMRect PaintedBounds(PageItem& item, const PMMatrix& fromParent);
+
+/// The bytes of values, enough to tell apart what paints differently.
+class LookWriter {
+public:
+    template <class Value>
+    requires std::is_arithmetic_v<Value> || std::is_enum_v<Value> LookWriter& operator<<(Value value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof(Value));
+        return *this;
+    }
+    LookWriter& operator<<(const void* address) { return *this << reinterpret_cast<uintptr_t>(address); }
+    LookWriter& operator<<(const PMRect& box) { return *this << box.left << box.top << box.right << box.bottom; }
+    LookWriter& operator<<(const Insets& insets) {
+        return *this << insets.left << insets.top << insets.right << insets.bottom;
+    }
+    LookWriter& operator<<(const PMMatrix& map) { return *this << map.a << map.b << map.c << map.d << map.e << map.f; }
+    LookWriter& operator<<(const Paint& paint) { return *this << paint.swatch << paint.tint; }
+
+    std::string Take() { return std::move(bytes_); }
+
+private:
+    std::string bytes_;
+};
+
+/// A story that only this frame shows, with nothing anchored in it and all its text in the frame. Its revision
+/// changes with its text and styles, and a copy shares it.
+bool AddStoryLook(LookWriter& look, const Frame& frame, Story& story) {
+    if (story.Frames().size() != 1 || !story.Anchors().empty() || Compose(story).overset) return false;
+    const TextFrameOptions& options = frame.TextOptions();
+    look << 's' << story.Revision() << options.insets << options.verticalAlignment << options.autoSize;
+    return true;
+}
+
+/// A picture whose file is there. The export keeps every picture that it drew, so no other can take its address.
+bool AddPictureLook(LookWriter& look, const Graphic& graphic) {
+    if (graphic.GetQRCode() || !graphic.Adornments().empty()) return false;
+    const auto& link = graphic.GetLink().Get<Link>();
+    if (link.State() == LinkState::kMissing) return false;
+    look << 'p' << link.Shown().get() << graphic.Bounds() << graphic.Transform();
+    return true;
+}
+
+/// All that painting the item depends on, for a frame without adornments that paints its fill, its stroke, a
+/// picture or a story of its own, and leaves nothing out; empty for any other. Swatches never change.
+std::string LookOf(PageItem& item) {
+    const auto* frame = dynamic_cast<const Frame*>(&item);
+    if (!frame || !item.Adornments().empty() || frame->GetPathStory()) return {};
+    const FrameStyle& style = frame->Style();
+    LookWriter look;
+    look << frame->Shape() << frame->Bounds() << frame->Transform() << style.fill << style.stroke << style.strokeWeight
+         << style.strokeType;
+    for (const PMReal radius : style.cornerRadii) look << radius;
+    if (Story* story = frame->GetStory(); story && !AddStoryLook(look, *frame, *story)) return {};
+    if (const Graphic* graphic = frame->GetGraphic(); graphic && !AddPictureLook(look, *graphic)) return {};
+    return look.Take();
+}
 
 /// Text may stand outside its frame: along a path, or where a glyph, an inline item or a table is too wide.
 PMRect WithText(PMRect bounds, const Frame& frame, Story& story, const PMMatrix& map) {
@@ -122,6 +178,10 @@ void ItemPainter::PaintItem(PageItem& item) {
         PaintGraphic(dynamic_cast<const Graphic&>(item));
     }
     PaintAdornments(item, IAdornmentShape::DrawOrder::kInFrontOfItem);
+}
+
+void ItemPainter::PaintTopLevelItem(PageItem& item) {
+    if (!port_.ShowAgain(LookOf(item))) PaintItem(item);
 }
 
 void ItemPainter::PaintAdornments(PageItem& item, IAdornmentShape::DrawOrder order) {

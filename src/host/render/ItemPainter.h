@@ -23,6 +23,8 @@ public:
     ItemPainter(IGraphicsPort& port, DrawMode mode) : port_(port), mode_(mode) {}
 
     void PaintItem(PageItem& item);
+    /// Paints a top-level item, unless the port shows again an earlier one that looks the same.
+    void PaintTopLevelItem(PageItem& item);
 
     const Omissions& GetOmissions() const { return omissions_; }
 

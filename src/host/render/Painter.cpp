@@ -87,7 +87,7 @@ SheetsByLayer SheetsOf(const Spread& spread, const std::vector<Backdrop>& backdr
 
 void PaintItems(const Sheet& sheet, const PMRect& area, ItemPainter& painter) {
     for (PageItem* item : sheet.items) {
-        if (Reaches(*item, area)) painter.PaintItem(*item);
+        if (Reaches(*item, area)) painter.PaintTopLevelItem(*item);
     }
 }
 

@@ -120,9 +120,9 @@ void PixelPort::DrawPicture(const std::shared_ptr<const Picture>& picture, const
 void PixelPort::DrawQRCode(const QRCode& code, const PMRect& box) {
     const QRSymbol symbol = QRSymbol::Of(code);
     const SavedPortState saved(*this);
-    Transform(PMMatrix::Mapping(symbol.bounds, box));
-    Fill(Path::Rectangle(symbol.bounds), {QRSymbol::kLight});
-    for (const PMRect& modules : symbol.dark) AddPath(Path::Rectangle(modules));
+    Transform(PMMatrix::Mapping(symbol.bounds.Bounds(), box));
+    Fill(Path::Rectangle(symbol.bounds.Bounds()), {QRSymbol::kLight});
+    for (const ModuleRectangle& modules : symbol.dark) AddPath(Path::Rectangle(modules.Bounds()));
     SetInk({QRSymbol::kDark});
     cairo_fill(cairo_.get());
 }

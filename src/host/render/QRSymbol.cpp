@@ -1,6 +1,8 @@
 #include "host/render/QRSymbol.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <memory>
 
 #include <qrencode.h>
@@ -9,55 +11,107 @@ namespace host {
 namespace {
 
 constexpr int32_t kQuietZone = 4;
+/// Of the largest symbol, version 40.
+constexpr int32_t kLargestWidth = 177;
+
+/// Modules of one row, a bit each, the leftmost in the lowest bit of the first word.
+class ModuleRow {
+public:
+    static constexpr int32_t kBitsPerWord = 64;
+    static constexpr size_t kWords = (kLargestWidth + kBitsPerWord - 1) / kBitsPerWord;
+
+    /// From a row of the encoder's modules, whose lowest bit tells dark from light. Returns how many are dark.
+    int32_t Take(const unsigned char* modules, int32_t count) {
+        int32_t dark = 0;
+        for (size_t word = 0; count > 0; ++word, count -= kBitsPerWord) {
+            uint64_t bits = 0;
+            for (int32_t bit = 0; bit < std::min(count, kBitsPerWord); ++bit) {
+                bits |= uint64_t{*modules++ & 1U} << bit;
+            }
+            words_[word] = bits;
+            dark += std::popcount(bits);
+        }
+        return dark;
+    }
+
+    /// The modules `left` to `right` - 1, which mostly lie in one word.
+    struct Span {
+        size_t first;
+        size_t last;
+        std::array<uint64_t, kWords> masks{};
+    };
+    static Span SpanOf(int32_t left, int32_t right) {
+        Span span{Word(left), Word(right - 1)};
+        for (size_t word = span.first; word <= span.last; ++word) span.masks[word] = ~uint64_t{0};
+        span.masks[span.first] <<= Bit(left);
+        if (const int32_t end = Bit(right); end != 0) span.masks[span.last] &= (uint64_t{1} << end) - 1;
+        return span;
+    }
+
+    /// The first module that is set, or `kNone`.
+    int32_t First() const {
+        for (size_t word = 0; word < kWords; ++word) {
+            if (words_[word] != 0) return static_cast<int32_t>(word) * kBitsPerWord + std::countr_zero(words_[word]);
+        }
+        return kNone;
+    }
+    /// Where the run of set modules that begins at `x` ends.
+    int32_t RunEnd(int32_t x) const {
+        while (x < static_cast<int32_t>(kWords) * kBitsPerWord) {
+            const int32_t run = std::countr_one(words_[Word(x)] >> Bit(x));
+            x += run;
+            if (Bit(x) != 0 || run == 0) break;
+        }
+        return x;
+    }
+    bool Holds(const Span& span) const {
+        for (size_t word = span.first; word <= span.last; ++word) {
+            if ((words_[word] & span.masks[word]) != span.masks[word]) return false;
+        }
+        return true;
+    }
+    void Clear(const Span& span) {
+        for (size_t word = span.first; word <= span.last; ++word) words_[word] &= ~span.masks[word];
+    }
+
+    static constexpr int32_t kNone = -1;
+
+private:
+    static size_t Word(int32_t x) { return static_cast<uint32_t>(x) / kBitsPerWord; }
+    static int32_t Bit(int32_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x) % kBitsPerWord); }
+
+    std::array<uint64_t, kWords> words_{};
+};
 
 /// Covers the dark modules with rectangles: the first module left uncovered, in reading order, starts one as wide as
 /// the run of uncovered dark modules from it, and as tall as the rows below repeat that run. Codes are mostly runs
 /// of one or two modules, so this takes few rectangles, and their four small numbers each deflate better than any
-/// outline does.
-class RectangleCover {
-public:
-    explicit RectangleCover(const QRcode& code)
-        : width_(code.width), free_(code.data, code.data + static_cast<size_t>(width_) * width_) {
-        // The lowest bit of a module tells dark from light.
-        for (uint8_t& module : free_) module &= 1;
+/// outline does. A row is a few words of bits, so a run and its test on the rows below take a few operations.
+std::vector<ModuleRectangle> Cover(const QRcode& code) {
+    const int32_t width = code.width;
+    Assert(width <= kLargestWidth);
+    std::array<ModuleRow, kLargestWidth> free{};
+    int32_t darkCount = 0;
+    for (int32_t y = 0; y < width; ++y) {
+        darkCount += free[static_cast<size_t>(y)].Take(code.data + static_cast<ptrdiff_t>(y) * width, width);
     }
 
-    std::vector<PMRect> Cover() && {
-        for (int32_t y = 0; y < width_; ++y) {
-            for (int32_t x = 0; x < width_; ++x) {
-                if (IsFree(x, y)) rectangles_.push_back(Take(x, y));
-            }
+    std::vector<ModuleRectangle> rectangles;
+    // No rectangle covers less than one module, so this is the only allocation.
+    rectangles.reserve(static_cast<size_t>(darkCount));
+    for (int32_t top = 0; top < width; ++top) {
+        ModuleRow& row = free[static_cast<size_t>(top)];
+        for (int32_t left = row.First(); left != ModuleRow::kNone; left = row.First()) {
+            const int32_t right = row.RunEnd(left);
+            const ModuleRow::Span span = ModuleRow::SpanOf(left, right);
+            int32_t bottom = top + 1;
+            while (bottom < width && free[static_cast<size_t>(bottom)].Holds(span)) ++bottom;
+            for (int32_t y = top; y < bottom; ++y) free[static_cast<size_t>(y)].Clear(span);
+            rectangles.push_back({left, top, right - left, bottom - top});
         }
-        return std::move(rectangles_);
     }
-
-private:
-    size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width_ + x; }
-    bool IsFree(int32_t x, int32_t y) const { return free_[IndexOf(x, y)] != 0; }
-
-    bool IsFreeRun(int32_t left, int32_t right, int32_t y) const {
-        for (int32_t x = left; x < right; ++x) {
-            if (!IsFree(x, y)) return false;
-        }
-        return true;
-    }
-
-    PMRect Take(int32_t left, int32_t top) {
-        int32_t right = left + 1;
-        while (right < width_ && IsFree(right, top)) ++right;
-        int32_t bottom = top + 1;
-        while (bottom < width_ && IsFreeRun(left, right, bottom)) ++bottom;
-        for (int32_t y = top; y < bottom; ++y) {
-            std::fill(free_.begin() + IndexOf(left, y), free_.begin() + IndexOf(right, y), 0);
-        }
-        return {PMReal(left), PMReal(top), PMReal(right), PMReal(bottom)};
-    }
-
-    int32_t width_;
-    /// The dark modules that no rectangle covers yet.
-    std::vector<uint8_t> free_;
-    std::vector<PMRect> rectangles_;
-};
+    return rectangles;
+}
 
 /// A code that does not name its character set leaves scanners to guess it, and they read Korean as something else.
 /// ASCII needs no such notice, and stays readable for scanners that know none.
@@ -80,8 +134,8 @@ std::unique_ptr<QRcode, decltype(&QRcode_free)> Encode(const std::string& text) 
 
 QRSymbol QRSymbol::Of(const QRCode& code) {
     const auto encoded = Encode(code.text);
-    const PMReal end = encoded->width + kQuietZone;
-    return {{-kQuietZone, -kQuietZone, end, end}, RectangleCover(*encoded).Cover()};
+    const int32_t side = encoded->width + 2 * kQuietZone;
+    return {{-kQuietZone, -kQuietZone, side, side}, Cover(*encoded)};
 }
 
 }  // namespace host

@@ -123,6 +123,22 @@ TEST_F(PdfExportTest, TheBleedIsPrintedOnRequestAndCropMarksStandOutsideItOnEver
     }
 }
 
+TEST_F(PdfExportTest, QRCodesOfEverySizeScanBackWhole) {
+    ASSERT_THAT(document_.ChangeSetup({.size = {600, 600}}), Succeeds());
+    // The rows of the larger codes are wider than one and than two machine words of modules.
+    const std::string texts[] = {"hello", "https://cards.example/" + std::string(300, 'y'),
+                                 "사과 " + std::string(1000, 'z'), std::string(2330, 'w')};
+    for (size_t index = 0; index < std::size(texts); ++index) {
+        const PMReal left = 10 + 295 * static_cast<PMReal>(index % 2);
+        const PMReal top = 10 + 295 * static_cast<PMReal>(index / 2);
+        ASSERT_THAT(PlaceQRCode(build_.GraphicFrame({left, top, left + 285, top + 285}), QRCodeKind::kPlainText,
+                                WideString(texts[index])),
+                    Succeeds());
+    }
+
+    EXPECT_THAT(Export().QRCodes(), testing::UnorderedElementsAreArray(texts));
+}
+
 TEST_F(PdfExportTest, AQRCodeIsBlackInkAloneOnABareQuietZone) {
     build_.Shape({0, 0, 200, 100}, build_.Process("Night", Color::CMYK(1, 1, 1, 1)));
     // 21 modules and two quiet zones of 4, at 2 points each.
@@ -331,6 +347,37 @@ TEST_F(ExportProviderTest, WhatManyPagesShowAlikeIsStoredOnceAndEachPageStillSho
     for (const int32_t page : {1, 2, 3, 398, 399}) {
         EXPECT_EQ(pdf.Text(page), "card " + std::to_string(page) + design);
         EXPECT_EQ(pdf.Render(page).At({100, 8}), seaOnFirstPage);
+    }
+}
+
+TEST_F(PdfExportTest, ACopyChangedAfterCopyingShowsItsOwnLookAndTheOthersShowTheTemplates) {
+    const std::string address = "Harbour Print Shop, 12 Quay Street, Busan. Open from nine to six.";
+    Frame& band = build_.Shape({0, 0, 200, 15}, blue_);
+    build_.Text({10, 20, 190, 65}, address, {.pointSize = 7});
+    Place({150, 70, 190, 95}, WriteFile(home_ / "red.png", Png(SolidBitmap(kRed))));
+    constexpr int32_t kCopies = 7;
+    for (int32_t copy = 0; copy < kCopies; ++copy)
+        ASSERT_THAT(CopyPages(document_, {document_.Pages()[0]}), Succeeds());
+    const auto itemOf = [&](int32_t page, int32_t index) -> auto& {
+        return document_.GetPage(page).GetSpread().Items().at(static_cast<size_t>(index)).Get<PageItem>();
+    };
+    dynamic_cast<Frame&>(itemOf(4, 1)).GetStory()->Insert(0, u"Closed. ");
+    dynamic_cast<Frame&>(itemOf(5, 0)).EditStyle().fill = red_;
+    itemOf(6, 0).SetTransform(band.Transform().Then(PMMatrix::Translation(0, 80)));
+
+    const Pdf pdf = Export();
+
+    ASSERT_EQ(pdf.PageCount(), kCopies + 1);
+    const auto oneLine = [](std::string text) {
+        std::ranges::replace(text, '\n', ' ');
+        return text;
+    };
+    for (int32_t page = 0; page <= kCopies; ++page) {
+        EXPECT_EQ(oneLine(pdf.Text(page)), (page == 4 ? "Closed. " : "") + address) << page;
+        const PageImage image = pdf.Render(page);
+        EXPECT_EQ(image.At({100, 8}), page == 5 ? kRed : page == 6 ? kWhite : kBlue) << page;
+        EXPECT_EQ(image.At({100, 88}), page == 6 ? kBlue : kWhite) << page;
+        EXPECT_EQ(image.At({170, 82}), kRed) << page;
     }
 }
 

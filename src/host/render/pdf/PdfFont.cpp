@@ -100,7 +100,7 @@ PdfReference PdfFont::Descriptor(PdfWriter& writer, const FontSubset& subset, co
 PdfText PdfFont::Widths() const {
     PdfText text;
     text << "[";
-    for (const auto& [id, used] : glyphs_) text << id << "[" << used.width << "]";
+    for (const auto& [id, used] : glyphs_) text << static_cast<int32_t>(id) << "[" << used.width << "]";
     return text << "]";
 }
 

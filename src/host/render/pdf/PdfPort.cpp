@@ -157,11 +157,24 @@ void PdfPort::DrawQRCode(const QRCode& code, const PMRect& box) {
     page_.codes.push_back({page_.content.Bytes().size(), code, box});
 }
 
+bool PdfPort::ShowAgain(std::string_view look) {
+    look_.clear();
+    // A master's items are painted within its sheet, which is shared as a whole.
+    if (look.empty() || transforms_.size() != kItemDepth - 1) return false;
+    if (const std::string* form = resources_.ReuseLook(look, transforms_.back(), page_.boxes.media)) {
+        page_.content << *form << "Do\n";
+        return true;
+    }
+    look_ = look;
+    return false;
+}
+
 void PdfPort::ShareItem() {
+    const std::string look = std::exchange(look_, {});
     // A code is drawn later, on another thread, and a page has codes of its own.
     if (!page_.codes.empty() && page_.codes.back().offset >= itemStart_) return;
     const std::string_view item = std::string_view(page_.content.Bytes()).substr(itemStart_);
-    const std::string* form = resources_.Reuse(item, transforms_.back(), page_.boxes.media);
+    const std::string* form = resources_.Reuse(item, look, transforms_.back(), page_.boxes.media);
     if (!form) return;
     page_.content.Truncate(itemStart_);
     page_.content << *form << "Do\n";

@@ -22,6 +22,7 @@ public:
     void ShowGlyphs(const GlyphRun& run, const WideString& text, const Ink& ink) override;
     void DrawPicture(const std::shared_ptr<const Picture>& picture, const PMRect& box) override;
     void DrawQRCode(const QRCode& code, const PMRect& box) override;
+    bool ShowAgain(std::string_view look) override;
 
     PdfPage Finish() && { return std::move(page_); }
 
@@ -38,6 +39,8 @@ private:
     std::vector<PMMatrix> transforms_{PMMatrix()};
     /// Where the content of the item being painted begins.
     size_t itemStart_ = 0;
+    /// Of the item being painted, if it can be told.
+    std::string look_;
 };
 
 }  // namespace host

@@ -71,14 +71,30 @@ void PdfResources::BeginItem() {
     inItem_.clear();
 }
 
-const std::string* PdfResources::Reuse(std::string_view content, const PMMatrix& toPage, const PMRect& media) {
+const std::string* PdfResources::ReuseLook(std::string_view look, const PMMatrix& toPage, const PMRect& media) {
+    if (formsByLook_.empty() || !toPage.IsInvertible()) return nullptr;
+    // Items are looked up many times a page, so the key is put together where it was last time.
+    lookKey_.assign(PlaceOf(toPage, media).key).append(look);
+    const auto found = formsByLook_.find(lookKey_);
+    if (found == formsByLook_.end()) return nullptr;
+    onPage_.insert(found->second.used.begin(), found->second.used.end());
+    onPage_.insert(found->second.form);
+    return &entries_[found->second.form].name;
+}
+
+const std::string* PdfResources::Reuse(std::string_view content, std::string_view look, const PMMatrix& toPage,
+                                       const PMRect& media) {
     if (content.size() < kSmallestForm || !toPage.IsInvertible()) return nullptr;
     const Place& place = PlaceOf(toPage, media);
     std::string key = place.key;
     key += content;
+    const auto noteLook = [&](size_t form) {
+        if (!look.empty()) formsByLook_.try_emplace(place.key + std::string(look), Look{form, inItem_});
+    };
 
     if (const auto form = forms_.find(key); form != forms_.end()) {
         onPage_.insert(form->second);
+        noteLook(form->second);
         return &entries_[form->second].name;
     }
     const auto [recent, isNew] = recentItems_.try_emplace(key, pageCount_);
@@ -94,6 +110,7 @@ const std::string* PdfResources::Reuse(std::string_view content, const PMMatrix&
     const size_t index = entries_.size();
     entries_.push_back({"/XObject", "/R" + std::to_string(index), writer_.AddStream(form.Bytes(), Deflate(content))});
     onPage_.insert(index);
+    noteLook(index);
     return &entries_[forms_.emplace(std::move(key), index).first->second].name;
 }
 

@@ -36,8 +36,13 @@ public:
     void BeginItem();
     /// The name of a form that shows the item, which ends with `content`, if the same content appeared in the same
     /// place on one of the last pages: then the file holds it once, however many pages show it. Else null.
-    /// `toPage` maps the item's coordinates to those of the page, and `media` is the page's sheet.
-    const std::string* Reuse(std::string_view content, const PMMatrix& toPage, const PMRect& media);
+    /// `toPage` maps the item's coordinates to those of the page, and `media` is the page's sheet. A `look` that is not
+    /// empty holds all that the content was painted from, and finds the form through ReuseLook from then on.
+    const std::string* Reuse(std::string_view content, std::string_view look, const PMMatrix& toPage,
+                             const PMRect& media);
+    /// The name of the form of an item that Reuse shared under that look in that place, or null. Then the item need
+    /// not be painted.
+    const std::string* ReuseLook(std::string_view look, const PMMatrix& toPage, const PMRect& media);
 
     /// The resource dictionary of the current page, after which the next one begins. Pages that use the same share it.
     PdfReference FinishPage();
@@ -81,6 +86,15 @@ private:
     /// By their place and content: the items of recent pages, with the last page that showed them, and the forms.
     std::unordered_map<std::string, int32_t> recentItems_;
     std::unordered_map<std::string, size_t> forms_;
+    /// A form that an item of a known look was painted as, and what the painting used, which the page that shows the
+    /// form lists as well, as it would after painting the item.
+    struct Look {
+        size_t form;
+        std::set<size_t> used;
+    };
+    /// By their place and look.
+    std::unordered_map<std::string, Look> formsByLook_;
+    std::string lookKey_;
     int32_t pageCount_ = 0;
 };
 

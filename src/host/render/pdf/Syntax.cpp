@@ -53,6 +53,29 @@ private:
     z_stream stream_{};
 };
 
+/// With its sign, without a space.
+constexpr size_t kLongestWholeNumber = 12;
+
+/// The digits of 0 to 99, two by two.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
+/// Pages are full of small numbers, which skip the general way and its divisions.
+char* WriteWholeNumber(int32_t number, char* first) {
+    constexpr int32_t kSmall = 100;
+    if (number < 0 || number >= kSmall) return std::to_chars(first, first + kLongestWholeNumber, number).ptr;
+    const char* pair = &kDigitPairs[static_cast<size_t>(number) * 2];
+    if (number >= 10) *first++ = pair[0];
+    *first++ = pair[1];
+    return first;
+}
+
 /// Counted in units of the last decimal, which 64 bits hold even for the largest number, the digits are written as
 /// those of whole numbers: several times faster than formatting the double itself.
 char* WriteFraction(double number, int32_t decimals, char* first, char* last) {
@@ -128,18 +151,30 @@ PdfText& PdfText::operator<<(std::u16string_view codes) {
     return *this << ">";
 }
 
+PdfText& PdfText::Append(std::initializer_list<int32_t> numbers, std::string_view tokens) {
+    constexpr size_t kMostNumbers = 8;
+    constexpr size_t kMostTokens = 16;
+    Assert(numbers.size() <= kMostNumbers && tokens.size() <= kMostTokens);
+    char text[kLongestWholeNumber * kMostNumbers + kMostTokens + 1];
+    char* end = std::begin(text);
+    for (const int32_t number : numbers) {
+        end = WriteWholeNumber(number, end);
+        *end++ = ' ';
+    }
+    end = std::copy(tokens.begin(), tokens.end(), end);
+    if (!tokens.empty() && !tokens.ends_with('\n')) *end++ = ' ';
+    bytes_.append(text, static_cast<size_t>(end - text));
+    return *this;
+}
+
 PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     if (!(std::abs(number) <= kLargestNumber)) number = std::copysign(kLargestNumber, number);
+    if (const auto whole = static_cast<int32_t>(number); whole == number) return *this << whole;
     // The number and its space go in with one append.
     char digits[32];
-    char* end = digits;
-    if (const auto whole = static_cast<int32_t>(number); whole == number) {
-        end = std::to_chars(end, std::end(digits), whole).ptr;
-    } else {
-        end = WriteFraction(number, decimals, end, std::end(digits));
-    }
+    char* end = WriteFraction(number, decimals, std::begin(digits), std::end(digits));
     *end++ = ' ';
-    bytes_.append(digits, end);
+    bytes_.append(digits, static_cast<size_t>(end - digits));
     return *this;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,7 @@ public:
     }
     /// To a hundred-thousandth, whatever the locale.
     PdfText& operator<<(double number);
+    PdfText& operator<<(int32_t number) { return Append({number}, {}); }
     PdfText& operator<<(PMPoint point) { return *this << point.x << point.y; }
     PdfText& operator<<(const PMMatrix& map);
     /// The components.
@@ -43,7 +45,13 @@ public:
     /// A string of 16-bit codes.
     PdfText& operator<<(std::u16string_view codes);
 
+    /// Whole numbers and then `tokens`, with one append: the many small numbers of a drawing on a grid, such as a
+    /// code's rectangles, then cost little more than their digits.
+    PdfText& Append(std::initializer_list<int32_t> numbers, std::string_view tokens);
+
     const std::string& Bytes() const { return bytes_; }
+    /// Room for `size` bytes in all, so that a long text grows without copies.
+    void Reserve(size_t size) { bytes_.reserve(size); }
     /// Takes back what came after the first `size` bytes.
     void Truncate(size_t size) { bytes_.resize(size); }
 
