@@ -83,12 +83,18 @@ std::string WithoutTimeStamps(const std::string& log) {
     return text;
 }
 
-PlugInTest::PlugInTest(const std::vector<IPlugIn*>& others) : HostTest(WithFreshPlugIn(others)) {}
+// What the start-up tells of a shop that a test leaves unconfigured, such as its missing site, is none of the test's
+// findings.
+PlugInTest::PlugInTest(const std::vector<IPlugIn*>& others) : HostTest(WithFreshPlugIn(others)) {
+    warnings_.clear();
+}
 
 void PlugInTest::Restart() {
     session_.reset();
     corvane::Global::Reset();
+    const size_t before = warnings_.size();
     HostTest::Restart();
+    warnings_.resize(before);
 }
 
 void PlugInTest::Configure(const Settings& changes, const std::string& login) {
