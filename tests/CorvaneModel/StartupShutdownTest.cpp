@@ -33,7 +33,7 @@ TEST_F(StartupService, InstallsWebOutOnlyAfterWebSave) {
          {kWebSave, kWebOut},
          "[WEB_SAVE] Startup\r\n[WEB_OUT] Startup\r\n[WEB_SAVE] Shutdown\n\r\n[WEB_OUT] Shutdown\n\r\n"},
     };
-    WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", "http://www.shop.example"}});
+    WriteConfiguration(home_.Folder());
     for (const auto& expected : cases) {
         SamplePlugIn plugIn([&](ObjectModel& model) {
             AddImplementation<CorvaneStartupShutdown>(model, kCorvaneStartupShutdownBoss);

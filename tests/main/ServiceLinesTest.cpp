@@ -42,7 +42,11 @@ TEST_F(ServiceLines, WhatKeepsJobsFromRunningIsToldAtStartUpInTheLogAndOnStandar
          kSettings,
          ": is missing or empty, so no folder is set and no job is taken; write the settings there and start the host "
          "again"},
-        {"no site to post proofs to", [](const IDFile& home) { WriteConfiguration(home); }, "", kSettings,
+        {"no site to post proofs to",
+         [](const IDFile& home) {
+             WriteConfiguration(home, {{"GlobalCorvaneUrl", ""}});
+         },
+         "", kSettings,
          ": GlobalCorvaneUrl: names no site, so no proof is posted; set it to the site's address, such as "
          "\"http://www.shop.example\", and start the host again"},
         {"no inbox for proofs",

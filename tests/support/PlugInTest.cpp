@@ -37,6 +37,8 @@ Settings StandardShop() {
         {"CorvaneServer_Done", R"($(CORVANESERVER_BASEPATH)\Done)"},
         {"UrlPrefix", "http://"},
         {"UrlSuffix", ".shops.example"},
+        // Nothing answers there: a test that uploads names its own print service.
+        {"GlobalCorvaneUrl", "http://127.0.0.1:1"},
         {"UploadRequestAPI", "/uploadPdf"},
         {"UiFlags", "kSuppressUI"},
     };
