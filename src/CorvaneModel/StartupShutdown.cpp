@@ -18,21 +18,60 @@ namespace {
 struct JobTask {
     PMIID iid;
     const char* logTag;
+    /// The setting that names its inbox, and what the inbox takes.
+    const char* inboxKey;
+    PMString (Global::*inbox)() const;
+    const char* jobs;
 };
 
 constexpr JobTask kJobTasks[] = {
-    {IID_ICORVANEWEBSAVEIDLETASK, "[WEB_SAVE]"},
-    {IID_ICORVANEWEBOUTIDLETASK, "[WEB_OUT]"},
+    {IID_ICORVANEWEBSAVEIDLETASK, "[WEB_SAVE]", "CorvaneServer_WebSave", &Global::GetServerWebSaveFolder, "order"},
+    {IID_ICORVANEWEBOUTIDLETASK, "[WEB_OUT]", "CorvaneServer_WebOutput", &Global::GetServerWebOutputFolder, "proof"},
 };
 
 /// Stops at the first task that the session lacks: WebOut never runs without WebSave.
 template <class Visitor>
 void ForEachJobTask(Visitor visit) {
-    for (const auto& [iid, logTag] : kJobTasks) {
-        const auto task = Query<IIdleTask>(&GetExecutionContextSession().GetBoss(), iid);
+    for (const JobTask& jobTask : kJobTasks) {
+        const auto task = Query<IIdleTask>(&GetExecutionContextSession().GetBoss(), jobTask.iid);
         if (!task) return;
-        visit(*task, logTag);
+        visit(*task, jobTask);
     }
+}
+
+/// What keeps jobs from running goes to standard error too: without its settings the log is not where it is looked
+/// for.
+void Tell(const std::string& line) {
+    Log("%s", line.c_str());
+    Warn(line);
+}
+
+/// Where the task looks for tickets, so that a job dropped elsewhere is plain to see.
+void TellInbox(const JobTask& task) {
+    const PMString inbox = (Global::Instance().*task.inbox)();
+    if (inbox.empty()) {
+        return Tell(Describe(Global::SettingError(std::string("names no folder, so no ") + task.jobs +
+                                                      " is taken; set it to the inbox and start the host again",
+                                                  task.inboxKey)));
+    }
+    Log("%s looks for tickets in %s", task.logTag, IDFile(inbox).SystemPath().c_str());
+}
+
+/// Once, at start-up, rather than with each job that it costs.
+void TellWhatJobsLack(const std::vector<const JobTask*>& installed) {
+    const Global& global = Global::Instance();
+    if (!global.loggedIn) {
+        return Tell("No login is configured in " + Global::GetConfigFile().SystemPath() +
+                    ": jobs wait until there is one and the host starts again");
+    }
+    if (!global.HasSettings()) {
+        return Tell(Describe(Global::SettingError(
+            "is missing or empty, so no folder is set and no job is taken; write the settings there and start the host "
+            "again")));
+    }
+    for (const JobTask* task : installed) TellInbox(*task);
+    const bool uploads = installed.size() == std::size(kJobTasks);
+    if (const Status site = global.CheckUploadSite(); uploads && !site) Tell(Describe(site.GetError()));
 }
 
 /// One host to a home folder and to the folders of its jobs: a second one would take the first one's jobs out of its
@@ -84,16 +123,13 @@ void CorvaneStartupShutdown::Startup() {
         if (!LockHome()) return;
         // A host that was killed during an export left the linked files under their proxy names.
         RestoreLinksFromProxy();
-        bool installed = false;
-        ForEachJobTask([&installed](IIdleTask& task, const char* logTag) {
+        std::vector<const JobTask*> installed;
+        ForEachJobTask([&installed](IIdleTask& task, const JobTask& jobTask) {
             task.InstallTask(0);
-            Log("%s Startup", logTag);
-            installed = true;
+            Log("%s Startup", jobTask.logTag);
+            installed.push_back(&jobTask);
         });
-        if (installed && !Global::Instance().loggedIn) {
-            Log("No login is configured in %s: jobs wait until there is one and the host starts again",
-                Global::GetConfigFile().SystemPath().c_str());
-        }
+        if (!installed.empty()) TellWhatJobsLack(installed);
     });
 }
 
@@ -101,9 +137,9 @@ void CorvaneStartupShutdown::Shutdown() {
     Guarded(__func__, [] {
         // A host that did not start touches nothing of the one that runs.
         if (HomeLocks().empty()) return;
-        ForEachJobTask([](IIdleTask& task, const char* logTag) {
+        ForEachJobTask([](IIdleTask& task, const JobTask& jobTask) {
             task.UninstallTask();
-            Log("%s Shutdown\n", logTag);
+            Log("%s Shutdown\n", jobTask.logTag);
         });
         HomeLocks().clear();
     });

@@ -92,6 +92,10 @@ IDFile Global::GetSettingsFile() {
     return IDFile(R"(C:\Corvane\corvane_config.pref)");
 }
 
+Error Global::SettingError(std::string cause, const char* key) {
+    return Error{.cause = std::move(cause), .place = key}.In(GetSettingsFile().SystemPath());
+}
+
 void Global::ReadConfiguration() {
     const std::string login = ReadConfigurationFile(GetConfigFile());
     if (login.empty()) return;
@@ -101,6 +105,7 @@ void Global::ReadConfiguration() {
 
     const std::string settings = ReadConfigurationFile(GetSettingsFile());
     if (settings.empty()) return;
+    hasSettings_ = true;
     ReadSettings(settings.c_str());
 
     tagPool_.clear();
@@ -150,6 +155,20 @@ void Global::SetWorkspaceLinkFlags(bool checkLinks, bool findMissingLinks) {
 bool Global::IsDevelopmentAccount() const {
     return std::ranges::any_of(deployment::kDevelopmentAccountMarkers,
                                [this](const char* marker) { return loginName_.Contains(marker); });
+}
+
+PMString Global::GetUploadUrl() const {
+    return (IsDevelopmentAccount() ? globalDevCorvaneUrl_ : globalCorvaneUrl_) + uploadRequestAPI_;
+}
+
+Status Global::CheckUploadSite() const {
+    const bool development = IsDevelopmentAccount();
+    if (!(development ? globalDevCorvaneUrl_ : globalCorvaneUrl_).empty()) return {};
+    // A missing key empties the setting: the settings file names the site, or nothing does.
+    return SettingError(
+        "names no site, so no proof is posted; set it to the site's address, such as "
+        "\"http://www.shop.example\", and start the host again",
+        development ? "GlobalDevCorvaneUrl" : "GlobalCorvaneUrl");
 }
 
 void Global::WriteLog(const char* text) const {

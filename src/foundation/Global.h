@@ -30,6 +30,8 @@ public:
 
     static IDFile GetConfigFile();
     static IDFile GetSettingsFile();
+    /// What is wrong with a setting, or with the settings file when there is no key, in the file's name.
+    static Error SettingError(std::string cause, const char* key = "");
 
     /// Reads the login file, then the settings file and the tag pool, and creates the configured folders. A missing or
     /// empty file ends the reading there.
@@ -42,6 +44,13 @@ public:
     void SetShopSubdomain(const PMString& shop) { shopSubdomain_ = shop; }
     void BuildShopUrl() { shopBaseURL_ = urlPrefix_ + shopSubdomain_ + urlSuffix_; }
     bool IsDevelopmentAccount() const;
+    /// Whether the settings file was there, and not empty, when the configuration was read.
+    bool HasSettings() const { return hasSettings_; }
+
+    /// Where proofs are posted: the development site for a development login, else the public one.
+    PMString GetUploadUrl() const;
+    /// Why no proof can be posted: the setting that names the site is empty.
+    Status CheckUploadSite() const;
 
     /// Appends one time-stamped entry to the day's log file. An entry that cannot be written is lost silently.
     void WriteLog(const char* text) const;
@@ -103,6 +112,7 @@ private:
 
     void ReadSettings(const char* json);
 
+    bool hasSettings_ = false;
     PMString loginName_;
     PMString basePath_;
     PMString serverBasePath_;

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "CorvaneModel/StartupShutdown.h"
 #include "api/CorvaneID.h"
 #include "foundation/Global.h"
@@ -10,6 +12,12 @@ namespace {
 using namespace support;
 
 using StartupService = HostTest;
+
+/// The tasks' lines, without those that tell where their inboxes are.
+std::string TasksLog(const IDFile& home) {
+    static const std::regex kInboxes(R"(\[WEB_[A-Z]+\] looks for tickets in [^\r]*\r\n)");
+    return std::regex_replace(WithoutTimeStamps(ReadLog(home)), kInboxes, "");
+}
 
 TEST_F(StartupService, InstallsWebOutOnlyAfterWebSave) {
     constexpr PMIID kWebSave = IID_ICORVANEWEBSAVEIDLETASK;
@@ -47,7 +55,7 @@ TEST_F(StartupService, InstallsWebOutOnlyAfterWebSave) {
         session_.reset();
 
         EXPECT_EQ(ran, expected.installed);
-        EXPECT_EQ(WithoutTimeStamps(ReadLog(home_.Folder())), expected.log);
+        EXPECT_EQ(TasksLog(home_.Folder()), expected.log);
         for (const IDFile& file : FileUtils::ListFiles(home_ / "Corvane/Log")) FileUtils::DeleteFile(file);
     }
 }

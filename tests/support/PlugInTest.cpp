@@ -37,6 +37,8 @@ Settings StandardShop() {
         {"CorvaneServer_Done", R"($(CORVANESERVER_BASEPATH)\Done)"},
         {"UrlPrefix", "http://"},
         {"UrlSuffix", ".shops.example"},
+        // Nothing answers there: a test that uploads names its own print service.
+        {"GlobalCorvaneUrl", "http://127.0.0.1:1"},
         {"UploadRequestAPI", "/uploadPdf"},
         {"UiFlags", "kSuppressUI"},
     };
@@ -83,12 +85,18 @@ std::string WithoutTimeStamps(const std::string& log) {
     return text;
 }
 
-PlugInTest::PlugInTest(const std::vector<IPlugIn*>& others) : HostTest(WithFreshPlugIn(others)) {}
+// What the start-up tells of a shop that a test leaves unconfigured, such as its missing site, is none of the test's
+// findings.
+PlugInTest::PlugInTest(const std::vector<IPlugIn*>& others) : HostTest(WithFreshPlugIn(others)) {
+    warnings_.clear();
+}
 
 void PlugInTest::Restart() {
     session_.reset();
     corvane::Global::Reset();
+    const size_t before = warnings_.size();
     HostTest::Restart();
+    warnings_.resize(before);
 }
 
 void PlugInTest::Configure(const Settings& changes, const std::string& login) {

@@ -1,5 +1,7 @@
 #include "output/webjobs/IdleTasks.h"
 
+#include <set>
+
 #include "api/ICorvaneServerModelFacade.h"
 #include "api/StringKeys.h"
 #include "foundation/Global.h"
@@ -62,19 +64,26 @@ bool IsTicketOrLikeOne(const FolderEntry& entry) {
     return entry.kind != EntryKind::kFolder && HasTicketExtension(entry.file);
 }
 
-/// With the ticket's name as it stands, which may be no text.
-void LogRefusal(const IDFile& ticket, const std::string& why) {
+/// A job's line, with the ticket's name as it stands, which may be no text.
+std::string JobLine(const IDFile& ticket, const std::string& what) {
     const std::string name = FileUtils::GetEntryName(ticket);
-    Log("[ERROR] JOBID:%s %s\n", name.substr(0, name.rfind('.')).c_str(), why.c_str());
+    return "[ERROR] JOBID:" + name.substr(0, name.rfind('.')) + " " + what;
 }
 
-/// False when the ticket names none, perhaps because it is still being written.
-bool AdoptShopOf(const FileReader& ticket) {
-    const PMString shop = ReadFirstLine(ticket);
-    if (shop.empty()) return false;
-    Global::Instance().SetShopSubdomain(shop);
-    Global::Instance().BuildShopUrl();
-    return true;
+/// The names of the folders in the inbox: a ticket is named after one.
+std::set<std::string> FolderNames(const std::vector<FolderEntry>& entries) {
+    std::set<std::string> names;
+    for (const FolderEntry& entry : entries) {
+        if (entry.kind == EntryKind::kFolder) names.insert(FileUtils::GetEntryName(entry.file));
+    }
+    return names;
+}
+
+/// A file beside a job folder of its name that is no ticket, such as "<job>.json": the job would wait for ever.
+bool IsMisnamedTicket(const FolderEntry& entry, const std::set<std::string>& folders) {
+    if (entry.kind == EntryKind::kFolder || HasTicketExtension(entry.file)) return false;
+    const std::string name = FileUtils::GetEntryName(entry.file);
+    return folders.contains(name.substr(0, name.rfind('.')));
 }
 
 /// Why the job folder is not taken now, from what stands under its name. The folder itself is opened without a link
@@ -121,25 +130,56 @@ void JobTask::ScanInbox() {
     if (std::chrono::steady_clock::now() < waitsUntil_) return;
     const auto inbox = HeldFolder::Open(inbox_);
     if (!inbox) return;
-    std::set<IDFile> stillRefused;
-    for (const FolderEntry& entry : inbox->List()) {
-        // The tickets left wait for the next start.
-        if (IsStopRequested()) break;
-        if (!IsTicketOrLikeOne(entry)) continue;
-        const auto drop = Examine(*inbox, entry);
-        if (!drop) {
-            if (!refused_.contains(entry.file)) LogRefusal(entry.file, Describe(drop.GetError()));
-            stillRefused.insert(entry.file);
-        } else if (TakeTicket(*inbox, entry, *drop) == JobEnd::kWaits) {
+    const std::vector<FolderEntry> entries = inbox->List();
+    const std::set<std::string> folders = FolderNames(entries);
+    SaidOfTickets said;
+    size_t next = 0;
+    // The tickets left wait for the next start.
+    while (next < entries.size() && !IsStopRequested()) {
+        if (LookAt(*inbox, entries[next++], folders, said) == JobEnd::kWaits) {
             // The next ones would only fail alike.
-            stillRefused.insert(refused_.begin(), refused_.end());
             WaitAfterFault();
             break;
-        } else {
-            wait_ = {};
         }
     }
-    refused_ = std::move(stillRefused);
+    // What was said of the tickets that this scan did not reach holds until a scan does.
+    for (; next < entries.size(); ++next) {
+        if (const auto known = said_.find(entries[next].file); known != said_.end()) said.insert(*known);
+    }
+    said_ = std::move(said);
+}
+
+JobEnd JobTask::LookAt(const HeldFolder& inbox, const FolderEntry& entry, const std::set<std::string>& folders,
+                       SaidOfTickets& said) {
+    if (IsMisnamedTicket(entry, folders)) {
+        SayOfTicket(
+            said, entry,
+            JobLine(entry.file,
+                    "is no ticket, and is left alone: a ticket is named after its job folder and ends in \".txt\""));
+    }
+    if (!IsTicketOrLikeOne(entry)) return JobEnd::kRan;
+    const auto drop = Examine(inbox, entry);
+    if (!drop) {
+        SayOfTicket(said, entry, JobLine(entry.file, Describe(drop.GetError())));
+        return JobEnd::kRan;
+    }
+    if (kind_ == JobKind::kWebOut && drop->shop.empty()) {
+        SayOfTicket(said, entry,
+                    "[WEB_OUT] DBName is Empty: the first line of the ticket " + FileUtils::GetEntryName(entry.file) +
+                        " names no shop, and the ticket waits until it does");
+        return JobEnd::kRan;
+    }
+    const JobEnd end = TakeTicket(inbox, entry, *drop);
+    if (end == JobEnd::kRan) wait_ = {};
+    return end;
+}
+
+void JobTask::SayOfTicket(SaidOfTickets& said, const FolderEntry& ticket, const std::string& line) const {
+    const Said now{ticket.identity, std::hash<std::string>{}(line)};
+    if (const auto known = said_.find(ticket.file); known == said_.end() || known->second != now) {
+        Log("%s\n", line.c_str());
+    }
+    said.insert_or_assign(ticket.file, now);
 }
 
 void JobTask::WaitAfterFault() {
@@ -168,14 +208,15 @@ Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntr
     if (!inbox.MayWrite(id.GetUTF8String())) {
         return Error{"the job folder may not be written, so it cannot be taken out of the inbox, and the ticket waits"};
     }
-    return Drop{std::move(*opened), std::move(*folder)};
+    PMString shop = kind_ == JobKind::kWebOut ? ReadFirstLine(*opened) : PMString();
+    return Drop{std::move(*opened), std::move(*folder), std::move(shop)};
 }
 
 JobEnd JobTask::TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, const Drop& drop) const {
     const WebJob job{kind_, FileUtils::GetBaseFileName(entry.file), workFolder_, outFolder_};
-    if (kind_ == JobKind::kWebOut && !AdoptShopOf(drop.ticket)) {
-        Log("[WEB_OUT] DBName is Empty\n");
-        return JobEnd::kRan;
+    if (kind_ == JobKind::kWebOut) {
+        Global::Instance().SetShopSubdomain(drop.shop);
+        Global::Instance().BuildShopUrl();
     }
 
     const char* tag = TraitsOf(kind_).logTag;

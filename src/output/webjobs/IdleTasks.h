@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -22,9 +23,25 @@ private:
     struct Drop {
         FileReader ticket;
         HeldFolder folder;
+        /// A WebOut ticket's first line. It waits while that is empty.
+        PMString shop;
     };
 
+    /// What was said of a ticket that is not taken, so that it is said again only when the ticket or the words change.
+    struct Said {
+        FileIdentity identity;
+        size_t line;
+
+        bool operator==(const Said&) const = default;
+    };
+    using SaidOfTickets = std::map<IDFile, Said>;
+
     void ScanInbox();
+    /// Takes the entry's job, or says once why it waits. kWaits when the host's own folders could not take the job.
+    JobEnd LookAt(const HeldFolder& inbox, const FolderEntry& entry, const std::set<std::string>& folders,
+                  SaidOfTickets& said);
+    /// Logs the line unless it was said of the ticket as it stands, and remembers it in `said`.
+    void SayOfTicket(SaidOfTickets& said, const FolderEntry& ticket, const std::string& line) const;
     JobEnd TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, const Drop& drop) const;
     /// The ticket and its folder; or why the ticket is not taken now, so that its job touches nothing that is not its
     /// own, and finds all that is.
@@ -37,8 +54,9 @@ private:
     IDFile workFolder_;
     IDFile outFolder_;
     bool busy_ = false;
-    /// Refused tickets that are still there. Each is logged once, and taken once it is no longer refused.
-    std::set<IDFile> refused_;
+    /// Of the tickets that the inbox lists, those that wait or are refused: as many as the scan's listing holds
+    /// anyway, whatever comes and goes. Each is taken once it no longer waits.
+    SaidOfTickets said_;
     std::chrono::steady_clock::duration wait_{};
     std::chrono::steady_clock::time_point waitsUntil_{};
 };

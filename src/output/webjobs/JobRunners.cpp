@@ -126,9 +126,13 @@ void LogUploadFailure(const WebJob& job, const PMString& url, const W3Result& re
 
 ErrorCode Upload(const WebJob& job) {
     const Global& global = Global::Instance();
-    const PMString site =
-        global.IsDevelopmentAccount() ? global.GetGlobalDevCorvaneUrl() : global.GetGlobalCorvaneUrl();
-    const PMString url = site + global.GetUploadRequestAPI();
+    const PMString url = global.GetUploadUrl();
+    // Without a site the address is a bare path, and the transfer's own words would not say which setting to mend.
+    if (const Status site = global.CheckUploadSite(); !site) {
+        job.LogError(Format("CorvaneW3Client connection failed: %s: %s", url.GetUTF8String().c_str(),
+                            Describe(site.GetError()).c_str()));
+        return kFailure;
+    }
     const IDFile pdf = job.Output(".pdf");
     PMString answer;
     const W3Result result = CorvaneW3Client::PostJobPdf(url, job.id, pdf, answer);

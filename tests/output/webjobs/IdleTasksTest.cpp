@@ -92,9 +92,21 @@ TEST_F(JobTasks, TicketsWaitWhileTheHostIsBusyPausedOrLoggedOut) {
 TEST_F(JobTasks, AWebOutTicketWaitsUntilItNamesAShop) {
     Configure({{"GlobalDevCorvaneUrl", service_.Url()}}, "crvndev7");
     shop_.Drop(Shop::kWebOut, "a", CardJob(), " \nshopA");
+    const std::string waits =
+        "[WEB_OUT] DBName is Empty: the first line of the ticket a.txt names no shop, and the ticket waits until it "
+        "does";
+    const auto told = [&] { return std::ranges::count(shop_.Log(), waits); };
     RunTasks();
-    EXPECT_THAT(shop_.Log(), Contains("[WEB_OUT] DBName is Empty"));
+    RunTasks();
+    EXPECT_EQ(told(), 1);
     EXPECT_THAT(shop_.List("WebOutput"), ElementsAre("a", "a.txt"));
+    // Forgotten once it is gone, and told again when it comes back.
+    FileUtils::DeleteFile(shop_ / "WebOutput/a.txt");
+    RunTasks();
+    WriteFile(shop_ / "WebOutput/a.txt", "\t\n");
+    RunTasks();
+    RunTasks();
+    EXPECT_EQ(told(), 2);
 
     FileUtils::DeleteFile(shop_ / "WebOutput/a.txt");
     WriteFile(shop_ / "WebOutput/a.TXT", " shopA \r\nmore");
