@@ -240,6 +240,18 @@ bool HasItems(const char* pages) {
     });
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// "line 3, column 7" of the byte, both counted from 1, and columns in characters, as an editor shows them.
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+    const auto isCharacterStart = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    const auto lines = std::ranges::count(before, '\n');
+    const auto columns = std::ranges::count_if(before.substr(lineStart), isCharacterStart);
+    return Format("line %td, column %td", lines + 1, columns + 1);
+}
+
 thread_local int32_t recordsHeld = 0;
 thread_local int32_t mostRecordsHeld = 0;
 thread_local int64_t textBytesHeld = 0;
@@ -270,10 +282,17 @@ private:
 
 }  // namespace
 
-Status CheckJobJson(const std::string& json) {
-    const std::optional<size_t> error = FindJsonSyntaxError(json);
-    if (!error) return {};
-    return Error{Format("the job file is no valid JSON, at or before byte %zu", *error)};
+Result<std::vector<JsonSpan>> CheckJobJson(std::string_view json) {
+    std::vector<JsonSpan> records;
+    const std::optional<JsonSyntaxError> error = FindJsonSyntaxError(json, &records);
+    if (!error) return records;
+    const size_t start =
+        json.find_first_not_of(" \t\r\n", json.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    const std::string cause =
+        error->offset == std::min(start, json.size())
+            ? "it must start with '{' or '[', and every .txt file of a job folder is read as a job file"
+            : std::string("expected ") + error->expected;
+    return Error{.cause = "the job file is no valid JSON: " + cause, .place = LineAndColumn(json, error->offset)};
 }
 
 bool IsCsvFormatJson(const std::string& json) {
@@ -311,18 +330,17 @@ JobText::~JobText() {
     textBytesHeld -= static_cast<int64_t>(bytes_.size());
 }
 
-JobRecords::JobRecords(JobText json, FileReader file) : file_(std::move(file)) {
+JobRecords::JobRecords(JobText json, std::span<const JsonSpan> records, FileReader file) : file_(std::move(file)) {
     const char* text = json->c_str();
     const char* lastDocument = nullptr;
-    ReadArray(text, [&](const char* record) {
+    records_.reserve(records.size());
+    for (const auto& [offset, length] : records) {
+        const char* record = text + offset;
+        if (*record != '{') continue;
         lastDocument = FindMemberValue(record, "Document");
         if (HasItems(FindMemberValue(record, "Pages"))) ++count_;
-        JsonElement passed;
-        const char* end = JsonRead(record, "", passed);
-        const std::string_view bytes(record, static_cast<size_t>(end - record));
-        records_.push_back({static_cast<uint32_t>(record - text), static_cast<uint32_t>(bytes.size()), HashOf(bytes)});
-        return end;
-    });
+        records_.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(length), HashOf({record, length})});
+    }
     // Its warnings are given when the record itself is read.
     JsonElement document;
     if (lastDocument) JsonRead(lastDocument, "", document);
