@@ -1,6 +1,7 @@
 #include "output/webjobs/JobFile.h"
 
 #include <algorithm>
+#include <forward_list>
 
 #include "foundation/Helpers.h"
 #include "foundation/JsonText.h"
@@ -78,14 +79,30 @@ template <class Complaint>
 PMString DecodeValue(JsonElement value, JobString kind, Complaint complain) {
     if (value.bytelen == 0) return {};
 
-    const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
-    const std::string whole = DecodeEscapes(value.Text(), kind);
-    if (whole.size() > limit) complain(Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
+    // Most values have no escape, no markup and no byte beyond ASCII, and so need neither a copy nor a search.
+    const std::string_view written = value.Text();
+    const bool isEscaped = written.find('\\') != std::string_view::npos;
+    const std::string decoded = isEscaped ? DecodeEscapes(written, kind) : std::string();
+    const std::string_view whole = isEscaped ? std::string_view(decoded) : written;
 
+    const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
+    if (whole.size() > limit) {
+        complain(Format("is cut at %zu bytes: %.60s", limit, std::string(whole.substr(0, 60)).c_str()));
+    }
     PMString text = CutUTF8(whole, limit);
+    if (kind == JobString::kText) {
+        return whole.find('<') == std::string_view::npos ? text : ApplyTextMarkup(std::move(text));
+    }
     // A text's damaged characters are told where it is filled in, with its label and page.
-    if (kind != JobString::kText && text.Contains(u"\xFFFD")) complain("has a damaged character");
-    return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
+    const bool isAscii = std::ranges::all_of(whole, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!isAscii && text.Contains(u"\xFFFD")) complain("has a damaged character");
+    return text;
+}
+
+/// Whether a member's name, as it is written, is `name` once decoded.
+bool IsKey(std::string_view written, std::string_view name) {
+    return written.find('\\') == std::string_view::npos ? written == name
+                                                        : DecodeEscapes(written, JobString::kPlain) == name;
 }
 
 /// An object's members, with the objects of arrays among them, all found in one pass over its text.
@@ -93,9 +110,12 @@ class Members {
 public:
     /// Reads the object that starts at `object`. `record` counts from 1, and serves the warnings.
     Members(const char* object, int32_t record, int32_t level = 1) : record_(record) {
+        // An item has a handful of members.
+        constexpr size_t kUsualMembers = 8;
+        members_.reserve(kUsualMembers);
         JsonEntry entry = JsonEnterObjectMember(object);
         for (; entry.found; entry = JsonEnterObjectMember(end_)) {
-            Member& member = members_.emplace_back(Member{.key = DecodeEscapes(entry.key, JobString::kPlain)});
+            Member& member = members_.emplace_back(Member{.key = Decoded(entry.key)});
             const bool holdsObjects = *entry.position == '[' && level < kObjectLevels;
             end_ = holdsObjects ? ReadObjects(entry.position, level + 1, member)
                                 : JsonRead(entry.position, "", member.value);
@@ -135,7 +155,7 @@ public:
 
 private:
     struct Member {
-        std::string key;
+        std::string_view key;
         JsonElement value;
         /// Those of an array, in its order.
         std::vector<Members> objects;
@@ -158,8 +178,16 @@ private:
         return extent.end;
     }
 
+    /// The name as it is written, unless it has escapes: those few are decoded and kept.
+    std::string_view Decoded(std::string_view written) {
+        if (written.find('\\') == std::string_view::npos) return written;
+        return decodedKeys_.emplace_front(DecodeEscapes(written, JobString::kPlain));
+    }
+
     int32_t record_;
     std::vector<Member> members_;
+    /// Where they stay put.
+    std::forward_list<std::string> decodedKeys_;
     const char* end_ = nullptr;
 };
 
@@ -201,12 +229,6 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document)
 
 // Before the first record is read, what filling needs to know is found by a pass over the records' text that decodes
 // no field, and within a record reads only as far as it must.
-
-/// Whether a member's name, as it is written, is `name` once decoded.
-bool IsKey(std::string_view written, std::string_view name) {
-    return written.find('\\') == std::string_view::npos ? written == name
-                                                        : DecodeEscapes(written, JobString::kPlain) == name;
-}
 
 /// Where the value of an object's first member of the name starts, as Members finds it; null without one. Reads no
 /// further than that member.
