@@ -273,16 +273,16 @@ void AppendDecimal(std::string& utf8, double number, int32_t digits) {
 void AppendJsonEscaped(std::string& json, std::string_view utf8) {
     static constexpr std::string_view kHexDigits = "0123456789abcdef";
     json.reserve(json.size() + utf8.size());
-    for (const char each : utf8) {
-        const auto byte = static_cast<unsigned char>(each);
-        if (StandsInJson(each)) {
-            json += each;
-            continue;
-        }
+    // What stands as it is goes in by runs, which are mostly the whole text.
+    for (auto at = utf8.begin(); at != utf8.end(); ++at) {
+        const auto run = std::find_if_not(at, utf8.end(), [](char byte) { return StandsInJson(byte); });
+        json.append(at, run);
+        if ((at = run) == utf8.end()) return;
+        const auto byte = static_cast<unsigned char>(*at);
         json += '\\';
-        switch (each) {
+        switch (*at) {
             case '"':
-            case '\\': json += each; break;
+            case '\\': json += *at; break;
             case '\n': json += 'n'; break;
             case '\r': json += 'r'; break;
             case '\t': json += 't'; break;

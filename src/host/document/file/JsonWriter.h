@@ -65,6 +65,8 @@ private:
     /// Writes what separates a key, or a value without one, from what came before.
     void Separate();
     void NewLine();
+    /// Hands the lines that are whole to the file.
+    void Flush();
 
     /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
     /// finding those digits costs far more than looking them up.
@@ -79,6 +81,7 @@ private:
     IDFile file_;
     FileStream stream_;
     std::vector<NumberText> numberTexts_;
+    /// The lines not yet handed to the file, and the start of the next.
     std::string line_;
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
