@@ -329,8 +329,7 @@ private:
     bool Escape() {
         ++at_;
         if (std::string_view("\"\\/bfnrt").find(Next()) != std::string_view::npos) return true;
-        constexpr const char* kEscapes =
-            "an escape: \\\" \\\\ \\/ \\b \\f \\n \\r \\t or \\u and four hexadecimal digits";
+        constexpr const char* kEscapes = R"(an escape: \" \\ \/ \b \f \n \r \t or \u and four hexadecimal digits)";
         if (Next() != 'u') return Fail(kEscapes);
         for (int32_t i = 0; i < 4; ++i) {
             ++at_;

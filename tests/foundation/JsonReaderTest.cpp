@@ -177,7 +177,7 @@ TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
         {R"({'a': 1})", 1},
         {R"({"a" 1})", 5, "':'"},
         {R"(["a\x"])", 4},
-        {R"(["\u12G4"])", 6, "an escape: \\\" \\\\ \\/ \\b \\f \\n \\r \\t or \\u and four hexadecimal digits"},
+        {R"(["\u12G4"])", 6, R"(an escape: \" \\ \/ \b \f \n \r \t or \u and four hexadecimal digits)"},
         {"[\"a\tb\"]", 3, "no control character within a string"},
         {R"(["open)", 6, "the string's closing '\"'"},
         {"[1] [2]", 4, "nothing behind the value"},
@@ -192,16 +192,19 @@ TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
         }
     }
 
+    JsonElement element;
+    JsonRead("[1.2.3, tru]", "[1", element);
+    EXPECT_EQ(element.Text(), "tru") << "a query takes numbers and words as they stand";
+}
+
+TEST(JsonReader, TheSyntaxCheckTellsWhereTheElementsOfARootArrayLie) {
     std::vector<JsonSpan> elements;
     const std::string_view array = R"( [1, {"a": [2, 3]} ,"x"] )";
     EXPECT_EQ(FindJsonSyntaxError(array, &elements), std::nullopt);
     std::vector<std::string_view> texts;
+    texts.reserve(elements.size());
     for (const auto& [offset, length] : elements) texts.push_back(array.substr(offset, length));
     EXPECT_THAT(texts, ElementsAre("1", R"({"a": [2, 3]})", R"("x")")) << "only the root's elements";
-
-    JsonElement element;
-    JsonRead("[1.2.3, tru]", "[1", element);
-    EXPECT_EQ(element.Text(), "tru") << "a query takes numbers and words as they stand";
 }
 
 TEST(JsonText, AppendsFilesAndCopiesTexts) {

@@ -216,6 +216,10 @@ TEST_F(JobReader, RefusesAFileThatIsCutAnywhereGoesOnOrIsNoJson) {
     for (size_t length = 0; length < json.size(); ++length)
         EXPECT_FALSE(CheckJobJson(json.substr(0, length))) << length;
     EXPECT_FALSE(CheckJobJson(json + json));
+    EXPECT_FALSE(CheckJobJson(Record(R"({"TextFrame_Self": 12, "Value": "a "quoted" name"})")));
+}
+
+TEST_F(JobReader, NamesTheLineAndColumnWhereTheTextStopsBeingJsonAndWhatWasAllowed) {
     EXPECT_THAT(CheckJobJson(R"([{"Document": "a.indd", "Pages": [1,,2]}])"),
                 FailsWith("line 1, column 37: the job file is no valid JSON: expected a value"));
     EXPECT_THAT(CheckJobJson("{\"Document\": \"명함.indd\",\n \"Pages\": [} "),
@@ -223,7 +227,6 @@ TEST_F(JobReader, RefusesAFileThatIsCutAnywhereGoesOnOrIsNoJson) {
         << "columns count characters";
     EXPECT_THAT(CheckJobJson("\xEF\xBB\xBF\r\n Please print on thick paper."),
                 FailsWith("line 2, column 2: the job file is no valid JSON: it must start with '{' or '['"));
-    EXPECT_FALSE(CheckJobJson(Record(R"({"TextFrame_Self": 12, "Value": "a "quoted" name"})")));
 }
 
 }  // namespace
