@@ -317,12 +317,23 @@ private:
 
     bool String() {
         if (!Take('"')) return Fail("a value");
-        for (char byte; (byte = Next()) != '"'; ++at_) {
-            if (byte == '\0' && at_ == text_.size()) return Fail("the string's closing '\"'");
+        for (;; ++at_) {
+            PassPlainCharacters();
+            const char byte = Next();
+            if (byte == '"') return Take('"');
+            if (at_ == text_.size()) return Fail("the string's closing '\"'");
             if (static_cast<unsigned char>(byte) < 0x20) return Fail("no control character within a string");
-            if (byte == '\\' && !Escape()) return false;
+            if (!Escape()) return false;
         }
-        return Take('"');
+    }
+
+    /// Strings are most of a text, and most of their bytes need no more than a look.
+    void PassPlainCharacters() {
+        const auto isPlain = [](char byte) {
+            return byte != '"' && byte != '\\' && static_cast<unsigned char>(byte) >= 0x20;
+        };
+        at_ = static_cast<size_t>(std::find_if_not(text_.begin() + static_cast<ptrdiff_t>(at_), text_.end(), isPlain) -
+                                  text_.begin());
     }
 
     /// At the backslash; stays on the escape's last byte.

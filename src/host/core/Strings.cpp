@@ -93,11 +93,17 @@ bool StandsInJson(char byte) {
 
 WideString::WideString(std::string_view utf8) : units_(utf8.size(), u'\0') {
     Assert(utf8.size() <= INT32_MAX);
+    // ASCII, which most texts are all of, is widened as it stands; the conversion takes over at the first other byte.
+    const auto ascii = std::ranges::find_if(utf8, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    const auto asciiLength = static_cast<int32_t>(ascii - utf8.begin());
+    std::copy(utf8.begin(), ascii, units_.begin());
+    if (ascii == utf8.end()) return;
+
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(units_.data(), Length(), &length, utf8.data(), Length(), kReplacementCharacter, nullptr,
-                         &status);
-    units_.resize(static_cast<size_t>(length));
+    u_strFromUTF8WithSub(units_.data() + asciiLength, Length() - asciiLength, &length, utf8.data() + asciiLength,
+                         Length() - asciiLength, kReplacementCharacter, nullptr, &status);
+    units_.resize(static_cast<size_t>(asciiLength + length));
 }
 
 std::u32string WideString::CodePoints() const {

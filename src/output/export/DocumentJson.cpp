@@ -210,9 +210,10 @@ void WriteItem(const PMRect& page, const BoundedItem& bounded, ColorTexts& color
     const UIDRef& item = bounded.item;
     json.Entry();
     json.Open('{');
-    if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
+    const ItemKind kind = ClassifyItem(item);
+    // A frame without a label's name is not labelled, and stays an empty object.
+    if (const PMString label = IsFrame(kind) ? GetLabelRecordName(item) : PMString(); !label.empty()) {
         const bool isImage = kind == ItemKind::kGraphicFrame;
-        const PMString label = GetLabelRecordName(item);
         const PMString tag = GetLabelTag(item);
         json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
         json.Member("Type", isImage ? "image" : "text");
