@@ -103,7 +103,7 @@ WideString::WideString(std::string_view utf8) : units_(utf8.size(), u'\0') {
     UErrorCode status = U_ZERO_ERROR;
     u_strFromUTF8WithSub(units_.data() + asciiLength, Length() - asciiLength, &length, utf8.data() + asciiLength,
                          Length() - asciiLength, kReplacementCharacter, nullptr, &status);
-    units_.resize(static_cast<size_t>(asciiLength + length));
+    units_.resize(static_cast<size_t>(asciiLength) + static_cast<size_t>(length));
 }
 
 std::u32string WideString::CodePoints() const {
