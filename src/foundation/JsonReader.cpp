@@ -1,6 +1,7 @@
 #include "foundation/JsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -327,11 +328,14 @@ private:
         }
     }
 
-    /// Strings are most of a text, and most of their bytes need no more than a look.
+    /// Strings are most of a text, and most of their bytes need no more than a look into a table.
     void PassPlainCharacters() {
-        const auto isPlain = [](char byte) {
-            return byte != '"' && byte != '\\' && static_cast<unsigned char>(byte) >= 0x20;
-        };
+        static constexpr auto kIsPlain = [] {
+            std::array<bool, 256> plain{};
+            for (size_t byte = 0x20; byte < plain.size(); ++byte) plain[byte] = byte != '"' && byte != '\\';
+            return plain;
+        }();
+        const auto isPlain = [](char byte) { return kIsPlain[static_cast<unsigned char>(byte)]; };
         at_ = static_cast<size_t>(std::find_if_not(text_.begin() + static_cast<ptrdiff_t>(at_), text_.end(), isPlain) -
                                   text_.begin());
     }
