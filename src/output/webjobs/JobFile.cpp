@@ -124,6 +124,13 @@ public:
         end_ = *entry.position == '}' ? entry.position + 1 : entry.position;
     }
 
+    // A copy's keys would still point into the original.
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+    Members(Members&&) noexcept = default;
+    Members& operator=(Members&&) noexcept = default;
+    ~Members() = default;
+
     /// Behind the object, or where it breaks off.
     const char* End() const { return end_; }
 
