@@ -1,6 +1,7 @@
 #include "foundation/JsonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <optional>
 
@@ -250,15 +251,17 @@ private:
     bool tooDeep_ = false;
 };
 
-/// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it.
+/// Follows the grammar of JSON, one byte at a time, and stops at the first that breaks it, knowing what would have been
+/// allowed there.
 class SyntaxChecker {
 public:
-    explicit SyntaxChecker(std::string_view text) : text_(text) {}
+    SyntaxChecker(std::string_view text, std::vector<JsonSpan>* rootElements)
+        : text_(text), rootElements_(rootElements) {}
 
-    std::optional<size_t> Check() {
+    std::optional<JsonSyntaxError> Check() {
         if (text_.starts_with("\xEF\xBB\xBF")) at_ = 3;
-        const bool valid = Value(0) && (SkipSpace(), at_ == text_.size());
-        return valid ? std::nullopt : std::optional(at_);
+        const bool valid = Value(0) && (SkipSpace(), at_ == text_.size() || Fail("nothing behind the value"));
+        return valid ? std::nullopt : std::optional(JsonSyntaxError{at_, expected_});
     }
 
 private:
@@ -270,12 +273,16 @@ private:
     bool Digits() {
         const size_t start = at_;
         while (IsDigit(Next())) ++at_;
-        return at_ > start;
+        return at_ > start || Fail("a digit");
+    }
+    bool Fail(const char* expected) {
+        expected_ = expected;
+        return false;
     }
 
     bool Value(int32_t depth) {
         SkipSpace();
-        if (depth == kMaxDepth) return false;
+        if (depth == kMaxDepth) return Fail("no deeper nesting");
         switch (Next()) {
             case '{': return Container(depth, '}', true);
             case '[': return Container(depth, ']', false);
@@ -293,43 +300,68 @@ private:
         if (Take(end)) return true;
         do {
             SkipSpace();
-            if (isObject && !(String() && (SkipSpace(), Take(':')))) return false;
+            if (isObject && !Key()) return false;
+            const size_t start = at_;
             if (!Value(depth + 1)) return false;
+            if (depth == 0 && !isObject && rootElements_) rootElements_->push_back({start, at_ - start});
             SkipSpace();
         } while (Take(','));
-        return Take(end);
+        return Take(end) || Fail(isObject ? "',' or '}'" : "',' or ']'");
+    }
+
+    bool Key() {
+        if (Next() != '"') return Fail("a key in double quotes");
+        if (!String()) return false;
+        SkipSpace();
+        return Take(':') || Fail("':'");
     }
 
     bool String() {
-        if (!Take('"')) return false;
-        for (char byte; (byte = Next()) != '"'; ++at_) {
-            if (static_cast<unsigned char>(byte) < 0x20) return false;  // the end of the text too
-            if (byte == '\\' && !Escape()) return false;
+        if (!Take('"')) return Fail("a value");
+        for (;; ++at_) {
+            PassPlainCharacters();
+            const char byte = Next();
+            if (byte == '"') return Take('"');
+            if (at_ == text_.size()) return Fail("the string's closing '\"'");
+            if (static_cast<unsigned char>(byte) < 0x20) return Fail("no control character within a string");
+            if (!Escape()) return false;
         }
-        return Take('"');
+    }
+
+    /// Strings are most of a text, and most of their bytes need no more than a look into a table.
+    void PassPlainCharacters() {
+        static constexpr auto kIsPlain = [] {
+            std::array<bool, 256> plain{};
+            for (size_t byte = 0x20; byte < plain.size(); ++byte) plain[byte] = byte != '"' && byte != '\\';
+            return plain;
+        }();
+        const auto isPlain = [](char byte) { return kIsPlain[static_cast<unsigned char>(byte)]; };
+        at_ = static_cast<size_t>(std::find_if_not(text_.begin() + static_cast<ptrdiff_t>(at_), text_.end(), isPlain) -
+                                  text_.begin());
     }
 
     /// At the backslash; stays on the escape's last byte.
     bool Escape() {
         ++at_;
         if (std::string_view("\"\\/bfnrt").find(Next()) != std::string_view::npos) return true;
-        if (Next() != 'u') return false;
+        constexpr const char* kEscapes = R"(an escape: \" \\ \/ \b \f \n \r \t or \u and four hexadecimal digits)";
+        if (Next() != 'u') return Fail(kEscapes);
         for (int32_t i = 0; i < 4; ++i) {
             ++at_;
-            if (!std::isxdigit(static_cast<unsigned char>(Next()))) return false;
+            if (!std::isxdigit(static_cast<unsigned char>(Next()))) return Fail(kEscapes);
         }
         return true;
     }
 
     bool Word(std::string_view word) {
-        if (text_.substr(at_, word.size()) != word) return false;
+        if (text_.substr(at_, word.size()) != word) return Fail("a value");
         at_ += word.size();
         return true;
     }
 
     bool Number() {
-        Take('-');
-        if (!Take('0') && !Digits()) return false;
+        const bool isNegative = Take('-');
+        if (!Take('0') && !((IsDigit(Next()) || isNegative) ? Digits() : Fail("a value"))) return false;
         if (Take('.') && !Digits()) return false;
         if (Take('e') || Take('E')) {
             if (!Take('+')) Take('-');
@@ -339,7 +371,9 @@ private:
     }
 
     std::string_view text_;
+    std::vector<JsonSpan>* rootElements_;
     size_t at_ = 0;
+    const char* expected_ = "";
 };
 
 }  // namespace
@@ -372,8 +406,8 @@ int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t 
     return element.bytelen;
 }
 
-std::optional<size_t> FindJsonSyntaxError(std::string_view text) {
-    return SyntaxChecker(text).Check();
+std::optional<JsonSyntaxError> FindJsonSyntaxError(std::string_view text, std::vector<JsonSpan>* rootElements) {
+    return SyntaxChecker(text, rootElements).Check();
 }
 
 /// Passes what stands before an array's next element, and stops on its first byte, if there is one.

@@ -13,6 +13,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -86,11 +87,27 @@ const char* JsonReadParam(const char* json, const char* query, JsonElement& out,
 int32_t JsonReadString(const char* json, const char* query, char* dest, int32_t destLen,
                        std::span<const int32_t> queryParams = {});
 
+/// Where a text breaks the grammar of JSON.
+struct JsonSyntaxError {
+    /// Of the first byte that does not fit.
+    size_t offset;
+    /// What the grammar allows there: "a value", "',' or '}'" and the like.
+    const char* expected;
+};
+
+/// Where a value lies within its text.
+struct JsonSpan {
+    size_t offset;
+    size_t length;
+};
+
 /// Where a text stops being one JSON value as the standard writes it, with white space around it and perhaps a
-/// byte-order mark before: the offset of the first byte that does not fit, or none for a text that is such a value.
-/// Unlike the reader it takes no number, word or separator that JSON does not know; bytes beyond ASCII within a string
-/// are left to whoever decodes it.
-std::optional<size_t> FindJsonSyntaxError(std::string_view text);
+/// byte-order mark before; none for a text that is such a value. Unlike the reader it takes no number, word or
+/// separator that JSON does not know; bytes beyond ASCII within a string are left to whoever decodes it. For a text
+/// that is an array, the elements that it has passed are appended to `rootElements`: a caller that reads them one by
+/// one later finds them without a second pass.
+std::optional<JsonSyntaxError> FindJsonSyntaxError(std::string_view text,
+                                                   std::vector<JsonSpan>* rootElements = nullptr);
 
 /// Reads an array's next element. `position` is the array's "[" at first, and then what the last step returned.
 const char* JsonReadArrayStep(const char* position, JsonElement& out);

@@ -152,12 +152,14 @@ TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
     const struct {
         std::string text;
         std::optional<size_t> error;
+        /// What the check says is allowed there, where the row tells.
+        std::string_view expected = {};
     } cases[] = {
         {"\xEF\xBB\xBF [-0.5e+3, 0, 1E2, true, false, null] \r\n", kValid},
         {R"({"a": {"b": [{}, []]}, "":"\"\\\/\b\f\n\r\t\u00E9 한 )"
          "\xC8\"}",
          kValid},
-        {"", 0},
+        {"", 0, "a value"},
         {" ", 1},
         {"nonsense", 0},
         {"-", 1},
@@ -166,29 +168,43 @@ TEST(JsonReader, TheSyntaxCheckRefusesWhatJsonRefusesWhereQueriesAreLenient) {
         {"1.", 2},
         {".5", 0},
         {"+1", 0},
-        {"1e", 2},
+        {"1e", 2, "a digit"},
         {"[1,,2]", 3},
-        {"[1,]", 3},
-        {"[1 2]", 3},
+        {"[1,]", 3, "a value"},
+        {"[1 2]", 3, "',' or ']'"},
         {R"({"a": tru})", 6},
-        {R"({"a": 1,})", 8},
+        {R"({"a": 1,})", 8, "a key in double quotes"},
         {R"({'a': 1})", 1},
-        {R"({"a" 1})", 5},
+        {R"({"a" 1})", 5, "':'"},
         {R"(["a\x"])", 4},
-        {R"(["\u12G4"])", 6},
-        {"[\"a\tb\"]", 3},
-        {R"(["open)", 6},
-        {"[1] [2]", 4},
+        {R"(["\u12G4"])", 6, R"(an escape: \" \\ \/ \b \f \n \r \t or \u and four hexadecimal digits)"},
+        {"[\"a\tb\"]", 3, "no control character within a string"},
+        {R"(["open)", 6, "the string's closing '\"'"},
+        {"[1] [2]", 4, "nothing behind the value"},
         {"[1]\xC2\xA0", 3},
-        {std::string(1'000'000, '['), 256},
+        {std::string(1'000'000, '['), 256, "no deeper nesting"},
     };
-    for (const auto& [text, error] : cases) {
-        EXPECT_EQ(FindJsonSyntaxError(text), error) << text.substr(0, 60);
+    for (const auto& [text, error, expected] : cases) {
+        const auto found = FindJsonSyntaxError(text);
+        EXPECT_EQ(found ? std::optional(found->offset) : std::nullopt, error) << text.substr(0, 60);
+        if (!expected.empty() && found) {
+            EXPECT_EQ(found->expected, expected) << text.substr(0, 60);
+        }
     }
 
     JsonElement element;
     JsonRead("[1.2.3, tru]", "[1", element);
     EXPECT_EQ(element.Text(), "tru") << "a query takes numbers and words as they stand";
+}
+
+TEST(JsonReader, TheSyntaxCheckTellsWhereTheElementsOfARootArrayLie) {
+    std::vector<JsonSpan> elements;
+    const std::string_view array = R"( [1, {"a": [2, 3]} ,"x"] )";
+    EXPECT_EQ(FindJsonSyntaxError(array, &elements), std::nullopt);
+    std::vector<std::string_view> texts;
+    texts.reserve(elements.size());
+    for (const auto& [offset, length] : elements) texts.push_back(array.substr(offset, length));
+    EXPECT_THAT(texts, ElementsAre("1", R"({"a": [2, 3]})", R"("x")")) << "only the root's elements";
 }
 
 TEST(JsonText, AppendsFilesAndCopiesTexts) {

@@ -93,11 +93,17 @@ bool StandsInJson(char byte) {
 
 WideString::WideString(std::string_view utf8) : units_(utf8.size(), u'\0') {
     Assert(utf8.size() <= INT32_MAX);
+    // ASCII, which most texts are all of, is widened as it stands; the conversion takes over at the first other byte.
+    const auto ascii = std::ranges::find_if(utf8, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+    const auto asciiLength = static_cast<int32_t>(ascii - utf8.begin());
+    std::copy(utf8.begin(), ascii, units_.begin());
+    if (ascii == utf8.end()) return;
+
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(units_.data(), Length(), &length, utf8.data(), Length(), kReplacementCharacter, nullptr,
-                         &status);
-    units_.resize(static_cast<size_t>(length));
+    u_strFromUTF8WithSub(units_.data() + asciiLength, Length() - asciiLength, &length, utf8.data() + asciiLength,
+                         Length() - asciiLength, kReplacementCharacter, nullptr, &status);
+    units_.resize(static_cast<size_t>(asciiLength) + static_cast<size_t>(length));
 }
 
 std::u32string WideString::CodePoints() const {
@@ -273,16 +279,16 @@ void AppendDecimal(std::string& utf8, double number, int32_t digits) {
 void AppendJsonEscaped(std::string& json, std::string_view utf8) {
     static constexpr std::string_view kHexDigits = "0123456789abcdef";
     json.reserve(json.size() + utf8.size());
-    for (const char each : utf8) {
-        const auto byte = static_cast<unsigned char>(each);
-        if (StandsInJson(each)) {
-            json += each;
-            continue;
-        }
+    // What stands as it is goes in by runs, which are mostly the whole text.
+    for (auto at = utf8.begin(); at != utf8.end(); ++at) {
+        const auto run = std::find_if_not(at, utf8.end(), [](char byte) { return StandsInJson(byte); });
+        json.append(at, run);
+        if ((at = run) == utf8.end()) return;
+        const auto byte = static_cast<unsigned char>(*at);
         json += '\\';
-        switch (each) {
+        switch (*at) {
             case '"':
-            case '\\': json += each; break;
+            case '\\': json += *at; break;
             case '\n': json += 'n'; break;
             case '\r': json += 'r'; break;
             case '\t': json += 't'; break;

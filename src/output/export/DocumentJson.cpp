@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -29,6 +30,41 @@ constexpr const char* kAlignmentNames[] = {"left", "center", "right", "justify"}
 /// What the file's writer lets gather before it hands it on, so that a job of many thousand pages is never held whole.
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
+/// The texts of the numbers that a description has written. Page copies repeat their template's lengths, and looking a
+/// text up costs far less than writing it.
+class DecimalTexts {
+public:
+    DecimalTexts() : texts_(size_t{1} << kBits) {}
+
+    void Append(std::string& text, double number, int32_t digits) {
+        const auto bits = std::bit_cast<uint64_t>(number);
+        constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;  // Spreads neighbouring numbers over the table.
+        Known& known = texts_[((bits + static_cast<uint64_t>(digits)) * kGoldenRatio) >> (64 - kBits)];
+        if (known.length == 0 || known.bits != bits || known.digits != digits) {
+            const size_t start = text.size();
+            AppendDecimal(text, number, digits);
+            const std::string_view written = std::string_view(text).substr(start);
+            // A rare number too long to keep is written each time.
+            if (written.size() > known.characters.size()) return;
+            known = {bits, digits, static_cast<uint8_t>(written.size())};
+            std::ranges::copy(written, known.characters.begin());
+            return;
+        }
+        text.append(known.characters.data(), known.length);
+    }
+
+private:
+    static constexpr int kBits = 10;
+
+    struct Known {
+        uint64_t bits = 0;
+        int32_t digits = 0;
+        uint8_t length = 0;
+        std::array<char, 32> characters{};
+    };
+    std::vector<Known> texts_;
+};
+
 /// Builds the description in one buffer, every bracket, key and value appended in place. Every entry of an object or
 /// an array starts a line of its own, one tab deeper than the brackets; the compact form only leaves out the line ends.
 class JsonText {
@@ -41,23 +77,23 @@ public:
 
     void Open(char bracket) {
         text_ += bracket;
-        empty_.push_back(true);
+        open_.push_back({});
     }
     void Close(char bracket) {
-        empty_.pop_back();
+        open_.pop_back();
         LineStart();
         text_ += bracket;
     }
     /// Starts the next element of the open array.
     void Entry() {
-        if (!empty_.back()) text_ += ',';
-        empty_.back() = false;
+        if (!std::exchange(open_.back().isEmpty, false)) text_ += ',';
         LineStart();
     }
     /// Starts the next member of the open object; the key is escaped already.
     void Key(std::string_view key) {
         Entry();
-        text_.append(1, '"').append(key).append("\":");
+        text_ += '"';
+        text_.append(key).append("\":");
     }
     /// A member whose array opens on a line of its own.
     void ArrayKey(std::string_view key) {
@@ -68,7 +104,10 @@ public:
 
     void String(const WideString& value) { AppendJsonString(text_, value); }
     /// For the names that the description itself chooses, which need no escaping.
-    void String(const char* plain) { text_.append(1, '"').append(plain) += '"'; }
+    void String(const char* plain) {
+        text_ += '"';
+        text_.append(plain) += '"';
+    }
     void Member(std::string_view key, const WideString& value) {
         Key(key);
         String(value);
@@ -86,7 +125,7 @@ public:
     void Quantity(std::string_view key, double number, int32_t digits, std::string_view unit) {
         Key(key);
         text_ += '"';
-        AppendDecimal(text_, number, digits);
+        decimals_.Append(text_, number, digits);
         text_.append(unit) += '"';
     }
     void Geometry(const MillimetreBox& box) {
@@ -94,7 +133,7 @@ public:
         char separator = '"';
         for (const double number : {box.x, box.y, box.width, box.height}) {
             text_ += std::exchange(separator, ',');
-            AppendDecimal(text_, number, kDecimals);
+            decimals_.Append(text_, number, kDecimals);
         }
         text_ += '"';
     }
@@ -109,13 +148,22 @@ public:
     std::string& Text() { return text_; }
 
 private:
-    void LineStart() { text_.append(lineEnd_).append(empty_.size(), '\t'); }
+    void LineStart() {
+        // Copied from a row of tabs, which is cheaper than filling them in one by one.
+        static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        text_.append(lineEnd_);
+        open_.size() <= kTabs.size() ? text_.append(kTabs.data(), open_.size()) : text_.append(open_.size(), '\t');
+    }
 
     std::string text_;
     std::string_view lineEnd_;
     Sink sink_;
-    /// One for each bracket that is open: whether it has no entry yet.
-    std::vector<bool> empty_;
+    /// A bracket that is open.
+    struct Bracket {
+        bool isEmpty = true;
+    };
+    std::vector<Bracket> open_;
+    DecimalTexts decimals_;
 };
 
 // Pages and items
@@ -162,9 +210,10 @@ void WriteItem(const PMRect& page, const BoundedItem& bounded, ColorTexts& color
     const UIDRef& item = bounded.item;
     json.Entry();
     json.Open('{');
-    if (const ItemKind kind = ClassifyItem(item); IsFrame(kind) && IsLabelled(item)) {
+    const ItemKind kind = ClassifyItem(item);
+    // A frame without a label's name is not labelled, and stays an empty object.
+    if (const PMString label = IsFrame(kind) ? GetLabelRecordName(item) : PMString(); !label.empty()) {
         const bool isImage = kind == ItemKind::kGraphicFrame;
-        const PMString label = GetLabelRecordName(item);
         const PMString tag = GetLabelTag(item);
         json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
         json.Member("Type", isImage ? "image" : "text");

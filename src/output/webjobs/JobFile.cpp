@@ -1,6 +1,7 @@
 #include "output/webjobs/JobFile.h"
 
 #include <algorithm>
+#include <forward_list>
 
 #include "foundation/Helpers.h"
 #include "foundation/JsonText.h"
@@ -78,14 +79,30 @@ template <class Complaint>
 PMString DecodeValue(JsonElement value, JobString kind, Complaint complain) {
     if (value.bytelen == 0) return {};
 
-    const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
-    const std::string whole = DecodeEscapes(value.Text(), kind);
-    if (whole.size() > limit) complain(Format("is cut at %zu bytes: %.60s", limit, whole.c_str()));
+    // Most values have no escape, no markup and no byte beyond ASCII, and so need neither a copy nor a search.
+    const std::string_view written = value.Text();
+    const bool isEscaped = written.find('\\') != std::string_view::npos;
+    const std::string decoded = isEscaped ? DecodeEscapes(written, kind) : std::string();
+    const std::string_view whole = isEscaped ? std::string_view(decoded) : written;
 
+    const size_t limit = kind == JobString::kText ? kMaxTextBytes : kMaxJsonValueBytes;
+    if (whole.size() > limit) {
+        complain(Format("is cut at %zu bytes: %.60s", limit, std::string(whole.substr(0, 60)).c_str()));
+    }
     PMString text = CutUTF8(whole, limit);
+    if (kind == JobString::kText) {
+        return whole.find('<') == std::string_view::npos ? text : ApplyTextMarkup(std::move(text));
+    }
     // A text's damaged characters are told where it is filled in, with its label and page.
-    if (kind != JobString::kText && text.Contains(u"\xFFFD")) complain("has a damaged character");
-    return kind == JobString::kText ? ApplyTextMarkup(std::move(text)) : text;
+    const bool isAscii = std::ranges::all_of(whole, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+    if (!isAscii && text.Contains(u"\xFFFD")) complain("has a damaged character");
+    return text;
+}
+
+/// Whether a member's name, as it is written, is `name` once decoded.
+bool IsKey(std::string_view written, std::string_view name) {
+    return written.find('\\') == std::string_view::npos ? written == name
+                                                        : DecodeEscapes(written, JobString::kPlain) == name;
 }
 
 /// An object's members, with the objects of arrays among them, all found in one pass over its text.
@@ -93,9 +110,12 @@ class Members {
 public:
     /// Reads the object that starts at `object`. `record` counts from 1, and serves the warnings.
     Members(const char* object, int32_t record, int32_t level = 1) : record_(record) {
+        // An item has a handful of members.
+        constexpr size_t kUsualMembers = 8;
+        members_.reserve(kUsualMembers);
         JsonEntry entry = JsonEnterObjectMember(object);
         for (; entry.found; entry = JsonEnterObjectMember(end_)) {
-            Member& member = members_.emplace_back(Member{.key = DecodeEscapes(entry.key, JobString::kPlain)});
+            Member& member = members_.emplace_back(Member{.key = Decoded(entry.key)});
             const bool holdsObjects = *entry.position == '[' && level < kObjectLevels;
             end_ = holdsObjects ? ReadObjects(entry.position, level + 1, member)
                                 : JsonRead(entry.position, "", member.value);
@@ -103,6 +123,13 @@ public:
         // The last step stops on the closing bracket, unless the object breaks off before it.
         end_ = *entry.position == '}' ? entry.position + 1 : entry.position;
     }
+
+    // A copy's keys would still point into the original.
+    Members(const Members&) = delete;
+    Members& operator=(const Members&) = delete;
+    Members(Members&&) noexcept = default;
+    Members& operator=(Members&&) noexcept = default;
+    ~Members() = default;
 
     /// Behind the object, or where it breaks off.
     const char* End() const { return end_; }
@@ -143,7 +170,7 @@ public:
 
 private:
     struct Member {
-        std::string key;
+        std::string_view key;
         JsonElement value;
         /// Those of an array, in its order.
         std::vector<Members> objects;
@@ -166,8 +193,16 @@ private:
         return extent.end;
     }
 
+    /// The name as it is written, unless it has escapes: those few are decoded and kept.
+    std::string_view Decoded(std::string_view written) {
+        if (written.find('\\') == std::string_view::npos) return written;
+        return decodedKeys_.emplace_front(DecodeEscapes(written, JobString::kPlain));
+    }
+
     int32_t record_;
     std::vector<Member> members_;
+    /// Where they stay put.
+    std::forward_list<std::string> decodedKeys_;
     const char* end_ = nullptr;
 };
 
@@ -227,12 +262,6 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document)
 // Before the first record is read, what filling needs to know is found by a pass over the records' text that decodes
 // no field, and within a record reads only as far as it must.
 
-/// Whether a member's name, as it is written, is `name` once decoded.
-bool IsKey(std::string_view written, std::string_view name) {
-    return written.find('\\') == std::string_view::npos ? written == name
-                                                        : DecodeEscapes(written, JobString::kPlain) == name;
-}
-
 /// Where the value of an object's first member of the name starts, as Members finds it; null without one. Reads no
 /// further than that member.
 const char* FindMemberValue(const char* object, std::string_view name) {
@@ -265,6 +294,18 @@ bool HasItems(const char* pages) {
     });
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+/// "line 3, column 7" of the byte, both counted from 1, and columns in characters, as an editor shows them.
+std::string LineAndColumn(std::string_view text, size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line
+    const auto isCharacterStart = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    const auto lines = std::ranges::count(before, '\n');
+    const auto columns = std::ranges::count_if(before.substr(lineStart), isCharacterStart);
+    return Format("line %td, column %td", lines + 1, columns + 1);
+}
+
 thread_local int32_t recordsHeld = 0;
 thread_local int32_t mostRecordsHeld = 0;
 thread_local int64_t textBytesHeld = 0;
@@ -295,10 +336,17 @@ private:
 
 }  // namespace
 
-Status CheckJobJson(const std::string& json) {
-    const std::optional<size_t> error = FindJsonSyntaxError(json);
-    if (!error) return {};
-    return Error{Format("the job file is no valid JSON, at or before byte %zu", *error)};
+Result<std::vector<JsonSpan>> CheckJobJson(std::string_view json) {
+    std::vector<JsonSpan> records;
+    const std::optional<JsonSyntaxError> error = FindJsonSyntaxError(json, &records);
+    if (!error) return records;
+    const size_t start =
+        json.find_first_not_of(" \t\r\n", json.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    const std::string cause =
+        error->offset == std::min(start, json.size())
+            ? "it must start with '{' or '[', and every .txt file of a job folder is read as a job file"
+            : std::string("expected ") + error->expected;
+    return Error{.cause = "the job file is no valid JSON: " + cause, .place = LineAndColumn(json, error->offset)};
 }
 
 bool IsCsvFormatJson(const std::string& json) {
@@ -336,18 +384,17 @@ JobText::~JobText() {
     textBytesHeld -= static_cast<int64_t>(bytes_.size());
 }
 
-JobRecords::JobRecords(JobText json, FileReader file) : file_(std::move(file)) {
+JobRecords::JobRecords(JobText json, std::span<const JsonSpan> records, FileReader file) : file_(std::move(file)) {
     const char* text = json->c_str();
     const char* lastDocument = nullptr;
-    ReadArray(text, [&](const char* record) {
+    records_.reserve(records.size());
+    for (const auto& [offset, length] : records) {
+        const char* record = text + offset;
+        if (*record != '{') continue;
         lastDocument = FindMemberValue(record, "Document");
         if (HasItems(FindMemberValue(record, "Pages"))) ++count_;
-        JsonElement passed;
-        const char* end = JsonRead(record, "", passed);
-        const std::string_view bytes(record, static_cast<size_t>(end - record));
-        records_.push_back({static_cast<uint32_t>(record - text), static_cast<uint32_t>(bytes.size()), HashOf(bytes)});
-        return end;
-    });
+        records_.push_back({static_cast<uint32_t>(offset), static_cast<uint32_t>(length), HashOf({record, length})});
+    }
     // Its warnings are given when the record itself is read.
     JsonElement document;
     if (lastDocument) JsonRead(lastDocument, "", document);

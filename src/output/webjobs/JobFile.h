@@ -3,9 +3,11 @@
 // Reads a job's JSON. Whatever is cut or left out on the way draws a warning.
 
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "foundation/JsonReader.h"
 #include "host/core/FileStream.h"
 #include "labels/data/LabelValues.h"
 
@@ -20,8 +22,9 @@ struct JobFile {
     LabelCSVList records;
 };
 
-/// Refuses a text that is empty, breaks off or goes on behind its end: half a job must not be taken for the whole.
-Status CheckJobJson(const std::string& json);
+/// Refuses a text that is empty, breaks off or goes on behind its end: half a job must not be taken for the whole. The
+/// error's place is the line and column where the text stops being JSON. Of an array, says where its elements lie.
+Result<std::vector<JsonSpan>> CheckJobJson(std::string_view json);
 /// Whether it is an array whose first element names a template.
 bool IsCsvFormatJson(const std::string& json);
 
@@ -45,12 +48,14 @@ private:
 };
 
 /// The records of a job's array, read one at a time as they are filled: a job of many records never holds them all,
-/// nor their text. One pass over the text learns what filling needs and where each record lies; the text is then let
-/// go, and each record is read again from the job's file, which stays open, just before it fills its copy.
+/// nor their text. The check of the text has found where each record lies, and a look into each learns what filling
+/// needs; the text is then let go, and each record is read from the job's file, which stays open, just before it fills
+/// its copy.
 class JobRecords {
 public:
-    /// `json` is what `file` held when it was read, and a text that IsCsvFormatJson takes.
-    JobRecords(JobText json, FileReader file);
+    /// `json` is what `file` held when it was read, a text that IsCsvFormatJson takes, and `records` where CheckJobJson
+    /// found its elements.
+    JobRecords(JobText json, std::span<const JsonSpan> records, FileReader file);
 
     /// The template's name: the last record's.
     const PMString& Document() const { return document_; }

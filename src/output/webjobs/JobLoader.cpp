@@ -106,7 +106,11 @@ Result<JobJson> JobJson::Read(FileReader file, const std::set<PMString>& brought
     if (!bytes) return bytes.GetError();
     JobText json(std::move(*bytes));
     JobJson read;
-    if (ErrorUtils::Report(CheckJobJson(*json)) != kSuccess) return read;
+    const auto records = CheckJobJson(*json);
+    if (!records) {
+        ErrorUtils::Report(records.GetError().In(file.File().SystemPath()));
+        return read;
+    }
     for (const PMString& name : brought) {
         if (MayName(*json, name)) read.perhapsNamed_.insert(name);
     }
@@ -116,7 +120,7 @@ Result<JobJson> JobJson::Read(FileReader file, const std::set<PMString>& brought
     }
     // A job of many records holds only what it needs of the file's text: the file stays open while records are read
     // from it again.
-    read.form_ = std::make_unique<const JobRecords>(std::move(json), std::move(file));
+    read.form_ = std::make_unique<const JobRecords>(std::move(json), *records, std::move(file));
     return read;
 }
 

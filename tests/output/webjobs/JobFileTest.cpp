@@ -15,7 +15,10 @@ protected:
     JobRecords RecordsOf(const std::string& json) {
         auto file = FileReader::Open(support::WriteFile(home_ / "job.txt", json));
         EXPECT_THAT(file, Succeeds());
-        return JobRecords(JobText(json), std::move(*file));
+        // A text that is cut short keeps the records before the cut.
+        std::vector<JsonSpan> records;
+        FindJsonSyntaxError(json, &records);
+        return JobRecords(JobText(json), records, std::move(*file));
     }
 };
 
@@ -213,8 +216,17 @@ TEST_F(JobReader, RefusesAFileThatIsCutAnywhereGoesOnOrIsNoJson) {
     for (size_t length = 0; length < json.size(); ++length)
         EXPECT_FALSE(CheckJobJson(json.substr(0, length))) << length;
     EXPECT_FALSE(CheckJobJson(json + json));
-    EXPECT_THAT(CheckJobJson(R"([{"Document": "a.indd", "Pages": [1,,2]}])"), FailsWith("at or before byte 36"));
     EXPECT_FALSE(CheckJobJson(Record(R"({"TextFrame_Self": 12, "Value": "a "quoted" name"})")));
+}
+
+TEST_F(JobReader, NamesTheLineAndColumnWhereTheTextStopsBeingJsonAndWhatWasAllowed) {
+    EXPECT_THAT(CheckJobJson(R"([{"Document": "a.indd", "Pages": [1,,2]}])"),
+                FailsWith("line 1, column 37: the job file is no valid JSON: expected a value"));
+    EXPECT_THAT(CheckJobJson("{\"Document\": \"명함.indd\",\n \"Pages\": [} "),
+                FailsWith("line 2, column 12: the job file is no valid JSON: expected a value"))
+        << "columns count characters";
+    EXPECT_THAT(CheckJobJson("\xEF\xBB\xBF\r\n Please print on thick paper."),
+                FailsWith("line 2, column 2: the job file is no valid JSON: it must start with '{' or '['"));
 }
 
 }  // namespace

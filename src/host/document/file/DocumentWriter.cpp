@@ -64,7 +64,16 @@ private:
     }
 
     void WriteData(const DatabaseObject& object) {
-        if (const auto data = object.GetStoredData(); !data.empty()) out_.Key("data").Literal(FormatStoredData(data));
+        if (const auto data = object.GetStoredData(); !data.empty()) out_.Key("data").Literal(StoredDataText(data));
+    }
+
+    /// Page copies repeat the data of their template's few items, and comparing data costs far less than writing it.
+    const std::string& StoredDataText(const std::vector<StoredData>& data) {
+        constexpr size_t kKnownTexts = 32;
+        const auto known = std::ranges::find(storedDataTexts_, data, &FormattedData::data);
+        if (known != storedDataTexts_.end()) return known->text;
+        if (storedDataTexts_.size() == kKnownTexts) storedDataTexts_.erase(storedDataTexts_.begin());
+        return storedDataTexts_.emplace_back(FormattedData{data, FormatStoredData(data)}).text;
     }
 
     void WriteTags(const TaggedObject& object) {
@@ -278,6 +287,13 @@ private:
     std::map<const Picture*, std::shared_ptr<const Picture>> previews_;
     std::vector<std::shared_ptr<const Picture>> pictures_;
     std::unordered_map<std::string_view, int32_t> pictureNumbers_;
+
+    struct FormattedData {
+        std::vector<StoredData> data;
+        std::string text;
+    };
+    /// The last of the texts written, each once.
+    std::vector<FormattedData> storedDataTexts_;
 };
 
 }  // namespace

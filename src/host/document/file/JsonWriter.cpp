@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kIndent = 2;
 /// Enough for the lengths of many pages of frames, and little next to the document.
 constexpr int kNumberTextBits = 10;
+/// Lines are handed to the file in pieces of about this size, not one by one.
+constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 }  // namespace
 
@@ -20,8 +22,11 @@ JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file), numberT
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     key_ = key;
-    Word(key);
-    return EndKey();
+    Separate();
+    line_ += '"';
+    line_.append(key).append("\": ");
+    afterKey_ = true;
+    return *this;
 }
 
 JsonWriter& JsonWriter::AnyKey(const WideString& key) {
@@ -51,8 +56,9 @@ void JsonWriter::String(const WideString& text) {
 }
 
 void JsonWriter::Word(std::string_view word) {
-    Literal("\"");
-    line_.append(word).push_back('"');
+    Separate();
+    line_ += '"';
+    line_.append(word) += '"';
 }
 
 void JsonWriter::Number(double number) {
@@ -83,6 +89,7 @@ void JsonWriter::Fail(const Error& error) {
 
 Status JsonWriter::Close() {
     NewLine();
+    Flush();
     if (bytesWritten_ > limits::kMaxFileBytes) {
         return Error{.cause = "the document is too large: " +
                               AgainstTheMost(static_cast<int64_t>(bytesWritten_), limits::kMaxFileBytes, "bytes"),
@@ -108,15 +115,24 @@ void JsonWriter::End(char bracket) {
 void JsonWriter::Separate() {
     if (std::exchange(afterKey_, false) || levels_.empty()) return;
     Level& level = levels_.back();
-    if (level.count++ > 0) line_ += level.layout == Layout::kLines ? "," : ", ";
-    if (level.layout == Layout::kLines) NewLine();
+    const bool isLines = level.layout == Layout::kLines;
+    if (level.count++ > 0) line_.append(", ", isLines ? 1 : 2);
+    if (isLines) NewLine();
 }
 
 void JsonWriter::NewLine() {
     line_ += '\n';
+    if (line_.size() >= kFlushBytes) Flush();
+    // Copied from a row of spaces, which is cheaper than filling them in one by one.
+    static constexpr std::string_view kSpaces = "                                                                ";
+    const size_t indent = levels_.size() * kIndent;
+    indent <= kSpaces.size() ? line_.append(kSpaces.data(), indent) : line_.append(indent, ' ');
+}
+
+void JsonWriter::Flush() {
     stream_.Write(line_);
     bytesWritten_ += line_.size();
-    line_.assign(levels_.size() * kIndent, ' ');
+    line_.clear();
 }
 
 std::string JsonWriter::NextStep() const {

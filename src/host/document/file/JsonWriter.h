@@ -66,6 +66,8 @@ private:
     /// Writes what separates a key, or a value without one, from what came before.
     void Separate();
     void NewLine();
+    /// Hands the lines that are whole to the file.
+    void Flush();
     /// The step to the value that is to be written next.
     std::string NextStep() const;
     std::string PathToNext() const;
@@ -83,6 +85,7 @@ private:
     IDFile file_;
     FileStream stream_;
     std::vector<NumberText> numberTexts_;
+    /// The lines not yet handed to the file, and the start of the next.
     std::string line_;
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
