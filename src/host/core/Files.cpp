@@ -32,6 +32,20 @@ std::string TakeDrive(std::string& path) {
     return letter == 'C' ? std::string() : std::string{'/', letter};
 }
 
+/// Whether an absolute path has nothing to normalize: no empty, "." or ".." step, and no slash at its end. Most paths
+/// are made from a normal one and a name, and looking at them costs far less than normalizing them.
+bool IsNormal(std::string_view path) {
+    if (path == "/") return true;
+    if (!path.starts_with('/') || path.ends_with('/')) return false;
+    for (size_t start = 1; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view step = path.substr(start, end - start);
+        if (step.empty() || step == "." || step == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::optional<struct stat> Stat(const IDFile& file) {
     struct stat status {};
     if (stat(file.SystemPath().c_str(), &status) != 0) return std::nullopt;
@@ -54,6 +68,10 @@ IDFile::IDFile(const WideString& path) {
 IDFile IDFile::FromSystemPath(const std::string& path) {
     IDFile file;
     if (path.empty() || path.find('\0') != std::string::npos) return file;
+    if (IsNormal(path)) {
+        file.path_ = path;
+        return file;
+    }
     std::error_code ignored;
     file.path_ = fs::absolute(path, ignored).lexically_normal().string();
     if (file.path_.size() > 1 && file.path_.ends_with('/')) file.path_.pop_back();
@@ -61,7 +79,11 @@ IDFile IDFile::FromSystemPath(const std::string& path) {
 }
 
 IDFile IDFile::Parent() const {
-    return FromSystemPath(fs::path(path_).parent_path().string());
+    // The path is absolute and normal, so its parent is what stands before its last slash.
+    const size_t slash = path_.rfind('/');
+    IDFile parent;
+    if (slash != std::string::npos) parent.path_ = slash == 0 ? "/" : path_.substr(0, slash);
+    return parent;
 }
 
 IDFile IDFile::Child(const WideString& relative) const {

@@ -40,6 +40,31 @@ TEST_F(Files, MapDrivePathsIntoTheHomeFolder) {
     }
 }
 
+TEST_F(Files, OfASystemPathAreNormalAndKnowTheirFolder) {
+    const struct {
+        std::string path;
+        const char* normal;
+        const char* parent;
+    } cases[] = {
+        {"/srv/shop/a.indd", "/srv/shop/a.indd", "/srv/shop"},
+        {"/srv//shop/", "/srv/shop", "/srv"},
+        {"/srv/./shop/../a", "/srv/a", "/srv"},
+        {"/srv/shop/..", "/srv", "/"},
+        {"/srv/.hidden/a.", "/srv/.hidden/a.", "/srv/.hidden"},
+        {"/a", "/a", "/"},
+        {"/", "/", "/"},
+        {"/..", "/", "/"},
+    };
+    for (const auto& [path, normal, parent] : cases) {
+        const IDFile file = IDFile::FromSystemPath(path);
+        EXPECT_EQ(file.SystemPath(), normal) << path;
+        EXPECT_EQ(file.Parent().SystemPath(), parent) << path;
+    }
+    EXPECT_EQ(IDFile::FromSystemPath("relative/a").Parent().SystemPath(),
+              (std::filesystem::current_path() / "relative").string());
+    EXPECT_TRUE(IDFile().Parent().empty());
+}
+
 TEST_F(Files, KnowTheirNamesAndWhatTheyLieIn) {
     const IDFile work = home_ / "Work";
     EXPECT_TRUE(work.Child(R"(a\..\b)").IsInside(work));
