@@ -262,9 +262,9 @@ protected:
 };
 
 TEST_F(OpenExportTest, APageIsPaintedFromTheLinesThatMadeItOnceItIsFinalAndLaterChangesMissIt) {
-    std::vector<Story*> stories;
+    std::vector<Story*> stories(3);
     for (int32_t page = 0; page < 3; ++page) {
-        stories.push_back(build_.OnPage(page).Text({10, 10, 190, 90}, "card " + std::to_string(page)).GetStory());
+        stories[page] = build_.OnPage(page).Text({10, 10, 190, 90}, "card " + std::to_string(page)).GetStory();
     }
     PdfExport pdf(document_, {.output = document_.Pages()}, home_ / "out.pdf");
     for (Story* story : stories) Compose(*story);
