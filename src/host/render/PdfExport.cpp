@@ -1,8 +1,11 @@
 #include "host/render/PdfExport.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "host/core/Environment.h"
 #include "host/core/FileStream.h"
@@ -97,49 +100,89 @@ private:
         ObjectModel::Current().Services<IPDFExportSetupProvider>();
 };
 
-class PdfExport {
-public:
-    PdfExport(IDocument& document, const PdfExportOptions& options, const IDFile& file)
-        : document_(document), options_(options), file_(file), providers_(document) {}
+}  // namespace
 
-    Status Run() {
-        if (!providers_.AllAgree(Phase::kStart)) return Stopped();
+/// One export from its start to its end: a file being written, the pages of the output painted so far and the first
+/// failure, after which it writes nothing more.
+class PdfExport::Writing {
+public:
+    Writing(IDocument& document, PdfExportOptions options, IDFile file)
+        : document_(document), options_(std::move(options)), file_(std::move(file)) {
+        providers_.emplace(document_);
+        status_ = Begin();
+        if (!status_) End();
+    }
+
+    void PaintThrough(int32_t pageCount) {
+        while (status_ && painted_ < Count(options_.output)) {
+            const UIDRef& pageOrSpread = options_.output[painted_];
+            const auto* spread = pageOrSpread.Find<Spread>();
+            const UIDList pages = spread ? spread->Pages() : UIDList{pageOrSpread};
+            const std::optional<int32_t> first = pages.empty() ? std::nullopt : IndexOf(pages.front());
+            const std::optional<int32_t> last = pages.empty() ? std::nullopt : IndexOf(pages.back());
+            if (!first || !last || pageOrSpread.GetDataBase() != &document_.GetDataBase()) {
+                return Fail(Failure(NumberOf(pageOrSpread) + " is no page or spread of the document"));
+            }
+            if (*last >= pageCount) return;
+            if (const Status added = Add(pages, *first); !added) return Fail(added);
+            ++painted_;
+        }
+    }
+
+    Status Finish() {
+        PaintThrough(std::numeric_limits<int32_t>::max());
+        if (status_) {
+            LeaveSpread();
+            const Status written = pdf_->Finish(document_.Metadata().Serialize());
+            status_ = written ? stream_->Close() : written.GetError().In(file_.SystemPath());
+        }
+        End();
+        return status_;
+    }
+
+private:
+    Status Begin() {
+        if (!providers_->AllAgree(Phase::kStart)) return Stopped();
         if (options_.output.empty()) return Failure("there is no page to export");
-        FileStream stream(file_);
-        if (!stream.IsGood()) return stream.Close();
+        stream_.emplace(file_);
+        if (!stream_->IsGood()) return stream_->Close();
 
         for (const UIDRef& page : document_.Pages()) {
             pageIndexes_.emplace(page.GetUID(), Count(pageIndexes_));
             ++CountedWork().pagesLookedUp;
         }
-        PdfFile pdf(options_.quality, stream);
-        for (const UIDRef& pageOrSpread : options_.output) {
-            if (Status added = Add(pageOrSpread, pdf); !added) return added;
-        }
-        LeaveSpread();
-        if (const Status written = pdf.Finish(document_.Metadata().Serialize()); !written) {
-            return written.GetError().In(file_.SystemPath());
-        }
-        return stream.Close();
+        pdf_.emplace(options_.quality, *stream_);
+        return {};
     }
 
-private:
-    Status Add(const UIDRef& pageOrSpread, PdfFile& pdf) {
-        const auto* spread = pageOrSpread.Find<Spread>();
-        const UIDList pages = spread ? spread->Pages() : UIDList{pageOrSpread};
-        const auto index = pageIndexes_.find(pages.at(0).GetUID());
-        if (index == pageIndexes_.end() || pageOrSpread.GetDataBase() != &document_.GetDataBase()) {
-            return Failure(NumberOf(pageOrSpread) + " is no page or spread of the document");
-        }
-        if (!providers_.AllAgree(Phase::kBeforePage, index->second)) return Stopped();
+    Status Add(const UIDList& pages, int32_t pageIndex) {
+        if (!providers_->AllAgree(Phase::kBeforePage, pageIndex)) return Stopped();
 
         EnterSpread(pages.front().Get<Page>().GetSpread());
         const PageBoxes boxes = BoxesOf(pages, document_.Setup().bleed, options_);
-        PdfPort port(pdf.Resources(), boxes);
-        WarnOf(PaintPages(pages, boxes.bleed, DrawMode::kPrint, port), index->second);
+        PdfPort port(pdf_->Resources(), boxes);
+        WarnOf(PaintPages(pages, boxes.bleed, DrawMode::kPrint, port), pageIndex);
         if (options_.cropMarks) PaintCropMarks(boxes, port);
-        pdf.AddPage(std::move(port).Finish());
+        pdf_->AddPage(std::move(port).Finish());
         return {};
+    }
+
+    void Fail(const Status& failure) {
+        status_ = failure;
+        End();
+    }
+
+    /// Lets go of the file, which a failed export leaves unwritten, and then the providers hear of the end.
+    void End() {
+        LeaveSpread();
+        pdf_.reset();
+        stream_.reset();
+        providers_.reset();
+    }
+
+    std::optional<int32_t> IndexOf(const UIDRef& page) const {
+        const auto index = pageIndexes_.find(page.GetUID());
+        return index == pageIndexes_.end() ? std::nullopt : std::optional(index->second);
     }
 
     /// Painting a page composes whatever of its spread reaches it, so the lines stay until the spread's last page.
@@ -174,22 +217,40 @@ private:
     Error Stopped() const { return Failure("the export was stopped"); }
 
     IDocument& document_;
-    const PdfExportOptions& options_;
-    const IDFile& file_;
-    SetupProviders providers_;
+    const PdfExportOptions options_;
+    const IDFile file_;
+    // Declared in the order of their ending, last first: the providers hear of the end once the file is let go.
+    std::optional<SetupProviders> providers_;
+    std::optional<FileStream> stream_;
+    std::optional<PdfFile> pdf_;
     std::unordered_map<UID, int32_t> pageIndexes_;
     std::set<IDFile> reportedFiles_;
     const Spread* painting_ = nullptr;
+    /// Of the output.
+    int32_t painted_ = 0;
+    Status status_;
 };
 
-}  // namespace
+PdfExport::PdfExport(IDocument& document, PdfExportOptions options, IDFile file)
+    : writing_(std::make_unique<Writing>(document, std::move(options), std::move(file))) {}
+PdfExport::PdfExport(PdfExport&&) noexcept = default;
+PdfExport& PdfExport::operator=(PdfExport&&) noexcept = default;
+PdfExport::~PdfExport() = default;
+
+void PdfExport::PaintThrough(int32_t pageCount) {
+    writing_->PaintThrough(pageCount);
+}
+
+Status PdfExport::Finish() && {
+    return std::exchange(writing_, nullptr)->Finish();
+}
 
 std::span<const PdfPreset> PdfPresets() {
     return kPresets;
 }
 
 Status WritePdf(IDocument& document, const PdfExportOptions& options, const IDFile& file) {
-    return PdfExport(document, options, file).Run();
+    return PdfExport(document, options, file).Finish();
 }
 
 }  // namespace host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -51,7 +52,32 @@ public:
     virtual bool HandleExportSetup(Phase phase, IDocument& document, int32_t pageIndex) = 0;
 };
 
-/// Overset text and missing links draw a warning. The file appears whole or not at all.
+/// An export that stays open while the document is being made, so that each page is painted as soon as it is final,
+/// while the lines that made it are still composed. Overset text and missing links draw a warning. The file appears
+/// whole at Finish, or not at all: without Finish, or after any failure, the target stays as it was.
+///
+/// The first failure ends the writing but not the export: later calls paint nothing, and Finish tells of it. The setup
+/// providers hear of the start when the export is opened and of the end when it ends.
+class PdfExport {
+public:
+    /// The document's pages must all be there: the output names them, and a page keeps its place in the document.
+    PdfExport(IDocument& document, PdfExportOptions options, IDFile file);
+    PdfExport(PdfExport&&) noexcept;
+    PdfExport& operator=(PdfExport&&) noexcept;
+    ~PdfExport();
+
+    /// Paints, in the output's order, the pages and spreads not painted yet that lie within the document's first
+    /// `pageCount` pages, which the caller will not change again before the end. It stops at the first that does not.
+    void PaintThrough(int32_t pageCount);
+    /// Paints what is left of the output, and then the file appears.
+    Status Finish() &&;
+
+private:
+    class Writing;
+    std::unique_ptr<Writing> writing_;
+};
+
+/// Exports the whole output at once.
 Status WritePdf(IDocument& document, const PdfExportOptions& options, const IDFile& file);
 
 }  // namespace host

@@ -26,16 +26,23 @@ PdfQuality QualityOf(PdfPresetKind kind) {
     return {};
 }
 
-ErrorCode Export(IDocument& document, const IDFile& file, PdfPresetKind preset, UIDList output, bool cropMarks) {
-    const PdfExportOptions options{.quality = QualityOf(preset),
-                                   .output = std::move(output),
-                                   .useDocumentBleed = true,
-                                   .cropMarks = cropMarks,
-                                   .nameOf = DescribeLabelledItem};
-    return ErrorUtils::Report(WritePdf(document, options, file));
+ErrorCode Export(IDocument& document, const IDFile& file, PdfPresetKind preset, UIDList output, bool cropMarks,
+                 const PageFill& fill = {}) {
+    host::PdfExport pdf(document,
+                        {.quality = QualityOf(preset),
+                         .output = std::move(output),
+                         .useDocumentBleed = true,
+                         .cropMarks = cropMarks,
+                         .nameOf = DescribeLabelledItem},
+                        file);
+    if (fill) {
+        if (const ErrorCode filled = fill([&](int32_t pageCount) { pdf.PaintThrough(pageCount); })) return filled;
+    }
+    return ErrorUtils::Report(std::move(pdf).Finish());
 }
 
-ErrorCode ExportProfile(IDocument& document, const IDFile& file, PdfProfile profile, PdfUnit unit) {
+ErrorCode ExportProfile(IDocument& document, const IDFile& file, PdfProfile profile, PdfUnit unit,
+                        const PageFill& fill = {}) {
     const bool forWeb = profile == PdfProfile::kWeb;
     SetLayersVisibleByName(document, Translated(kCorvaneLayerForPrintStringKey), !forWeb);
     SetLayersVisibleByName(document, Translated(kCorvaneLayerForWebStringKey), forWeb);
@@ -45,14 +52,14 @@ ErrorCode ExportProfile(IDocument& document, const IDFile& file, PdfProfile prof
         const UIDRef& decidingPage = document.Spreads().back().Get<Spread>().Pages().front();
         return Export(document, file, preset, document.Spreads(), IsUseCropMarks(decidingPage));
     }
-    return Export(document, file, preset, document.Pages(), IsUseCropMarks(document.Pages().front()));
+    return Export(document, file, preset, document.Pages(), IsUseCropMarks(document.Pages().front()), fill);
 }
 
 }  // namespace
 
-ErrorCode ExportPDF(IDocument& document, const IDFile& file, PdfProfile profile) {
+ErrorCode ExportPDF(IDocument& document, const IDFile& file, PdfProfile profile, const PageFill& fill) {
     return TimedStep("ExportPDF -> pdf export",
-                     [&] { return ExportProfile(document, file, profile, PdfUnit::kPages); });
+                     [&] { return ExportProfile(document, file, profile, PdfUnit::kPages, fill); });
 }
 
 ErrorCode ExportPDFWithOption(IDocument& document, const IDFile& file, PdfProfile profile, PdfUnit unit) {

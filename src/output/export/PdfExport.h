@@ -3,6 +3,8 @@
 // Every PDF has the document's bleed. The web and print profiles show the layers that are meant for them and hide the
 // other's, which stays so in the document, and draw crop marks if the first page asks for them.
 
+#include <functional>
+
 #include "api/Host.h"
 #include "host/document/Document.h"
 
@@ -13,9 +15,17 @@ enum class PdfProfile { kPrint, kWeb };
 enum class PdfUnit { kPages, kSpreads };
 enum class PdfPresetKind { kSmallSize, kHighQuality, kPressQuality };
 
+/// Says that the document's first `pageCount` pages are final.
+using FinishedPages = std::function<void(int32_t pageCount)>;
+/// Makes the pages of a document whose PDF is being written, saying through its argument which are final, so that each
+/// is painted while its text is still composed. The document must hold all its pages before.
+using PageFill = std::function<ErrorCode(const FinishedPages& finished)>;
+
 // These two are timed in the log.
 
-ErrorCode ExportPDF(IDocument& document, const IDFile& file, PdfProfile profile);
+/// The fill runs once the layers are set and the export has begun. The pages that it leaves are painted after it; when
+/// it fails, no PDF is written and its result is returned, and a PDF that fails meanwhile lets it go on to the end.
+ErrorCode ExportPDF(IDocument& document, const IDFile& file, PdfProfile profile, const PageFill& fill = {});
 /// The print profile always exports pages.
 ErrorCode ExportPDFWithOption(IDocument& document, const IDFile& file, PdfProfile profile, PdfUnit unit);
 

@@ -72,20 +72,26 @@ void FillRecord(const WebJob& job, IDocument& document, const PMString& color, c
                                                  "corvane_1_");
 }
 
-/// Reads each record just before it fills its copy, so that the pages and the export have the memory.
-ErrorCode FillRecords(const WebJob& job, IDocument& document, const JobRecords& records) {
-    const UIDList templatePages = document.Pages();
+/// Appends a copy of the template's pages for each record after the first.
+ErrorCode CopyTemplatePages(IDocument& document, const JobRecords& records) {
     const int32_t copies = std::max(records.Count() - 1, 0);
     // The host has said why.
-    if (const ErrorCode error = RepeatSpreads(document, templatePages, copies)) return error;
-
+    if (const ErrorCode error = RepeatSpreads(document, document.Pages(), copies)) return error;
     Log("ReArrangeLabel CSV -> json into page item on document. Page %d cloned\n", copies);
+    return kSuccess;
+}
+
+/// Reads each record just before it fills its copy, so that the pages and the export have the memory, and says when the
+/// copy is final.
+ErrorCode FillCopies(const WebJob& job, IDocument& document, int32_t templatePages, const JobRecords& records,
+                     const FinishedPages& finished) {
     const Stopwatch stopwatch;
     JobPictures pictures(job.OwnFolder());
     int32_t page = 0;
     const Status read = records.Fill([&](const LabelObjectMap& labels) {
-        ReArrangeLabelCSV(pictures, document, page, page + Count(templatePages) - 1, labels);
-        page += Count(templatePages);
+        ReArrangeLabelCSV(pictures, document, page, page + templatePages - 1, labels);
+        page += templatePages;
+        finished(page);
     });
     if (!read) {
         job.LogError(Describe(read.GetError()));
@@ -106,9 +112,33 @@ void TakeCalendarEntries(const WebJob& job, IDocument& document) {
 
 // Outputs
 
+constexpr const char* kPdfFailed = "ExportPDF PDF create failed";
+
+PdfProfile ProfileOf(const WebJob& job) {
+    return job.kind == JobKind::kWebSave ? PdfProfile::kPrint : PdfProfile::kWeb;
+}
+
 ErrorCode MakePdf(const WebJob& job, IDocument& document) {
-    const PdfProfile profile = job.kind == JobKind::kWebSave ? PdfProfile::kPrint : PdfProfile::kWeb;
-    return Checked(job, ExportPDF(document, job.Output(".pdf"), profile), "ExportPDF PDF create failed");
+    return Checked(job, ExportPDF(document, job.Output(".pdf"), ProfileOf(job)), kPdfFailed);
+}
+
+/// Of a job whose PDF is written as its records are filled. The PDF's result counts only where the filling worked.
+struct FilledPdf {
+    ErrorCode filled = kSuccess;
+    ErrorCode pdf = kSuccess;
+};
+
+/// Each record's pages go into the PDF as soon as they are filled, while their text is still composed. A PDF that
+/// fails part-way stops only itself: the document is filled whole, for WebSave keeps it.
+FilledPdf FillRecordsIntoPdf(const WebJob& job, IDocument& document, const JobRecords& records) {
+    FilledPdf result;
+    const int32_t templatePages = Count(document.Pages());
+    if ((result.filled = CopyTemplatePages(document, records)) != kSuccess) return result;
+    const ErrorCode pdf = ExportPDF(document, job.Output(".pdf"), ProfileOf(job), [&](const FinishedPages& finished) {
+        return result.filled = FillCopies(job, document, templatePages, records, finished);
+    });
+    if (result.filled == kSuccess) result.pdf = Checked(job, pdf, kPdfFailed);
+    return result;
 }
 
 ErrorCode MakePreview(const WebJob& job, IDocument& document) {
@@ -197,9 +227,11 @@ ErrorCode WebSaveForJson(const WebJob& job, const FileReader& jobTemplate, const
 
 ErrorCode WebSaveForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records) {
     return RunWebSave(kWebSaveCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, records)) return error;
+        const FilledPdf made = FillRecordsIntoPdf(job, document, records);
+        if (made.filled != kSuccess) return made.filled;
+        // Painting read the same pictures: embedding keeps them, and what they show, as they are.
         EmbedAllLinks(document);
-        if (const ErrorCode error = MakePdf(job, document)) return error;
+        if (made.pdf != kSuccess) return made.pdf;
         if (const ErrorCode error = MakePreview(job, document)) return error;
         return Checked(job, ExportCSVJson(document, job.Output(".txt"), JsonLayout::kCompact),
                        "Export CSV Json JSON create failed");
@@ -219,8 +251,8 @@ ErrorCode WebOutForJson(const WebJob& job, const FileReader& jobTemplate, const 
 
 ErrorCode WebOutForCSVJson(const WebJob& job, const FileReader& jobTemplate, const JobRecords& records) {
     return RunWebOut(kWebOutCSV, job, jobTemplate, [&](IDocument& document) {
-        if (const ErrorCode error = FillRecords(job, document, records)) return error;
-        return MakePdf(job, document);
+        const FilledPdf made = FillRecordsIntoPdf(job, document, records);
+        return made.filled != kSuccess ? made.filled : made.pdf;
     });
 }
 

@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
 using testing::Pair;
+using testing::SizeIs;
 using Phase = IPDFExportSetupProvider::Phase;
 
 using PdfExportTest = RenderTest;
@@ -271,6 +272,32 @@ public:
 };
 
 /// Enough pages to keep several threads at work.
+class OpenExportTest : public RenderTest {
+protected:
+    OpenExportTest() : RenderTest(3) {}
+};
+
+TEST_F(OpenExportTest, APageIsPaintedFromTheLinesThatMadeItOnceItIsFinalAndLaterChangesMissIt) {
+    std::vector<Story*> stories(3);
+    for (int32_t page = 0; page < 3; ++page) {
+        stories[page] = build_.OnPage(page).Text({10, 10, 190, 90}, "card " + std::to_string(page)).GetStory();
+    }
+    PdfExport pdf(document_, {.output = document_.Pages()}, home_ / "out.pdf");
+    for (Story* story : stories) Compose(*story);
+    const int64_t composed = CountedWork().layouts;
+
+    pdf.PaintThrough(2);
+    EXPECT_EQ(CountedWork().layouts, composed) << "painting takes the lines that were just composed";
+    stories[0]->Insert(0, "late ");
+    stories[2]->Insert(0, "last ");
+    ASSERT_THAT(std::move(pdf).Finish(), Succeeds());
+
+    const Pdf written(home_ / "out.pdf");
+    EXPECT_EQ(written.Text(0), "card 0");
+    EXPECT_EQ(written.Text(1), "card 1");
+    EXPECT_EQ(written.Text(2), "last card 2") << "a page that was not final is painted at the end";
+}
+
 class ExportProviderTest : public RenderTest {
 protected:
     ExportProviderTest() : RenderTest(400, 2) {}
@@ -413,6 +440,33 @@ TEST_F(ExportProviderTest, WrittenPagesCostTheExportAFewBytesEach) {
     EXPECT_EQ(pdf.Text(Count(output) - 1), "card " + std::to_string(Count(output) - 1));
     const auto growth = static_cast<int64_t>(heapAtLastPage) - static_cast<int64_t>(heapAtFirstMeasure);
     EXPECT_LT(growth / (Count(output) - kFirstMeasure), kMostBytesPerPage);
+}
+
+TEST_F(ExportProviderTest, AnExportLeftOpenOrStoppedWritesNothingMoreAndItsProvidersHearOfTheEnd) {
+    std::vector<std::pair<Phase, int32_t>> calls;
+    Provide([&](Phase phase, int32_t page) {
+        calls.emplace_back(phase, page);
+        return page != 4;
+    });
+    const IDFile file = WriteFile(home_ / "out/card.pdf", "old");
+
+    {
+        PdfExport unfinished(document_, {.output = document_.Spreads()}, file);
+        unfinished.PaintThrough(3);  // The second spread ends on the fourth page.
+    }
+    EXPECT_THAT(calls, ElementsAre(Key(Phase::kStart), Pair(Phase::kBeforePage, 0), Key(Phase::kEnd)));
+
+    calls.clear();
+    PdfExport stopped(document_, {.output = document_.Spreads()}, file);
+    stopped.PaintThrough(6);
+    EXPECT_THAT(calls, ElementsAre(Key(Phase::kStart), Pair(Phase::kBeforePage, 0), Pair(Phase::kBeforePage, 2),
+                                   Pair(Phase::kBeforePage, 4), Key(Phase::kEnd)));
+    stopped.PaintThrough(400);
+    EXPECT_THAT(std::move(stopped).Finish(), FailsWith("stopped"));
+    EXPECT_THAT(calls, SizeIs(5)) << "nothing is painted after the failure";
+
+    EXPECT_THAT(FileUtils::ListFiles(file.Parent()), ElementsAre(file));
+    EXPECT_EQ(ReadFile(file), "old");
 }
 
 TEST_F(ExportProviderTest, AProviderHearsOfEachSpreadAndMayStopTheExport) {
