@@ -30,7 +30,8 @@ JsonWriter& JsonWriter::Key(std::string_view key) {
 }
 
 JsonWriter& JsonWriter::AnyKey(const WideString& key) {
-    key_ = key.GetUTF8String();
+    key_ = {};
+    anyKey_ = key.GetUTF8String();
     Quote(key);
     return EndKey();
 }
@@ -40,7 +41,8 @@ JsonWriter& JsonWriter::AnyKey(const std::string& utf8Key) {
     const bool isAscii =
         std::ranges::all_of(utf8Key, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
     if (!isAscii) return AnyKey(WideString(utf8Key));
-    key_ = utf8Key;
+    key_ = {};
+    anyKey_ = utf8Key;
     Quote(std::string_view(utf8Key));
     return EndKey();
 }
@@ -99,16 +101,16 @@ Status JsonWriter::Close() {
 }
 
 void JsonWriter::Begin(char bracket, Layout layout) {
-    std::string step = NextStep();
+    Step step = NextStep();
     Literal({&bracket, 1});
     const bool withinOneLine = !levels_.empty() && levels_.back().layout == Layout::kOneLine;
-    levels_.push_back({withinOneLine ? Layout::kOneLine : layout, std::move(step), bracket == '['});
+    levels_.push_back({withinOneLine ? Layout::kOneLine : layout, bracket == '[', 0, std::move(step)});
 }
 
 void JsonWriter::End(char bracket) {
-    const Level level = levels_.back();
+    const bool endsOwnLine = levels_.back().layout == Layout::kLines && levels_.back().count > 0;
     levels_.pop_back();
-    if (level.layout == Layout::kLines && level.count > 0) NewLine();
+    if (endsOwnLine) NewLine();
     line_ += bracket;
 }
 
@@ -135,17 +137,23 @@ void JsonWriter::Flush() {
     line_.clear();
 }
 
-std::string JsonWriter::NextStep() const {
-    if (afterKey_) return '.' + key_;
+JsonWriter::Step JsonWriter::NextStep() const {
+    if (afterKey_) return key_.empty() ? Step{.anyKey = anyKey_} : Step{.key = key_};
     if (levels_.empty() || !levels_.back().isList) return {};
-    return '[' + std::to_string(levels_.back().count) + ']';
+    return {.index = levels_.back().count};
 }
 
 std::string JsonWriter::PathToNext() const {
     std::string path;
-    for (const Level& level : levels_) path += level.step;
-    path += NextStep();
-    if (path.starts_with('.')) path.erase(0, 1);
+    const auto add = [&](const Step& step) {
+        if (step.index >= 0) {
+            path += '[' + std::to_string(step.index) + ']';
+        } else if (const std::string_view key = step.key.empty() ? step.anyKey : step.key; !key.empty()) {
+            path.append(path.empty() ? "" : ".").append(key);
+        }
+    };
+    for (const Level& level : levels_) add(level.step);
+    add(NextStep());
     return path;
 }
 

@@ -42,12 +42,20 @@ public:
     Status Close();
 
 private:
+    /// How a value is reached from the object or list that holds it, told only when a failure needs its path.
+    struct Step {
+        /// One of the format's own keys, which live as long as the program.
+        std::string_view key;
+        /// A key from the document, kept with the step.
+        std::string anyKey;
+        /// In a list.
+        int64_t index = -1;
+    };
     struct Level {
         Layout layout;
-        /// How this object or list is reached from the one that holds it: ".items" or "[3]".
-        std::string step;
         bool isList = false;
         int64_t count = 0;
+        Step step;
     };
 
     void Enclose(char opening, char closing, Layout layout, const auto& writeMembers) {
@@ -69,7 +77,7 @@ private:
     /// Hands the lines that are whole to the file.
     void Flush();
     /// The step to the value that is to be written next.
-    std::string NextStep() const;
+    Step NextStep() const;
     std::string PathToNext() const;
 
     /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
@@ -90,9 +98,9 @@ private:
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
     bool afterKey_ = false;
-    /// For the path of what follows it. A key that comes from the document is kept whole, though only the format's
-    /// own keys open objects and lists.
-    std::string key_;
+    /// The last key, for the path of what follows it: one of the format's own, or else the one from the document.
+    std::string_view key_;
+    std::string anyKey_;
     Status status_;
 };
 
