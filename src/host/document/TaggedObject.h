@@ -18,6 +18,13 @@ class TaggedObject : public DatabaseObject {
 public:
     using DatabaseObject::DatabaseObject;
 
+    /// Pages and the page items are the only tagged objects. Told by the class, a plug-in finds tags without the type
+    /// system's cast, which compares names across libraries.
+    static constexpr bool Admits(ClassID bossClass) {
+        return bossClass == kPageBoss || bossClass == kFrameBoss || bossClass == kGroupBoss ||
+               bossClass == kGraphicBoss;
+    }
+
     /// Empty for a key that was never set.
     const PMString& GetTag(std::string_view key) const;
     void SetTag(std::string_view key, const PMString& value);
