@@ -11,12 +11,14 @@
 #include "host/core/FileStream.h"
 #include "host/core/HeldFolder.h"
 #include "output/export/Links.h"
+#include "output/webjobs/JobFolders.h"
 
 namespace corvane {
 namespace {
 
 struct JobTask {
     PMIID iid;
+    JobKind kind;
     const char* logTag;
     /// The setting that names its inbox, and what the inbox takes.
     const char* inboxKey;
@@ -25,8 +27,10 @@ struct JobTask {
 };
 
 constexpr JobTask kJobTasks[] = {
-    {IID_ICORVANEWEBSAVEIDLETASK, "[WEB_SAVE]", "CorvaneServer_WebSave", &Global::GetServerWebSaveFolder, "order"},
-    {IID_ICORVANEWEBOUTIDLETASK, "[WEB_OUT]", "CorvaneServer_WebOutput", &Global::GetServerWebOutputFolder, "proof"},
+    {IID_ICORVANEWEBSAVEIDLETASK, JobKind::kWebSave, "[WEB_SAVE]", "CorvaneServer_WebSave",
+     &Global::GetServerWebSaveFolder, "order"},
+    {IID_ICORVANEWEBOUTIDLETASK, JobKind::kWebOut, "[WEB_OUT]", "CorvaneServer_WebOutput",
+     &Global::GetServerWebOutputFolder, "proof"},
 };
 
 /// Stops at the first task that the session lacks: WebOut never runs without WebSave.
@@ -50,9 +54,7 @@ void Tell(const std::string& line) {
 void TellInbox(const JobTask& task) {
     const PMString inbox = (Global::Instance().*task.inbox)();
     if (inbox.empty()) {
-        return Tell(Describe(Global::SettingError(std::string("names no folder, so no ") + task.jobs +
-                                                      " is taken; set it to the inbox and start the host again",
-                                                  task.inboxKey)));
+        return Tell(Describe(Global::NoFolderError(task.inboxKey, std::string("no ") + task.jobs + " is taken")));
     }
     Log("%s looks for tickets in %s", task.logTag, IDFile(inbox).SystemPath().c_str());
 }
@@ -70,6 +72,12 @@ void TellWhatJobsLack(const std::vector<const JobTask*>& installed) {
             "again")));
     }
     for (const JobTask* task : installed) TellInbox(*task);
+    // Work is both kinds', and told once.
+    std::set<std::string> unnamed;
+    for (const JobTask* task : installed) {
+        if (const Status named = CheckFoldersNamed(task->kind); !named) unnamed.insert(Describe(named.GetError()));
+    }
+    for (const std::string& line : unnamed) Tell(line);
     const bool uploads = installed.size() == std::size(kJobTasks);
     if (const Status site = global.CheckUploadSite(); uploads && !site) Tell(Describe(site.GetError()));
 }
@@ -93,6 +101,19 @@ std::vector<IDFile> FoldersToLock() {
     return folders;
 }
 
+/// Why this host does not start: another holds the folder, or the folder cannot be locked at all.
+Error LockRefusal(const IDFile& folder, const Result<std::optional<FileLock>>& lock) {
+    if (!lock) {
+        const Error& error = lock.GetError();
+        return Error{.cause = error.cause + ", so the host stops; let it read the folder, and start it again",
+                     .file = error.file};
+    }
+    return Error{.cause =
+                     "another host runs on this folder, so this one stops; one host serves a home folder and the "
+                     "server folders that its settings name",
+                 .file = folder.SystemPath()};
+}
+
 bool LockHome() {
     std::vector<FileLock> locks;
     // A folder that two settings name, or reach by other paths, is locked once: a second lock of this process's would
@@ -102,14 +123,13 @@ bool LockHome() {
         const auto held = HeldFolder::Open(folder);
         if (held && !locked.insert({held->Identity().device, held->Identity().inode}).second) continue;
         auto lock = FileLock::Take(folder);
-        if (!lock) {
-            const std::string why = Describe(lock.GetError()) +
-                                    ": another host runs on this home folder or on its folders, so this one stops";
-            Log("[ERROR] %s", why.c_str());
-            GetExecutionContextSession().Refuse(Error{why});
+        if (!lock || !*lock) {
+            const Error refusal = LockRefusal(folder, lock);
+            Log("[ERROR] %s", Describe(refusal).c_str());
+            GetExecutionContextSession().Refuse(refusal);
             return false;
         }
-        locks.push_back(std::move(*lock));
+        locks.push_back(std::move(**lock));
     }
     HomeLocks() = std::move(locks);
     return true;

@@ -96,6 +96,11 @@ Error Global::SettingError(std::string cause, const char* key) {
     return Error{.cause = std::move(cause), .place = key}.In(GetSettingsFile().SystemPath());
 }
 
+Error Global::NoFolderError(const char* key, std::string_view consequence) {
+    return SettingError(
+        "names no folder, so " + std::string(consequence) + "; set it to a folder and start the host again", key);
+}
+
 void Global::ReadConfiguration() {
     const std::string login = ReadConfigurationFile(GetConfigFile());
     if (login.empty()) return;

@@ -32,6 +32,9 @@ public:
     static IDFile GetSettingsFile();
     /// What is wrong with a setting, or with the settings file when there is no key, in the file's name.
     static Error SettingError(std::string cause, const char* key = "");
+    /// A folder setting that is missing or empty: it names no folder, and so `consequence`, until it is set and the
+    /// host starts again.
+    static Error NoFolderError(const char* key, std::string_view consequence);
 
     /// Reads the login file, then the settings file and the tag pool, and creates the configured folders. A missing or
     /// empty file ends the reading there.

@@ -222,12 +222,11 @@ TEST_F(JobIsolation, NamesThatAreNoTextOrTooLongAreRefusedOnceAndTouchNothing) {
     EXPECT_THAT(
         shop_.Errors(),
         UnorderedElementsAre(
-            R"([ERROR] JOBID:bad\xFF the name "bad\xFF.txt" is no UTF-8, refused)",
-            R"([ERROR] JOBID:line\x0Afeed the name "line\x0Afeed.txt" holds a control character, refused)",
-            "[ERROR] JOBID:" + names[2] + " the name \"" + names[2] +
-                ".indd\" is too long for the file system: 256 bytes, and the most is 255 bytes for the job's outputs, "
-                "refused",
-            R"([ERROR] JOBID:extra "ex\x09tra.png" the name "ex\x09tra.png" holds a control character, refused)"));
+            R"([ERROR] JOBID:bad\xFF the ticket is refused: the name "bad\xFF.txt" is no UTF-8)",
+            R"([ERROR] JOBID:line\x0Afeed the ticket is refused: the name "line\x0Afeed.txt" holds a control character)",
+            "[ERROR] JOBID:" + names[2] + " the ticket is refused, as its job's outputs would be: the name \"" +
+                names[2] + ".indd\" is too long for the file system: 256 bytes, and the most is 255 bytes",
+            R"([ERROR] JOBID:extra a file of the job is refused: the name "ex\x09tra.png" holds a control character)"));
     std::erase_if(dropped, [](const auto& entry) { return entry.first.starts_with("extra"); });
     EXPECT_EQ(Contents(shop_ / "WebSave"), dropped);
     EXPECT_THAT(shop_.List("Done"), ElementsAre("extra.txt"));

@@ -92,9 +92,10 @@ TEST_F(LabelLines, EachFaultOfAValueIsOneLineWithItsPlaceAndItsCause) {
         std::vector<std::string> logged = ErrorsOf(id);
         for (std::string& line : logged) line.erase(0, ("[ERROR] JOBID:" + id + " ").size());
         EXPECT_EQ(logged, lines) << id;
-        told.insert(told.end(), lines.begin(), lines.end());
+        for (const std::string& line : lines) told.push_back(corvane::Format("JOBID:%s %s", id.c_str(), line.c_str()));
     }
-    // The operator's screen shows the same lines, and no other of the host's about the same fault.
+    // The operator's screen shows the same lines, with the job that they are about, and no other of the host's about
+    // the same fault.
     EXPECT_THAT(WarningsIn(outcome.err), UnorderedElementsAreArray(told));
 }
 

@@ -54,8 +54,14 @@ TEST_F(ServiceLines, WhatKeepsJobsFromRunningIsToldAtStartUpInTheLogAndOnStandar
              WriteConfiguration(home, {{"GlobalCorvaneUrl", service_.Url()}, {"CorvaneServer_WebOutput", ""}});
          },
          "", kSettings,
-         ": CorvaneServer_WebOutput: names no folder, so no proof is taken; set it to the inbox and start the host "
+         ": CorvaneServer_WebOutput: names no folder, so no proof is taken; set it to a folder and start the host "
          "again"},
+        {"no Work folder, which both kinds of job need",
+         [this](const IDFile& home) {
+             WriteConfiguration(home, {{"GlobalCorvaneUrl", service_.Url()}, {"CorvaneServer_Work", ""}});
+         },
+         "", kSettings,
+         ": CorvaneServer_Work: names no folder, so no job runs; set it to a folder and start the host again"},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.name);
@@ -68,6 +74,40 @@ TEST_F(ServiceLines, WhatKeepsJobsFromRunningIsToldAtStartUpInTheLogAndOnStandar
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_EQ(HostReports(outcome.err), "warning: " + line + "\n");
         EXPECT_THAT(Shop(home.Folder()).Log(), Contains(line));
+    }
+}
+
+TEST_F(ServiceLines, AJobsFaultIsOneLineThatNamesTheJobOnStandardErrorAsInTheLog) {
+    const std::string jobs = (shop_ / "Work/.job/WebSave").SystemPath();
+    const struct {
+        const char* id;
+        JobFiles files;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"notes",
+         CardJob("notes"),
+         {jobs + "/notes/job.txt: line 1, column 1: the job file is no valid JSON: it must start with '{' or '[', and "
+                 "every .txt file of a job folder is read as a job file"}},
+        {"nodoc",
+         CardJob(Card().Json(), {{"card.indd", "hello"}}),
+         {R"("card.indd" is no document, and takes no template's place)",
+          "document open failed: " + jobs +
+              "/nodoc/card.indd: parse error at line 1, column 1: syntax error while parsing value - invalid literal; "
+              "last read: 'h'"}},
+    };
+    for (const auto& job : cases) shop_.Drop(Shop::kWebSave, job.id, job.files);
+    const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}));
+
+    for (const auto& job : cases) {
+        SCOPED_TRACE(job.id);
+        std::vector<std::string> logged;
+        std::string warned;
+        for (const std::string& line : job.lines) {
+            logged.push_back("[ERROR] JOBID:" + std::string(job.id) + " " + line);
+            warned += "warning: JOBID:" + std::string(job.id) + " " + line + "\n";
+        }
+        EXPECT_EQ(ErrorsOf(job.id), logged);
+        EXPECT_THAT(HostReports(outcome.err), HasSubstr(warned));
     }
 }
 

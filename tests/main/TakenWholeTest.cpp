@@ -166,8 +166,11 @@ TEST_F(TakenWhole, ASecondHostOnTheHomeFolderStopsAtOnceAndTheFirstGoesOn) {
     const Outcome second = support::Run(HostCommand(home_.Folder(), {"--once"}));
 
     EXPECT_NE(second.exitCode, 0);
-    EXPECT_THAT(second.err, HasSubstr("another host runs on this home folder"));
-    EXPECT_THAT(shop_.Errors(), ElementsAre(HasSubstr("another host runs on this home folder")));
+    const std::string refusal = home_.Folder().SystemPath() +
+                                ": another host runs on this folder, so this one stops; one host serves a home folder "
+                                "and the server folders that its settings name";
+    EXPECT_EQ(second.err, "corvane-host: " + refusal + "\n");
+    EXPECT_THAT(shop_.Errors(), ElementsAre("[ERROR] " + refusal));
     for (const char* id : {"a", "b", "c"}) shop_.Drop(Shop::kWebSave, id, CardJob(Card{.name = id}.Json()));
     EXPECT_TRUE(Eventually([&] { return shop_.List("Done").size() == 3; }));
     first.Signal(SIGTERM);
@@ -317,6 +320,21 @@ TEST_F(TakenWhole, AnOutputFolderThatIsAFileCostsNoJob) {
     EXPECT_THAT(service_.Requests(), SizeIs(1));
 }
 
+TEST_F(TakenWhole, AFolderThatMayNotBeReadStopsTheHostWithoutBlamingAnotherHost) {
+    FileUtils::CreateFolderIfNeeded(shop_ / "Done");
+    const CommandLine host = AsUnprivileged(HostCommand(home_.Folder(), {"--once"}), home_.Folder());
+    fs::permissions((shop_ / "Done").SystemPath(), fs::perms::owner_write | fs::perms::owner_exec);
+    const Outcome outcome = support::Run(host);
+    fs::permissions((shop_ / "Done").SystemPath(), fs::perms::owner_all);
+
+    const std::string refusal = (shop_ / "Done").SystemPath() +
+                                ": cannot be locked (Permission denied), so the host stops; let it read the folder, "
+                                "and start it again";
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.err, "corvane-host: " + refusal + "\n");
+    EXPECT_THAT(shop_.Errors(), ElementsAre("[ERROR] " + refusal));
+}
+
 TEST_F(TakenWhole, AJobFolderThatCannotBeMovedHoldsUpNoOtherJob) {
     shop_.Drop(Shop::kWebSave, "a", CardJob(Card{.name = "Alice"}.Json()));
     shop_.Drop(Shop::kWebSave, "b", CardJob(Card{.name = "Bob"}.Json()));
@@ -369,7 +387,7 @@ TEST_F(TakenWhole, ASecondHostOnTheSameServerFoldersStopsAtOnce) {
     EXPECT_EQ(first.Wait().exitCode, 0);
 
     EXPECT_NE(second.exitCode, 0);
-    EXPECT_THAT(second.err, HasSubstr("another host runs"));
+    EXPECT_THAT(second.err, HasSubstr("another host runs on this folder"));
 }
 
 TEST_F(TakenWhole, AFolderThatTwoSettingsReachByOtherPathsIsLockedOnce) {

@@ -77,11 +77,14 @@ bool IsStopRequested() {
 
 void Warn(const std::string& message) {
     if (listener && !listener->Admits(message)) return;
-    CurrentEnvironment().warn(message);
+    CurrentEnvironment().warn(listener ? listener->subject_ + message : message);
     if (listener) listener->Tell(message);
 }
 
-WarningListener::WarningListener(Hear hear) : hear_(std::move(hear)), previous_(std::exchange(listener, this)) {}
+WarningListener::WarningListener(Hear hear, std::string subject)
+    : hear_(std::move(hear)), subject_(std::move(subject)), previous_(std::exchange(listener, this)) {
+    if (subject_.empty() && previous_) subject_ = previous_->subject_;
+}
 
 WarningListener::WarningListener(Silence) : isSilent_(true), previous_(std::exchange(listener, this)) {}
 
@@ -90,7 +93,7 @@ WarningListener::~WarningListener() {
         for (const auto& [shape, kind] : kinds_) {
             if (const int64_t left = kind.count - limits::kMaxWarningsOfAKind; left > 0) {
                 const std::string summary = "and " + std::to_string(left) + " more like this: " + kind.first;
-                CurrentEnvironment().warn(summary);
+                CurrentEnvironment().warn(subject_ + summary);
                 Tell(summary);
             }
         }

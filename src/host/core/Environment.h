@@ -58,7 +58,9 @@ class [[nodiscard]] WarningListener {
 public:
     using Hear = std::function<void(const std::string& message)>;
 
-    explicit WarningListener(Hear hear);
+    /// `subject` goes before each warning that the operator sees, so that a line of many says what it is about:
+    /// "JOBID:a ". A listener without one keeps the subject of the one that it hides.
+    explicit WarningListener(Hear hear, std::string subject = {});
     /// Lets no warning through, to anyone: for reading again what is told where it is read for real.
     struct Silence {};
     explicit WarningListener(Silence);
@@ -79,6 +81,7 @@ private:
     void Tell(const std::string& message) const;
 
     Hear hear_;
+    std::string subject_;
     bool isSilent_ = false;
     std::map<std::string, Kind> kinds_;
     WarningListener* previous_;

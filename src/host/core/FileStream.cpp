@@ -108,10 +108,11 @@ Result<std::string> FileReader::Read(uint64_t offset, size_t length) const {
     return bytes;
 }
 
-Result<FileLock> FileLock::Take(const IDFile& file) {
+Result<std::optional<FileLock>> FileLock::Take(const IDFile& file) {
     FileDescriptor descriptor(file, O_RDONLY);
-    if (descriptor.IsOpen() && flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return FileLock(std::move(descriptor));
-    if (errno == EWOULDBLOCK) return Error{.cause = "is locked by another process", .file = file.SystemPath()};
+    if (!descriptor.IsOpen()) return SystemError(file, "cannot be locked");
+    if (flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0) return std::optional(FileLock(std::move(descriptor)));
+    if (errno == EWOULDBLOCK) return std::optional<FileLock>();
     return SystemError(file, "cannot be locked");
 }
 

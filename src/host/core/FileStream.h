@@ -66,8 +66,9 @@ private:
 /// lets it go when the process ends, however it ends. Taking it writes nothing.
 class FileLock {
 public:
-    /// Fails at once when another process holds it, with the words "is locked by another process".
-    static Result<FileLock> Take(const IDFile& file);
+    /// None, at once, when another process holds it; an error when it cannot be tried, as for a folder that may not be
+    /// read.
+    static Result<std::optional<FileLock>> Take(const IDFile& file);
 
 private:
     explicit FileLock(FileDescriptor descriptor) : descriptor_(std::move(descriptor)) {}

@@ -191,14 +191,13 @@ void JobTask::WaitAfterFault() {
 Result<JobTask::Drop> JobTask::Examine(const HeldFolder& inbox, const FolderEntry& ticket) const {
     if (ticket.kind == EntryKind::kLink) return Error{"the ticket is a symbolic link, and is refused"};
     if (ticket.kind != EntryKind::kFile) return Error{"the ticket is no plain file, and is refused"};
-    if (const Status name = FileUtils::CheckFileName(ticket.file); !name) {
-        return Error{Describe(name.GetError()) + ", refused"};
-    }
+    if (const Status name = FileUtils::CheckFileName(ticket.file); !name)
+        return name.GetError().At("the ticket is refused");
     const PMString id = FileUtils::GetBaseFileName(ticket.file);
     if (!IsPlainFileName(id)) return Error{"the ticket's name is not that of a job folder"};
     // The longest of the job's outputs.
     if (const Status name = FileUtils::CheckFileName(outFolder_.Child(id + ".indd")); !name) {
-        return Error{Describe(name.GetError()) + " for the job's outputs, refused"};
+        return name.GetError().At("the ticket is refused, as its job's outputs would be");
     }
     auto opened = inbox.OpenFile(FileUtils::GetEntryName(ticket.file));
     if (!opened) return Error{"the ticket cannot be read now, and waits: " + Describe(opened.GetError())};
@@ -225,7 +224,7 @@ JobEnd JobTask::TakeTicket(const HeldFolder& inbox, const FolderEntry& entry, co
     const Stopwatch stopwatch;
     // Nobody watches a job, so every warning on its way is an error of the job's: the print may not be what was
     // ordered. A folder of many entries that are refused, or a template of many items that are, costs a few lines.
-    const WarningListener listener([&](const std::string& message) { job.LogError(message); });
+    const WarningListener listener([&](const std::string& message) { job.LogError(message); }, "JOBID:" + name + " ");
     const Ticket ticket{FileUtils::GetEntryName(entry.file), drop.ticket.Identity()};
     const JobEnd end = TakeAndRunJob(job, inbox, ticket, drop.folder);
     Log("%s %s end ElapsedTime: %d ms \n\n", tag, name.c_str(), stopwatch.ElapsedMilliseconds());

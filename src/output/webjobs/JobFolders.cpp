@@ -30,11 +30,15 @@ bool IsDocument(const Result<FileReader>& file) {
 
 /// Why the entry is not taken into the job, if it is not. A folder is not taken, but no fault either.
 std::optional<std::string> Refusal(const FolderEntry& entry) {
-    if (entry.kind == EntryKind::kLink) return "is a symbolic link, and is refused";
-    if (entry.kind == EntryKind::kOther) return "is no plain file, and is refused";
+    if (entry.kind == EntryKind::kLink) return EntryLine(entry.file, "is a symbolic link, and is refused");
+    if (entry.kind == EntryKind::kOther) return EntryLine(entry.file, "is no plain file, and is refused");
     if (entry.kind != EntryKind::kFile) return std::nullopt;
-    if (!IsPlainFileName(FileUtils::GetFileName(entry.file))) return "is no plain file name, refused";
-    if (const Status name = FileUtils::CheckFileName(entry.file); !name) return Describe(name.GetError()) + ", refused";
+    if (!IsPlainFileName(FileUtils::GetFileName(entry.file))) {
+        return EntryLine(entry.file, "is no plain file name, and is refused");
+    }
+    if (const Status name = FileUtils::CheckFileName(entry.file); !name) {
+        return Describe(name.GetError().At("a file of the job is refused"));
+    }
     return std::nullopt;
 }
 
@@ -49,7 +53,7 @@ Brought SortOut(const HeldFolder& folder) {
     Brought brought;
     for (const FolderEntry& entry : folder.List()) {
         if (const auto refusal = Refusal(entry)) {
-            WarnOfEntry(entry.file, *refusal);
+            Warn(*refusal);
         } else if (entry.kind == EntryKind::kFile) {
             const bool isJobFile = HasTicketExtension(entry.file) && folder.OpenFile(entry.file);
             (isJobFile ? brought.jobFiles : brought.others).push_back(entry.file);
@@ -230,25 +234,9 @@ void LogWaiting(const WebJob& job, const std::string& cause) {
     job.LogError(cause + "; the job stays in its inbox, and runs again once that is mended");
 }
 
-/// The host's own folders that the job needs, and the settings that name them.
-std::optional<std::string> UnnamedFolder(const WebJob& job) {
-    const std::pair<const char*, PMString> folders[] = {
-        {"CorvaneServer_Work", FileUtils::SysFileToPMString(job.workFolder)},
-        {job.kind == JobKind::kWebSave ? "CorvaneServer_Order" : "CorvaneServer_Output",
-         FileUtils::SysFileToPMString(job.outFolder)},
-        {"CorvaneServer_Done", job.kind == JobKind::kWebSave ? Global::Instance().GetServerDoneFolder() : "-"},
-    };
-    for (const auto& [key, folder] : folders) {
-        if (folder.empty()) {
-            return Global::GetSettingsFile().SystemPath() + ": the setting " + key + " names no folder";
-        }
-    }
-    return std::nullopt;
-}
-
 JobEnd TakeOutAndRun(const WebJob& job, const HeldFolder& inbox, const Ticket& ticket, const HeldFolder& jobFolder) {
-    if (const auto unnamed = UnnamedFolder(job)) {
-        LogWaiting(job, *unnamed);
+    if (const Status named = CheckFoldersNamed(job.kind); !named) {
+        LogWaiting(job, Describe(named.GetError()));
         return JobEnd::kWaits;
     }
     const auto jobs = JobsFolder(job);
@@ -289,6 +277,21 @@ void DeleteEmptyJobsFolders(const WebJob& job) {
 }
 
 }  // namespace
+
+Status CheckFoldersNamed(JobKind kind) {
+    const Global& global = Global::Instance();
+    const bool saves = kind == JobKind::kWebSave;
+    const std::pair<const char*, PMString> folders[] = {
+        {"CorvaneServer_Work", global.GetServerWorkFolder()},
+        {saves ? "CorvaneServer_Order" : "CorvaneServer_Output",
+         saves ? global.GetServerOrderFolder() : global.GetServerOutputFolder()},
+        {"CorvaneServer_Done", saves ? global.GetServerDoneFolder() : "-"},
+    };
+    for (const auto& [key, folder] : folders) {
+        if (folder.empty()) return Global::NoFolderError(key, "no job runs");
+    }
+    return {};
+}
 
 bool HasTicketExtension(const IDFile& file) {
     return FileUtils::GetExtension(file).EqualsIgnoringCase("txt");

@@ -10,6 +10,9 @@
 
 namespace corvane {
 
+/// Whether the settings name each of the host's own folders that a job of the kind goes through, besides its inbox.
+Status CheckFoldersNamed(JobKind kind);
+
 /// Tickets and job files alike are ".txt" files.
 bool HasTicketExtension(const IDFile& file);
 

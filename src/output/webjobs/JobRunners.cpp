@@ -55,7 +55,8 @@ ErrorCode Checked(const WebJob& job, ErrorCode result, const char* failure) {
 OpenDocument OpenTemplate(const WebJob& job, const FileReader& jobTemplate) {
     const auto opened = GetExecutionContextSession().GetDocuments().Open(jobTemplate, job.TemplateLinks());
     if (!opened) {
-        Checked(job, ErrorUtils::Report(opened.GetError()), "document open failed");
+        // A warning, which the job's line and standard error both tell, with the cause beside the words of old.
+        Warn("document open failed: " + Describe(opened.GetError()));
         return nullptr;
     }
     OpenDocument document(*opened);

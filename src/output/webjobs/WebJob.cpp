@@ -33,8 +33,12 @@ void WebJob::LogError(const std::string& what) const {
     Log("[ERROR] JOBID:%s %s\n", id.GetUTF8String().c_str(), what.c_str());
 }
 
+std::string EntryLine(const IDFile& entry, const std::string& why) {
+    return '"' + FileUtils::GetEntryName(entry) + "\" " + why;
+}
+
 void WarnOfEntry(const IDFile& entry, const std::string& why) {
-    Warn('"' + FileUtils::GetEntryName(entry) + "\" " + why);
+    Warn(EntryLine(entry, why));
 }
 
 bool IsPlainFileName(const PMString& name) {

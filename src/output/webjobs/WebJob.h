@@ -33,8 +33,9 @@ struct WebJob {
     LinkScope TemplateLinks() const;
 };
 
-/// Warns "<name>" <why>, with the entry's name as it stands, whatever bytes it holds. A job folder may hold any number
-/// of such entries, and so the warnings are counted as every other.
+/// "<name>" <why>, with the entry's name as it stands, whatever bytes it holds.
+std::string EntryLine(const IDFile& entry, const std::string& why);
+/// Warns of it so. A job folder may hold any number of such entries, and so the warnings are counted as every other.
 void WarnOfEntry(const IDFile& entry, const std::string& why);
 
 /// Whether the name, put after a folder's, names something directly in that folder.

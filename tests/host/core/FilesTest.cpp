@@ -130,6 +130,7 @@ TEST_F(Files, HeldFolderMovesAnEntryOverAnotherOnlyWhenAsked) {
 TEST_F(Files, OneProcessAtATimeHoldsAFoldersLock) {
     const auto first = FileLock::Take(home_.Folder());
     ASSERT_THAT(first, Succeeds());
+    ASSERT_TRUE(first->has_value());
     const support::Outcome other = support::Run({"flock", "--nonblock", home_.Folder().SystemPath(), "true"});
     EXPECT_NE(other.exitCode, 0);
 }

@@ -278,7 +278,7 @@ TEST_F(JobTasks, AJobFileChangedWhileItsRecordsAreFilledFailsTheJob) {
     const auto second = static_cast<std::streamoff>(json.find("홍길순"));
     CurrentEnvironment().warn = [&, warn = CurrentEnvironment().warn](const std::string& message) {
         warn(message);
-        if (message.starts_with("record 1,")) {
+        if (message.starts_with("JOBID:a record 1,")) {
             std::fstream(jobFile.SystemPath(), std::ios::in | std::ios::out | std::ios::binary).seekp(second) << "김";
         }
     };
