@@ -11,12 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include <sched.h>
+
 namespace host {
 
 /// Applies a pure function to inputs that arrive one by one, on the other cores, while the caller goes on, and hands
 /// the outputs in the order of their inputs to a consumer on the caller's thread. Less than a batch starts no thread;
-/// another starts only when each has a batch waiting, and the threads then stay for the next batches. A caller that
-/// outruns the cores waits, so neither inputs nor outputs pile up.
+/// another starts only when each has a batch waiting, and the threads then stay for the next batches. A process held to
+/// one CPU maps each batch on the caller's thread. A caller that outruns the cores waits, so neither inputs nor outputs
+/// pile up.
 template <class Input, class Output>
 class ParallelMap {
 public:
@@ -32,7 +35,7 @@ public:
     void Add(Input input) {
         batch_.push_back(std::move(input));
         if (batch_.size() < kBatchSize) return;
-        if (running_.size() > WorkerCount()) ConsumeOldest();
+        if (running_.size() > kBatchesDue) ConsumeOldest();
         Start(std::exchange(batch_, {}));
     }
 
@@ -48,8 +51,23 @@ private:
 
     /// Enough work to be worth handing over.
     static constexpr size_t kBatchSize = 32;
+    /// A batch's outputs are consumed once this many later batches are handed over, whatever the number of threads, so
+    /// that what the consumer writes, and so the file, comes in the same order on every machine.
+    static constexpr size_t kBatchesDue = 14;
 
-    static size_t WorkerCount() { return std::max(std::thread::hardware_concurrency(), 2U) - 1; }
+    /// Beside the caller's, as many as the CPUs that this process may run on: held to fewer than the machine has, more
+    /// threads would only take turns.
+    static size_t WorkerCount() {
+        static const size_t count = [] {
+            cpu_set_t allowed;
+            CPU_ZERO(&allowed);
+            const int cpus = sched_getaffinity(0, sizeof allowed, &allowed) == 0
+                                 ? CPU_COUNT(&allowed)
+                                 : static_cast<int>(std::thread::hardware_concurrency());
+            return static_cast<size_t>(std::max(cpus, 1) - 1);
+        }();
+        return count;
+    }
 
     static std::vector<Output> Map(Output (*function)(const Input&), const std::vector<Input>& inputs) {
         std::vector<Output> outputs(inputs.size());
@@ -60,6 +78,7 @@ private:
     void Start(std::vector<Input> inputs) {
         Task task([function = function_, inputs = std::move(inputs)] { return Map(function, inputs); });
         running_.push_back(task.get_future());
+        if (WorkerCount() == 0) return task();
         bool isBehind = false;
         {
             const std::scoped_lock lock(mutex_);

@@ -1,0 +1,51 @@
+#include <string>
+#include <vector>
+
+#include "support/PlugInTest.h"
+#include "support/PrintService.h"
+#include "support/Process.h"
+#include "support/Shop.h"
+
+namespace {
+
+using namespace host;
+using namespace support;
+
+/// Held to one CPU, the host finishes the pages on its own thread; with more, on others while it paints.
+class Workers : public testing::Test {
+protected:
+    Workers() {
+        service_.Answer("/uploadPdf", "ok");
+        WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
+    }
+
+    /// The uploaded PDF of a job of cards, printed on the given CPUs.
+    std::string Print(const std::string& id, const CommandLine& cpus) {
+        std::vector<Card> cards;
+        for (int32_t index = 0; index < kCards; ++index) {
+            const std::string number = std::to_string(index);
+            cards.push_back({.name = "직원 " + number, .qr = "https://a.example/" + number});
+        }
+        shop_.Drop(Shop::kWebOut, id, CardJob(CardsJson(cards)));
+        CommandLine command = cpus;
+        for (std::string& argument : HostCommand(home_.Folder(), {"--once"})) command.push_back(std::move(argument));
+        EXPECT_EQ(support::Run(command).exitCode, 0);
+        return service_.Requests().back().Part("requestFile").content;
+    }
+
+    /// More pages than are finished at a time, so that the file is written while pages are still being finished.
+    static constexpr int32_t kCards = 600;
+
+    TemporaryFolder home_;
+    Shop shop_{home_.Folder()};
+    PrintService service_;
+};
+
+TEST_F(Workers, AJobPrintsTheSameBytesOnOneCPUAsOnAll) {
+    const std::string onAll = Print("all", {});
+    const std::string onOne = Print("one", {"taskset", "--cpu-list", "0"});
+    EXPECT_GT(onAll.size(), 100'000U);
+    EXPECT_TRUE(onOne == onAll) << onOne.size() << " bytes against " << onAll.size();
+}
+
+}  // namespace
