@@ -88,13 +88,8 @@ const std::string* PdfResources::Reuse(std::string_view content, std::string_vie
     const Place& place = PlaceOf(toPage, media);
     std::string key = place.key;
     key += content;
-    const auto noteLook = [&](size_t form) {
-        if (!look.empty()) formsByLook_.try_emplace(place.key + std::string(look), Look{form, inItem_});
-    };
-
     if (const auto form = forms_.find(key); form != forms_.end()) {
         onPage_.insert(form->second);
-        noteLook(form->second);
         return &entries_[form->second].name;
     }
     const auto [recent, isNew] = recentItems_.try_emplace(key, pageCount_);
@@ -110,7 +105,10 @@ const std::string* PdfResources::Reuse(std::string_view content, std::string_vie
     const size_t index = entries_.size();
     entries_.push_back({"/XObject", "/R" + std::to_string(index), writer_.AddStream(form.Bytes(), Deflate(content))});
     onPage_.insert(index);
-    noteLook(index);
+    // A form keeps the look of the item that it was made from, which its copies share. The look of each later item
+    // that paints as the form is not kept: filled anew, as a record's values are, it has a revision of its own that no
+    // other item will show, and so many looks would cost the job memory for each record.
+    if (!look.empty()) formsByLook_.try_emplace(place.key + std::string(look), Look{index, inItem_});
     return &entries_[forms_.emplace(std::move(key), index).first->second].name;
 }
 

@@ -37,7 +37,8 @@ public:
     /// The name of a form that shows the item, which ends with `content`, if the same content appeared in the same
     /// place on one of the last pages: then the file holds it once, however many pages show it. Else null.
     /// `toPage` maps the item's coordinates to those of the page, and `media` is the page's sheet. A `look` that is not
-    /// empty holds all that the content was painted from, and finds the form through ReuseLook from then on.
+    /// empty holds all that the content was painted from; that of the item a form is made from finds the form through
+    /// ReuseLook from then on.
     const std::string* Reuse(std::string_view content, std::string_view look, const PMMatrix& toPage,
                              const PMRect& media);
     /// The name of the form of an item that Reuse shared under that look in that place, or null. Then the item need
