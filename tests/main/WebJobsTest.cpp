@@ -1,4 +1,5 @@
 #include <csignal>
+#include <functional>
 
 #include <nlohmann/json.hpp>
 
@@ -136,6 +137,31 @@ TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
                     "WebSave for csv json -> document close",
                     "Load csv format Json end. ElapsedTime: N ms ",
                 }));
+}
+
+TEST_F(WebJobs, ACardOfAProofCostsTheSameMemoryWhetherItPrintsAsAnotherOrNot) {
+    if (kSanitized) GTEST_SKIP() << "the sanitizers keep what is freed for a while";
+    // Cards filled anew that print alike, as a team's titles do, share what the PDF holds of them; what the job keeps
+    // for each must still be no more than for cards that all differ.
+    const auto bytesPerCard = [&](const std::function<Card(int32_t)>& card) {
+        const auto peakFor = [&](int32_t count) {
+            std::vector<Card> cards;
+            for (int32_t index = 0; index < count; ++index) cards.push_back(card(index));
+            shop_.Drop(Shop::kWebOut, std::to_string(count), CardJob(CardsJson(cards)));
+            const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
+            EXPECT_EQ(outcome.exitCode, 0);
+            return outcome.peakMemoryBytes;
+        };
+        constexpr int32_t kFew = 1000, kMany = 5000;
+        const int64_t few = peakFor(kFew);
+        return (peakFor(kMany) - few) / (kMany - kFew);
+    };
+    const int64_t alike = bytesPerCard([](int32_t) { return Card{.name = "김민준"}; });
+    const int64_t apart = bytesPerCard([](int32_t index) { return Card{.name = "김민준 " + std::to_string(index)}; });
+    // What a program that only shapes, encodes and writes the cards needs for each.
+    constexpr int64_t kFloorBytesPerCard = 7200;
+    EXPECT_LT(apart, kFloorBytesPerCard);
+    EXPECT_LT(alike, apart + 256) << "each card that prints as another keeps something of its own";
 }
 
 TEST_F(WebJobs, WebOutUploadsBothFormsAndLeavesNothing) {
