@@ -23,7 +23,7 @@ PMReal FarthestEdge(const PMRect& box) {
 }
 
 Status CheckSides(const PageItem& item) {
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     if (frame && frame->Shape() == FrameShape::kLine) return {};
     const PMRect bounds = item.Bounds();
     if (std::min(bounds.Width(), bounds.Height()) >= (frame ? 0 : kMinGraphicSide)) return {};
@@ -32,8 +32,10 @@ Status CheckSides(const PageItem& item) {
 
 /// What the object's coordinates are given in: a page item's parent, or the story that holds a table.
 const DatabaseObject* HolderOf(const DatabaseObject& object) {
-    const auto* item = dynamic_cast<const PageItem*>(&object);
-    return item ? item->Parent().Find() : &dynamic_cast<const Table&>(object).GetStory();
+    if (const auto* item = As<const PageItem>(&object)) return item->Parent().Find();
+    const auto* table = As<const Table>(&object);
+    Assert(table != nullptr);
+    return &table->GetStory();
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ Result<Soundness::Reach> Soundness::ReachOf(const DatabaseObject* object, int32_
     if (object->GetClass() == kSpreadBoss) return Reach();
     if (object->GetClass() == kStoryBoss) return ReachOfStory(static_cast<const Story&>(*object), levelsBelow);
 
-    const auto* item = dynamic_cast<const PageItem*>(object);
+    const auto* item = As<const PageItem>(object);
     const auto reach = ReachOf(HolderOf(*object), levelsBelow + 1);
     if (!reach) return reach.GetError();
     return reach->Within(item ? item->Transform() : PMMatrix());
