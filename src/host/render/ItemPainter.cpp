@@ -99,7 +99,7 @@ bool AddPictureLook(LookWriter& look, const Graphic& graphic) {
 /// All that painting the item depends on, for a frame without adornments that paints its fill, its stroke, a
 /// picture or a story of its own, and leaves nothing out; empty for any other. Swatches never change.
 std::string LookOf(PageItem& item) {
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     if (!frame || !item.Adornments().empty() || frame->GetPathStory()) return {};
     const FrameStyle& style = frame->Style();
     LookWriter look;
@@ -141,11 +141,11 @@ PMRect FrameBounds(const Frame& frame, const PMMatrix& map) {
 
 PMRect PaintedBounds(PageItem& item, const PMMatrix& fromParent) {
     const PMMatrix map = item.Transform().Then(fromParent);
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     const PMRect own = frame ? FrameBounds(*frame, map) : map.ApplyToBox(item.Bounds());
 
     PMRect bounds = own;
-    if (const auto* group = dynamic_cast<const Group*>(&item)) {
+    if (const auto* group = As<const Group>(&item)) {
         for (const UIDRef& child : group->Children()) bounds = bounds.Union(PaintedBounds(child.Get<PageItem>(), map));
     }
     for (const ClassID boss : item.Adornments()) {
@@ -163,7 +163,7 @@ bool Reaches(PageItem& item, const PMRect& area) {
 }
 
 void ItemPainter::PaintItem(PageItem& item) {
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     // Composing may resize the frame, so it comes before anything that depends on the bounds.
     if (Story* story = frame ? frame->GetStory() : nullptr) Compose(*story);
 
@@ -172,7 +172,7 @@ void ItemPainter::PaintItem(PageItem& item) {
     PaintAdornments(item, IAdornmentShape::DrawOrder::kBehindItem);
     if (frame) {
         PaintFrame(*frame);
-    } else if (const auto* group = dynamic_cast<const Group*>(&item)) {
+    } else if (const auto* group = As<const Group>(&item)) {
         for (const UIDRef& child : group->Children()) PaintItem(child.Get<PageItem>());
     } else {
         PaintGraphic(dynamic_cast<const Graphic&>(item));

@@ -70,7 +70,7 @@ void PaintCropMarks(const PageBoxes& boxes, IGraphicsPort& port) {
 void ForgetLayoutsOf(const UIDList& items) {
     for (const UIDRef& item : items) {
         ForEachItemWithin(item.Get<PageItem>(), [](PageItem& each) {
-            const auto* frame = dynamic_cast<const Frame*>(&each);
+            const auto* frame = As<const Frame>(&each);
             if (!frame) return;
             for (Story* story : {frame->GetStory(), frame->GetPathStory()}) {
                 if (story && story->Frames().back() == frame->GetUIDRef()) ForgetLayout(*story);

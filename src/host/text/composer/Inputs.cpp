@@ -84,7 +84,7 @@ AnchoredBox MeasureWords(const Frame& frame, Story& story) {
 }
 
 AnchoredBox MeasureItem(PageItem& item, const CharacterStyle& style) {
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     const bool isUpright = std::abs(item.Transform().b) < kEpsilon && item.Transform().d > 0;
     if (Story* story = frame && isUpright ? frame->GetStory() : nullptr) return MeasureWords(*frame, *story);
 
@@ -115,10 +115,10 @@ LayoutInputs GatherInputs(const Story& story) {
 }
 
 void SettleSize(PageItem& item) {
-    if (const auto* group = dynamic_cast<const Group*>(&item)) {
+    if (const auto* group = As<const Group>(&item)) {
         for (const UIDRef& child : group->Children()) SettleSize(child.Get<PageItem>());
     }
-    const auto* frame = dynamic_cast<const Frame*>(&item);
+    const auto* frame = As<const Frame>(&item);
     if (frame && frame->TextOptions().autoSize != AutoSize::kOff && frame->GetStory()) Compose(*frame->GetStory());
 }
 
