@@ -33,9 +33,7 @@ Status CheckSides(const PageItem& item) {
 /// What the object's coordinates are given in: a page item's parent, or the story that holds a table.
 const DatabaseObject* HolderOf(const DatabaseObject& object) {
     if (const auto* item = As<const PageItem>(&object)) return item->Parent().Find();
-    const auto* table = As<const Table>(&object);
-    Assert(table != nullptr);
-    return &table->GetStory();
+    return &dynamic_cast<const Table&>(object).GetStory();
 }
 
 }  // namespace
