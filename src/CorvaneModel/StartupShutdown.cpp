@@ -52,11 +52,10 @@ void Tell(const std::string& line) {
 
 /// Where the task looks for tickets, so that a job dropped elsewhere is plain to see.
 void TellInbox(const JobTask& task) {
-    const PMString inbox = (Global::Instance().*task.inbox)();
-    if (inbox.empty()) {
-        return Tell(Describe(Global::NoFolderError(task.inboxKey, std::string("no ") + task.jobs + " is taken")));
-    }
-    Log("%s looks for tickets in %s", task.logTag, IDFile(inbox).SystemPath().c_str());
+    const Global& global = Global::Instance();
+    const Status named = global.CheckFolderNamed(task.inboxKey, std::string("no ") + task.jobs + " is taken");
+    if (!named) return Tell(Describe(named.GetError()));
+    Log("%s looks for tickets in %s", task.logTag, IDFile((global.*task.inbox)()).SystemPath().c_str());
 }
 
 /// Once, at start-up, rather than with each job that it costs.

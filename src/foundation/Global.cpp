@@ -96,11 +96,6 @@ Error Global::SettingError(std::string cause, const char* key) {
     return Error{.cause = std::move(cause), .place = key}.In(GetSettingsFile().SystemPath());
 }
 
-Error Global::NoFolderError(const char* key, std::string_view consequence) {
-    return SettingError(
-        "names no folder, so " + std::string(consequence) + "; set it to a folder and start the host again", key);
-}
-
 void Global::ReadConfiguration() {
     const std::string login = ReadConfigurationFile(GetConfigFile());
     if (login.empty()) return;
@@ -160,6 +155,15 @@ void Global::SetWorkspaceLinkFlags(bool checkLinks, bool findMissingLinks) {
 bool Global::IsDevelopmentAccount() const {
     return std::ranges::any_of(deployment::kDevelopmentAccountMarkers,
                                [this](const char* marker) { return loginName_.Contains(marker); });
+}
+
+Status Global::CheckFolderNamed(std::string_view key, std::string_view consequence) const {
+    const auto* setting = std::ranges::find(kSettings, key, &Setting::key);
+    Assert(setting != std::end(kSettings) && setting->rule == Rule::kFolder);
+    if (!(this->*setting->field).empty()) return {};
+    return SettingError(
+        "names no folder, so " + std::string(consequence) + "; set it to a folder and start the host again",
+        setting->key);
 }
 
 PMString Global::GetUploadUrl() const {

@@ -32,9 +32,6 @@ public:
     static IDFile GetSettingsFile();
     /// What is wrong with a setting, or with the settings file when there is no key, in the file's name.
     static Error SettingError(std::string cause, const char* key = "");
-    /// A folder setting that is missing or empty: it names no folder, and so `consequence`, until it is set and the
-    /// host starts again.
-    static Error NoFolderError(const char* key, std::string_view consequence);
 
     /// Reads the login file, then the settings file and the tag pool, and creates the configured folders. A missing or
     /// empty file ends the reading there.
@@ -49,6 +46,9 @@ public:
     bool IsDevelopmentAccount() const;
     /// Whether the settings file was there, and not empty, when the configuration was read.
     bool HasSettings() const { return hasSettings_; }
+    /// Fails for a folder setting, by its key, that is missing or empty: it names no folder, and so `consequence`,
+    /// until it is set and the host starts again.
+    Status CheckFolderNamed(std::string_view key, std::string_view consequence) const;
 
     /// Where proofs are posted: the development site for a development login, else the public one.
     PMString GetUploadUrl() const;

@@ -279,16 +279,13 @@ void DeleteEmptyJobsFolders(const WebJob& job) {
 }  // namespace
 
 Status CheckFoldersNamed(JobKind kind) {
-    const Global& global = Global::Instance();
-    const bool saves = kind == JobKind::kWebSave;
-    const std::pair<const char*, PMString> folders[] = {
-        {"CorvaneServer_Work", global.GetServerWorkFolder()},
-        {saves ? "CorvaneServer_Order" : "CorvaneServer_Output",
-         saves ? global.GetServerOrderFolder() : global.GetServerOutputFolder()},
-        {"CorvaneServer_Done", saves ? global.GetServerDoneFolder() : "-"},
-    };
-    for (const auto& [key, folder] : folders) {
-        if (folder.empty()) return Global::NoFolderError(key, "no job runs");
+    // A proof goes to Output and is done once it is posted; an order goes to Order, and its ticket to Done.
+    constexpr std::string_view kOrderFolders[] = {"CorvaneServer_Work", "CorvaneServer_Order", "CorvaneServer_Done"};
+    constexpr std::string_view kProofFolders[] = {"CorvaneServer_Work", "CorvaneServer_Output"};
+    using Keys = std::span<const std::string_view>;
+    const Keys keys = kind == JobKind::kWebSave ? Keys(kOrderFolders) : Keys(kProofFolders);
+    for (const std::string_view key : keys) {
+        if (Status named = Global::Instance().CheckFolderNamed(key, "no job runs"); !named) return named;
     }
     return {};
 }
