@@ -16,22 +16,11 @@ constexpr char kUnnamedFont[] = "Arial Unicode MS";
 
 WideString ForTheWeb(const TextRange& range) {
     WideString text = range.Text();
+    // Most texts are one line without nested styles, and looking costs less than replacing nothing.
+    if (text.Units().find_first_of(u"\x03\r\n") == std::u16string::npos) return text;
     RemoveEndNestedStyleChars(text);
     LineBreaksToBr(text);
     return text;
-}
-
-PMString TextWithPlaceholders(Story& story) {
-    const Global& global = Global::Instance();
-    PMString text;
-    int32_t copied = 0;
-    for (const TextLabelRecord& label : CollectTextLabelRecords(TextRange::Whole(story))) {
-        if (label.labelText.empty()) continue;
-        text += ForTheWeb({story, copied, label.anchorIndex});
-        AppendWideStringMapped(global.GetLabelOpenMarker() + label.labelName + global.GetLabelCloseMarker(), text);
-        copied = label.anchorIndex + 1;
-    }
-    return std::move(text) + ForTheWeb({story, copied, story.Length()});
 }
 
 /// The service knows tints of CMYK colours only, and no Lab.
@@ -42,11 +31,22 @@ Color ServiceColor(const IDocument& document, const Paint& paint) {
 }
 
 StyledText StyledTextOf(Story* story) {
+    StyledText styled = GetStoryStyle(story);
+    if (story) styled.text = GetStoryWebText(*story);
+    return styled;
+}
+
+PMString TextOf(const Story* story) {
+    return story ? story->Text() : WideString();
+}
+
+}  // namespace
+
+StyledText GetStoryStyle(Story* story) {
     if (!story) return {};
     const TextRange range = TextRange::Whole(*story);
     const PMString family = GetTextAttributeString(range, &CharacterStyle::fontFamily);
     return {
-        .text = TextWithPlaceholders(*story),
         .font = family.empty() ? kUnnamedFont : family,
         .style = GetTextAttributeString(range, &CharacterStyle::fontStyle),
         .color = ServiceColor(DocumentOf(*story), GetTextAttributePaint(range, &CharacterStyle::color)),
@@ -57,17 +57,25 @@ StyledText StyledTextOf(Story* story) {
     };
 }
 
-/// The story whose text and style an item shows to the web service.
-Story* DescribedStory(const UIDRef& item) {
+PMString GetStoryWebText(Story& story) {
+    const Global& global = Global::Instance();
+    PMString text;
+    int32_t copied = 0;
+    for (const TextLabelRecord& label : CollectTextLabelRecords(TextRange::Whole(story))) {
+        if (label.labelText.empty()) continue;
+        text += ForTheWeb({story, copied, label.anchorIndex});
+        AppendWideStringMapped(global.GetLabelOpenMarker() + label.labelName + global.GetLabelCloseMarker(), text);
+        copied = label.anchorIndex + 1;
+    }
+    // A text without labels is taken whole, without a copy to join.
+    if (copied == 0) return ForTheWeb(TextRange::Whole(story));
+    return std::move(text) + ForTheWeb({story, copied, story.Length()});
+}
+
+Story* GetDescribedStory(const UIDRef& item) {
     Story* onPath = GetItemPathStory(item);
     return onPath ? onPath : GetItemStory(item);
 }
-
-PMString TextOf(const Story* story) {
-    return story ? story->Text() : WideString();
-}
-
-}  // namespace
 
 std::string StyledText::ColorText() const {
     const Color rgb = ToRGB(color);
@@ -80,7 +88,7 @@ std::string StyledText::ColorText() const {
 }
 
 StyledText GetFrameStyledText(const UIDRef& item) {
-    return StyledTextOf(DescribedStory(item));
+    return StyledTextOf(GetDescribedStory(item));
 }
 
 StyledText GetPathStyledText(const UIDRef& item) {
@@ -88,7 +96,7 @@ StyledText GetPathStyledText(const UIDRef& item) {
 }
 
 bool IsFrameTextMultiLine(const UIDRef& item) {
-    Story* story = DescribedStory(item);
+    Story* story = GetDescribedStory(item);
     return story && CountComposedLines(TextRange::Whole(*story)) >= 2;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "api/Host.h"
+#include "host/document/Story.h"
 #include "host/document/TextStyle.h"
 
 namespace corvane {
@@ -30,6 +31,13 @@ struct StyledText {
 
 StyledText GetFrameStyledText(const UIDRef& item);
 StyledText GetPathStyledText(const UIDRef& item);
+
+/// The story that GetFrameStyledText describes; null when the item has no text.
+Story* GetDescribedStory(const UIDRef& item);
+/// StyledTextOf's two halves, for a caller that meets one style in many stories: the style leaves the text empty, and
+/// stories whose first characters share their styles have the same.
+StyledText GetStoryStyle(Story* story);
+PMString GetStoryWebText(Story& story);
 
 /// Whether the text that GetFrameStyledText describes is composed into two lines or more. Apart from the rest, because
 /// composing costs more than all of it, and a description of the text has no use for it.

@@ -6,12 +6,14 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
+#include "host/document/TaggedObject.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
 #include "labels/items/ItemGeometry.h"
@@ -30,6 +32,9 @@ constexpr const char* kAlignmentNames[] = {"left", "center", "right", "justify"}
 /// What the file's writer lets gather before it hands it on, so that a job of many thousand pages is never held whole.
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
+/// Spreads neighbouring keys over a table of texts.
+constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
+
 /// The texts of the numbers that a description has written. Page copies repeat their template's lengths, and looking a
 /// text up costs far less than writing it.
 class DecimalTexts {
@@ -38,7 +43,6 @@ public:
 
     void Append(std::string& text, double number, int32_t digits) {
         const auto bits = std::bit_cast<uint64_t>(number);
-        constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;  // Spreads neighbouring numbers over the table.
         Known& known = texts_[((bits + static_cast<uint64_t>(digits)) * kGoldenRatio) >> (64 - kBits)];
         if (known.length == 0 || known.bits != bits || known.digits != digits) {
             const size_t start = text.size();
@@ -138,6 +142,13 @@ public:
         text_ += '"';
     }
 
+    /// Where the text stands, so that a caller can keep what it writes from there.
+    size_t Mark() const { return text_.size(); }
+    std::string_view Since(size_t mark) const { return std::string_view(text_).substr(mark); }
+    /// Writes again what was kept, which must have been written at the same depth, after an object's or array's first
+    /// entry.
+    void Repeat(std::string_view written) { text_.append(written); }
+
     void LineEnd() { text_ += lineEnd_; }
     /// Hands on what has gathered, when there is a sink and enough of it.
     void Flush(size_t atLeast = kFlushBytes) {
@@ -191,9 +202,85 @@ private:
     std::string unordered_;
 };
 
-void WriteTextMembers(const UIDRef& item, ColorTexts& colors, JsonText& json) {
-    const StyledText text = GetFrameStyledText(item);
-    json.Member("Value", text.text);
+/// What an entry of a label says besides its UID and its value, told by the parts that it is made of. A page copy
+/// shares its items' parts with its template's items, so all copies of one label look alike; and as nothing changes a
+/// document while it is described, parts that are the same objects say the same.
+struct EntryLook {
+    /// A default look, of no frame, is never one of a label.
+    ItemKind kind = ItemKind::kOther;
+    const CorvaneLabelRecord* record = nullptr;
+    const Tag* tags = nullptr;
+    const CharacterStyle* character = nullptr;
+    const ParagraphStyle* paragraph = nullptr;
+    /// The geometry's numbers, bit by bit.
+    std::array<uint64_t, 4> box{};
+
+    bool operator==(const EntryLook&) const = default;
+};
+
+/// The text of an entry before its value and after it, by the look of the label. A table of fixed size, in which a
+/// look takes the place of the one in its slot, so that a document of labels that all differ is never held whole.
+class EntryTexts {
+public:
+    struct Known {
+        EntryLook look;
+        std::string head;
+        std::string tail;
+    };
+
+    EntryTexts() : known_(size_t{1} << kBits) {}
+
+    Known& Slot(const EntryLook& look) {
+        auto hash = static_cast<uint64_t>(look.kind);
+        const auto mix = [&](uint64_t part) { hash = (hash ^ part) * kGoldenRatio; };
+        for (const void* part :
+             std::initializer_list<const void*>{look.record, look.tags, look.character, look.paragraph}) {
+            mix(reinterpret_cast<uintptr_t>(part));
+        }
+        std::ranges::for_each(look.box, mix);
+        return known_[hash >> (64 - kBits)];
+    }
+
+private:
+    static constexpr int kBits = 8;
+    std::vector<Known> known_;
+};
+
+/// What a description keeps of the labels that it has written.
+struct WrittenTexts {
+    ColorTexts colors;
+    EntryTexts entries;
+};
+
+const CorvaneLabelRecord* FindLabelRecord(const UIDRef& item) {
+    const auto data = Query<ICorvaneLabelData>(item);
+    return data ? &data->GetLabelRecord() : nullptr;
+}
+
+EntryLook LookOf(ItemKind kind, const CorvaneLabelRecord& record, const UIDRef& item, const Story* story,
+                 const MillimetreBox& box) {
+    EntryLook look{.kind = kind, .record = &record, .tags = item.Get<TaggedObject>().Tags().data()};
+    if (story) {
+        look.character = &story->CharacterRuns().At(0);
+        look.paragraph = &story->ParagraphRuns().At(0);
+    }
+    look.box = {std::bit_cast<uint64_t>(box.x), std::bit_cast<uint64_t>(box.y), std::bit_cast<uint64_t>(box.width),
+                std::bit_cast<uint64_t>(box.height)};
+    return look;
+}
+
+/// Up to the value's key.
+void WriteEntryHead(const UIDRef& item, bool isImage, const PMString& label, const MillimetreBox& box, JsonText& json) {
+    const PMString tag = GetLabelTag(item);
+    json.Member("Type", isImage ? "image" : "text");
+    json.Geometry(box);
+    json.Member("tag", tag.empty() ? label : tag);
+    json.Member("Label", label);
+    json.Key("Value");
+}
+
+void WriteTextStyle(const UIDRef& item, Story* story, ColorTexts& colors, JsonText& json) {
+    const StyledText text = GetStoryStyle(story);
     json.Member("Font", text.font);
     json.Member("Font_Style", text.style);
     json.Member("Font_Color", colors.Of(text).c_str());
@@ -205,31 +292,50 @@ void WriteTextMembers(const UIDRef& item, ColorTexts& colors, JsonText& json) {
     json.Member("Text_HAlign", kAlignmentNames[static_cast<size_t>(text.hAlign)]);
 }
 
+/// A label's members after its UID. What a label shares with the one that was last written with its look is taken
+/// from there; only its value is written anew.
+void WriteLabelMembers(const PMRect& page, const BoundedItem& bounded, ItemKind kind, const CorvaneLabelRecord& record,
+                       WrittenTexts& written, JsonText& json) {
+    const UIDRef& item = bounded.item;
+    const bool isImage = kind == ItemKind::kGraphicFrame;
+    Story* story = isImage ? nullptr : GetDescribedStory(item);
+    const MillimetreBox box = BoxInMillimetres(bounded.bounds, page.LeftTop());
+    const EntryLook look = LookOf(kind, record, item, story, box);
+    EntryTexts::Known& known = written.entries.Slot(look);
+    const bool isKnown = known.look == look;
+    const auto writeOrRepeat = [&](std::string& kept, const auto& write) {
+        if (isKnown) return json.Repeat(kept);
+        const size_t mark = json.Mark();
+        write();
+        kept = json.Since(mark);
+    };
+
+    writeOrRepeat(known.head, [&] { WriteEntryHead(item, isImage, record.name, box, json); });
+    if (isImage) {
+        json.String(GetPlacedFileName(item));
+    } else {
+        json.String(story ? GetStoryWebText(*story) : PMString());
+        writeOrRepeat(known.tail, [&] { WriteTextStyle(item, story, written.colors, json); });
+    }
+    known.look = look;
+}
+
 /// `page` is the bounds of the page that the item is on.
-void WriteItem(const PMRect& page, const BoundedItem& bounded, ColorTexts& colors, JsonText& json) {
+void WriteItem(const PMRect& page, const BoundedItem& bounded, WrittenTexts& written, JsonText& json) {
     const UIDRef& item = bounded.item;
     json.Entry();
     json.Open('{');
     const ItemKind kind = ClassifyItem(item);
     // A frame without a label's name is not labelled, and stays an empty object.
-    if (const PMString label = IsFrame(kind) ? GetLabelRecordName(item) : PMString(); !label.empty()) {
-        const bool isImage = kind == ItemKind::kGraphicFrame;
-        const PMString tag = GetLabelTag(item);
-        json.Id(isImage ? "Rectangle_Self" : "TextFrame_Self", item);
-        json.Member("Type", isImage ? "image" : "text");
-        json.Geometry(BoxInMillimetres(bounded.bounds, page.LeftTop()));
-        json.Member("tag", tag.empty() ? label : tag);
-        json.Member("Label", label);
-        if (isImage) {
-            json.Member("Value", GetPlacedFileName(item));
-        } else {
-            WriteTextMembers(item, colors, json);
-        }
+    if (const CorvaneLabelRecord* record = IsFrame(kind) ? FindLabelRecord(item) : nullptr;
+        record && !record->name.empty()) {
+        json.Id(kind == ItemKind::kGraphicFrame ? "Rectangle_Self" : "TextFrame_Self", item);
+        WriteLabelMembers(page, bounded, kind, *record, written, json);
     }
     json.Close('}');
 }
 
-void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
+void WritePage(const Page& page, WrittenTexts& written, JsonText& json) {
     LabelledItemMap labels;
     CollectLabelledItemsOnPage(page, labels);
     json.Entry();
@@ -239,7 +345,7 @@ void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
     json.ArrayKey("Items");
     const PMRect bounds = GetItemBounds(page.GetUIDRef());
     for (const BoundedItem& item : OrderItemsByTop(labels)) {
-        if (!IsCalendarLabel(item.item)) WriteItem(bounds, item, colors, json);
+        if (!IsCalendarLabel(item.item)) WriteItem(bounds, item, written, json);
     }
     json.Close(']');
     json.Close('}');
@@ -247,9 +353,9 @@ void WritePage(const Page& page, ColorTexts& colors, JsonText& json) {
 
 void WritePages(const IDocument& document, JsonText& json) {
     json.ArrayKey("Pages");
-    ColorTexts colors;
+    WrittenTexts written;
     for (const UIDRef& page : document.Pages()) {
-        WritePage(page.Get<Page>(), colors, json);
+        WritePage(page.Get<Page>(), written, json);
         json.Flush();
     }
     json.Close(']');

@@ -2,8 +2,11 @@
 
 #include "foundation/Helpers.h"
 #include "foundation/documents/Documents.h"
+#include "foundation/documents/Stories.h"
 #include "labels/data/LabelTags.h"
+#include "labels/items/LabelledItems.h"
 #include "labels/metadata/DocDataSource.h"
+#include "labels/text/LabelText.h"
 #include "output/export/DocumentJson.h"
 #include "support/LabelTest.h"
 
@@ -128,6 +131,48 @@ TEST_F(DocumentJson, StaysValidWhateverItsTextsHold) {
     EXPECT_EQ(json["Pages"][0]["Items"][0]["Label"], awkward);
     EXPECT_EQ(json["Pages"][0]["Items"][0]["Value"], awkward);
     EXPECT_EQ(json["ProductMetaData"], nlohmann::json::array());
+}
+
+TEST_F(DocumentJson, TellsEachCopyOfALabelByItsOwnPartsAndValue) {
+    Label(build_.Text({0, 0, 72, 72}, "A", {.pointSize = 9}), "Name");
+    Label(build_.GraphicFrame({72, 0, 144, 72}), "Photo");
+    ASSERT_EQ(RepeatSpreads(document_, {document_.Pages().front()}, 5), kSuccess);
+    const auto labelOn = [&](size_t page, size_t index) {
+        LabelledItemMap items;
+        CollectLabelledItemsOnPage(document_.Pages().at(page).Get<Page>(), items);
+        return items.at(index);
+    };
+    SetLabelFrameText(labelOn(1, 0), "B");
+    GetItemStory(labelOn(2, 0))->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 12; });
+    labelOn(3, 0).Get<Frame>().SetTransform(PMMatrix::Translation(0, 36));
+    SetLabelTag(labelOn(4, 0), "other");
+    SetItemLabelFlag(tag::kCSVUsage, labelOn(4, 0), false);
+    labelOn(5, 1).Get<Frame>().SetTransform(PMMatrix::Translation(0, 36));
+
+    // Each page, with the members in which it differs from the template's page.
+    const std::vector<nlohmann::json> differences = {
+        nlohmann::json::object(),
+        {{"Value", "B"}},
+        {{"Font_Size", "12.000pt"}, {"Lead", "14.400pt"}},
+        {{"Geometry", "0.000,12.700,25.400,25.400"}},
+        {{"tag", "other"}, {"CSVUsage", "no"}},
+        nlohmann::json::object(),
+    };
+    const nlohmann::json movedPicture = {{"Geometry", "25.400,12.700,25.400,25.400"}};
+    const auto pages = nlohmann::json::parse(Written(JsonLayout::kCompact))["Pages"];
+    ASSERT_EQ(pages.size(), differences.size());
+    const nlohmann::json& template_ = pages[0]["Items"];
+    for (size_t page = 0; page < pages.size(); ++page) {
+        SCOPED_TRACE(page);
+        nlohmann::json expected = template_;
+        expected[0].update(differences[page]);
+        expected[0]["TextFrame_Self"] = UIDToNumber(labelOn(page, 0).GetUID());
+        expected[1]["Rectangle_Self"] = UIDToNumber(labelOn(page, 1).GetUID());
+        if (page == 5) expected[1].update(movedPicture);
+        // The text moved below the picture.
+        if (page == 3) std::swap(expected[0], expected[1]);
+        EXPECT_EQ(pages[page]["Items"], expected);
+    }
 }
 
 TEST_F(DocumentJson, IsWrittenWholeWhenItIsLongerThanAPieceOfTheFile) {
