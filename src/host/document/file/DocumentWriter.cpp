@@ -4,6 +4,7 @@
 #include "host/document/file/Base64.h"
 #include "host/document/file/DocumentFile.h"
 #include "host/document/file/Fields.h"
+#include "host/document/file/Repeats.h"
 #include "host/document/file/Soundness.h"
 
 namespace host::file {
@@ -19,6 +20,55 @@ int32_t EndOfRun(const Story& story, int32_t start) {
     const int32_t end = std::min(endIn(story.CharacterRuns()), endIn(story.ParagraphRuns()));
     return end < story.Length() && IsLowSurrogate(story.Text()[end]) ? end + 1 : end;
 }
+
+// The document holds still while it is written, so what copies share with their original, their tags and
+// adornments and the styles of their text, is told apart by where it lives.
+
+/// What an item's own fields are written from: all but its uid and what it holds.
+struct ItemLook {
+    ClassID kind{};
+    FrameShape shape = FrameShape::kRectangle;
+    PMRect bounds;
+    PMMatrix transform;
+    FrameStyle style;
+    TextFrameOptions textOptions;
+    UID layer = kInvalidUID;
+    bool isLocked = false;
+    const std::vector<ClassID>* adornments = nullptr;
+    const Tag* tags = nullptr;
+    size_t tagCount = 0;
+
+    bool operator==(const ItemLook&) const = default;
+    size_t Hash() const { return HashOf(bounds.left, bounds.top, transform.e, static_cast<const void*>(tags)); }
+};
+
+ItemLook LookOf(const PageItem& item) {
+    ItemLook look{.kind = item.GetClass(),
+                  .transform = item.Transform(),
+                  .layer = item.GetLayer().GetUID(),
+                  .isLocked = item.IsLocked(),
+                  .adornments = &item.Adornments(),
+                  .tags = item.Tags().data(),
+                  .tagCount = item.Tags().size()};
+    if (look.kind == kFrameBoss) {
+        const auto& frame = static_cast<const Frame&>(item);
+        look.shape = frame.Shape();
+        look.style = frame.Style();
+        look.textOptions = frame.TextOptions();
+    }
+    // A group's bounds are those of its children, which it does not write.
+    if (look.kind != kGroupBoss) look.bounds = item.Bounds();
+    return look;
+}
+
+/// What a story writes before its thread and content.
+struct StoryLook {
+    const CharacterStyle* characters = nullptr;
+    const ParagraphStyle* paragraphs = nullptr;
+
+    bool operator==(const StoryLook&) const = default;
+    size_t Hash() const { return HashOf(static_cast<const void*>(characters), static_cast<const void*>(paragraphs)); }
+};
 
 class DocumentWriter {
 public:
@@ -123,9 +173,22 @@ private:
         WriteObject(item, Layout::kLines, [&] {
             if (item.GetClass() == kFrameBoss) return WriteFrame(static_cast<const Frame&>(item));
             if (item.GetClass() == kGraphicBoss) return WriteGraphic(static_cast<const Graphic&>(item));
-            out_.Key("type").Word(kGroupType);
-            WriteItemFields(item);
+            WriteLook(item);
             WriteAll("items", dynamic_cast<const Group&>(item).Children(), &DocumentWriter::WriteItem);
+        });
+    }
+
+    /// Copies of an item mostly look as their original, so each look is written out once.
+    void WriteLook(const PageItem& item) {
+        itemLooks_.Write(out_, LookOf(item), [&] {
+            if (item.GetClass() == kFrameBoss) {
+                WriteFrameLook(static_cast<const Frame&>(item));
+            } else if (item.GetClass() == kGraphicBoss) {
+                kBounds.Write(out_.Key("bounds"), item.Bounds());
+            } else {
+                out_.Key("type").Word(kGroupType);
+            }
+            WriteItemFields(item);
         });
     }
 
@@ -145,12 +208,15 @@ private:
         WriteTags(item);
     }
 
-    void WriteFrame(const Frame& frame) {
+    void WriteFrameLook(const Frame& frame) {
         if (frame.Shape() != FrameShape::kRectangle) kFrameType.Write(out_.Key("type"), frame.Shape());
         kBounds.Write(out_.Key("bounds"), frame.Bounds());
         WriteFields(out_, FrameStyleFields(document_), frame.Style());
         WriteFields(out_, kTextFrameFields, frame.TextOptions());
-        WriteItemFields(frame);
+    }
+
+    void WriteFrame(const Frame& frame) {
+        WriteLook(frame);
 
         if (const Story* story = frame.GetStory(); story && story->Frames().front() == frame.GetUIDRef()) {
             out_.Key("text");
@@ -178,16 +244,19 @@ private:
             links_.insert(graphic.GetLink());
             ObjectUID::Write(out_.Key("link"), graphic.GetLink().GetUID());
         }
-        kBounds.Write(out_.Key("bounds"), graphic.Bounds());
-        WriteItemFields(graphic);
+        WriteLook(graphic);
     }
 
     /// The story has the styles of its first character, and each run says how it differs from those.
     void WriteStory(const Story& story) {
         const bool isPlain = story.Anchors().empty() && EndOfRun(story, 0) == story.Length();
         WriteObject(story, isPlain ? Layout::kOneLine : Layout::kLines, [&] {
-            WriteFields(out_, CharacterFields(document_), story.CharacterRuns().At(0), defaultStyle_);
-            WriteFields(out_, kParagraphFields, story.ParagraphRuns().At(0));
+            const CharacterStyle& characters = story.CharacterRuns().At(0);
+            const ParagraphStyle& paragraphs = story.ParagraphRuns().At(0);
+            storyLooks_.Write(out_, {&characters, &paragraphs}, [&] {
+                WriteFields(out_, CharacterFields(document_), characters, defaultStyle_);
+                WriteFields(out_, kParagraphFields, paragraphs);
+            });
             WriteThread(story.Frames());
             if (!isPlain) {
                 out_.Key("content").List(Layout::kLines, [&] { WriteRuns(story); });
@@ -294,6 +363,8 @@ private:
     };
     /// The last of the texts written, each once.
     std::vector<FormattedData> storedDataTexts_;
+    Repeats<ItemLook> itemLooks_;
+    Repeats<StoryLook> storyLooks_;
 };
 
 }  // namespace

@@ -85,6 +85,22 @@ void JsonWriter::Literal(std::string_view json) {
     line_ += json;
 }
 
+JsonWriter::Fragment JsonWriter::Standing() const {
+    Assert(!levels_.empty() && !afterKey_);
+    return {.depth = levels_.size(), .layout = levels_.back().layout, .followsMember = levels_.back().count > 0};
+}
+
+bool JsonWriter::Repeat(const Fragment& fragment) {
+    const Fragment standing = Standing();
+    if (fragment.depth != standing.depth || fragment.layout != standing.layout ||
+        fragment.followsMember != standing.followsMember) {
+        return false;
+    }
+    line_ += fragment.text;
+    levels_.back().count += fragment.members;
+    return true;
+}
+
 void JsonWriter::Fail(const Error& error) {
     if (status_) status_ = error.At(PathToNext()).In(file_.SystemPath());
 }
@@ -124,7 +140,7 @@ void JsonWriter::Separate() {
 
 void JsonWriter::NewLine() {
     line_ += '\n';
-    if (line_.size() >= kFlushBytes) Flush();
+    if (line_.size() >= kFlushBytes && recordings_ == 0) Flush();
     // Copied from a row of spaces, which is cheaper than filling them in one by one.
     static constexpr std::string_view kSpaces = "                                                                ";
     const size_t indent = levels_.size() * kIndent;

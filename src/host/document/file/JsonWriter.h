@@ -14,6 +14,16 @@ enum class Layout { kLines, kOneLine };
 /// Streams indented JSON into a file.
 class JsonWriter {
 public:
+    /// Members as they were written, with their separators and indents, to be written again at the same depth.
+    struct Fragment {
+        std::string text;
+        int64_t members = 0;
+        /// Where the writer stood before them.
+        size_t depth = 0;
+        Layout layout = Layout::kLines;
+        bool followsMember = false;
+    };
+
     explicit JsonWriter(const IDFile& file);
 
     /// `writeMembers` writes what stands between the brackets.
@@ -34,6 +44,21 @@ public:
     void Integer(int64_t number) { Literal(std::to_string(number)); }
     /// A value that is JSON already.
     void Literal(std::string_view json);
+
+    /// Writes members of the innermost object or list with `writeMembers`, and returns what they came to.
+    Fragment Record(const auto& writeMembers) {
+        Fragment fragment = Standing();
+        const size_t start = line_.size();
+        const int64_t before = levels_.back().count;
+        ++recordings_;
+        writeMembers();
+        --recordings_;
+        fragment.text.assign(line_, start);
+        fragment.members = levels_.back().count - before;
+        return fragment;
+    }
+    /// Writes the members again, unless the writer stands where they would read otherwise.
+    bool Repeat(const Fragment& fragment);
 
     /// The first failure is what Close returns; the file then stays as it was. It is placed at the value that is to be
     /// written next, by the path that reading the file names it by: "spreads[0].items[3]".
@@ -69,6 +94,8 @@ private:
         AppendJsonString(line_, text);
     }
     JsonWriter& EndKey();
+    /// Where the next member goes, as a fragment records it; the writer must stand within an object or list.
+    Fragment Standing() const;
     void Begin(char bracket, Layout layout);
     void End(char bracket);
     /// Writes what separates a key, or a value without one, from what came before.
@@ -97,6 +124,8 @@ private:
     std::string line_;
     size_t bytesWritten_ = 0;
     std::vector<Level> levels_;
+    /// While a fragment is recorded, its start stays in `line_`.
+    int32_t recordings_ = 0;
     bool afterKey_ = false;
     /// The last key, for the path of what follows it: one of the format's own, or else the one from the document.
     std::string_view key_;
