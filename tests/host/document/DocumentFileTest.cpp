@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +56,25 @@ std::string WithItems(const std::string& items) {
 
 std::string Box(const std::string& members) {
     return R"({"bounds": [0, 0, 9, 9], )" + members + "}";
+}
+
+/// Whether each line is indented by two spaces for each object or list that it stands in.
+bool IsIndentedByDepth(const std::string& text) {
+    int64_t depth = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t indent = line.find_first_not_of(' ');
+        const bool closes = indent < line.size() && (line[indent] == '}' || line[indent] == ']');
+        if (std::cmp_not_equal(indent, 2 * (depth - (closes ? 1 : 0)))) return false;
+        bool inString = false;
+        for (size_t at = indent; at < line.size(); ++at) {
+            if (line[at] == '"') inString = !inString;
+            if (line[at] == '\\') ++at;
+            if (!inString && (line[at] == '{' || line[at] == '[')) ++depth;
+            if (!inString && (line[at] == '}' || line[at] == ']')) --depth;
+        }
+    }
+    return depth == 0;
 }
 
 std::string Nested(int32_t depth, const std::string& opening, std::string core, const std::string& closing) {
@@ -115,6 +136,37 @@ TEST_F(DocumentFiles, MixedChangesRollBackToTheSameBytes) {
         sequence.RollBack();
         ASSERT_EQ(Save(document_), before);
     }
+}
+
+// A look that copies share is written once and repeated, so what a copy changed must still be written, and so must a
+// copy that stands deeper than the item that it looks like.
+TEST_F(DocumentFiles, CopiesThatChangedOrStandDeeperComeBackAsTheyWere) {
+    const std::vector<std::function<void(Frame&)>> edits{
+        [](Frame& frame) {
+            frame.SetBounds({1, 2, 3, 4});
+        },
+        [](Frame& frame) {
+            frame.EditStyle().fill = {kBlackSwatch, 40};
+        },
+        [](Frame& frame) { frame.SetTag("side", "inside"); },
+        [](Frame& frame) { frame.SetLocked(true); },
+        [](Frame& frame) { frame.GetStory()->Restyle(0, 1, [](CharacterStyle& style) { style.pointSize = 30; }); },
+    };
+    for (const auto& edit : edits) {
+        const UIDList copies = *CopyPages(document_, {document_.Spreads()[0]});
+        const UIDList& items = copies.at(0).Get<Spread>().Items();
+        const auto isText = [](const UIDRef& item) { return item.Find<Frame>() && item.Get<Frame>().GetStory(); };
+        edit(std::ranges::find_if(items, isText)->Get<Frame>());
+    }
+    const UIDList copies = *CopyPages(document_, document_.Spreads());
+    for (const UIDRef& copy : copies) {
+        if (const UIDList items = copy.Get<Spread>().Items(); Group::CanBeMadeOf(items)) Group::Of(items);
+    }
+    const std::string saved = Save(document_);
+    EXPECT_TRUE(IsIndentedByDepth(saved));
+    const IDocument& opened = Open(file_);
+    EXPECT_EQ(Describe(opened), Describe(document_));
+    EXPECT_EQ(Save(opened), saved);
 }
 
 TEST_F(DocumentFiles, LinksMoveWithTheirFolderAndShowPreviewsWhenLeftBehind) {

@@ -39,7 +39,7 @@ struct ItemLook {
     size_t tagCount = 0;
 
     bool operator==(const ItemLook&) const = default;
-    size_t Hash() const { return HashOf(bounds.left, bounds.top, transform.e, static_cast<const void*>(tags)); }
+    size_t Hash() const { return HashOf(bounds.left, bounds.top, transform.e, tags); }
 };
 
 ItemLook LookOf(const PageItem& item) {
@@ -67,7 +67,7 @@ struct StoryLook {
     const ParagraphStyle* paragraphs = nullptr;
 
     bool operator==(const StoryLook&) const = default;
-    size_t Hash() const { return HashOf(static_cast<const void*>(characters), static_cast<const void*>(paragraphs)); }
+    size_t Hash() const { return HashOf(characters, paragraphs); }
 };
 
 class DocumentWriter {

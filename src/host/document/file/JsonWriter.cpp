@@ -80,6 +80,11 @@ std::string_view JsonWriter::DigitsOf(double number) {
     return {text.digits.data(), text.length};
 }
 
+void JsonWriter::Integer(int64_t number) {
+    std::array<char, 20> digits;
+    Literal({digits.data(), std::to_chars(digits.begin(), digits.end(), number).ptr});
+}
+
 void JsonWriter::Literal(std::string_view json) {
     Separate();
     line_ += json;

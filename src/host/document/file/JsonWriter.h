@@ -41,7 +41,7 @@ public:
     void Word(std::string_view word);
     /// The shortest digits that read back as the same number.
     void Number(double number);
-    void Integer(int64_t number) { Literal(std::to_string(number)); }
+    void Integer(int64_t number);
     /// A value that is JSON already.
     void Literal(std::string_view json);
 
