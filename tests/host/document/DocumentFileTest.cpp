@@ -78,7 +78,7 @@ bool IsIndentedByDepth(const std::string& text) {
 }
 
 std::string Nested(int32_t depth, const std::string& opening, std::string core, const std::string& closing) {
-    for (; depth > 0; --depth) core = opening + core + closing;
+    for (; depth > 0; --depth) core.insert(0, opening).append(closing);
     return core;
 }
 
