@@ -91,7 +91,8 @@ PMString DecodeValue(JsonElement value, JobString kind, Complaint complain) {
     }
     PMString text = CutUTF8(whole, limit);
     if (kind == JobString::kText) {
-        return whole.find('<') == std::string_view::npos ? text : ApplyTextMarkup(std::move(text));
+        if (whole.find('<') != std::string_view::npos) text = ApplyTextMarkup(std::move(text));
+        return text;
     }
     // A text's damaged characters are told where it is filled in, with its label and page.
     const bool isAscii = std::ranges::all_of(whole, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
@@ -105,60 +106,132 @@ bool IsKey(std::string_view written, std::string_view name) {
                                                         : DecodeEscapes(written, JobString::kPlain) == name;
 }
 
-/// An object's members, with the objects of arrays among them, all found in one pass over its text.
-class Members {
+}  // namespace
+
+/// The objects of a record, three deep, and their members, as one pass over its text finds them. All stand in two
+/// tables, which a reader of many records fills anew for each: once they have grown to a record's size, reading the
+/// next allocates nothing for them.
+class ObjectTable {
 public:
-    /// Reads the object that starts at `object`. `record` counts from 1, and serves the warnings.
-    Members(const char* object, int32_t record, int32_t level = 1) : record_(record) {
-        // An item has a handful of members.
-        constexpr size_t kUsualMembers = 8;
-        members_.reserve(kUsualMembers);
+    static constexpr int32_t kNone = -1;
+
+    struct Member {
+        std::string_view key;
+        JsonElement value;
+        /// The object's next member.
+        int32_t next = kNone;
+        /// Of an array's objects, the first.
+        int32_t firstObject = kNone;
+    };
+
+    struct Object {
+        int32_t firstMember = kNone;
+        /// The array's next object.
+        int32_t next = kNone;
+        /// Behind the object, or where it breaks off.
+        const char* end = nullptr;
+    };
+
+    /// Reads the object that starts at `object`, in place of what the table held: it is object 0. Its keys point into
+    /// the text, which must outlive what is read from the table.
+    void Read(const char* object) {
+        members_.clear();
+        objects_.clear();
+        decodedKeys_.clear();
+        ReadObject(object, 1);
+    }
+
+    const Member& MemberAt(int32_t index) const { return members_[static_cast<size_t>(index)]; }
+    const Object& ObjectAt(int32_t index) const { return objects_[static_cast<size_t>(index)]; }
+
+private:
+    /// Appends the object and its members, which link in their order; returns its index. The tables grow on the way,
+    /// so that they are named by index.
+    int32_t ReadObject(const char* object, int32_t level) {
+        const int32_t index = Count(objects_);
+        objects_.emplace_back();
+        int32_t last = kNone;
+        const char* end = object;
         JsonEntry entry = JsonEnterObjectMember(object);
-        for (; entry.found; entry = JsonEnterObjectMember(end_)) {
-            Member& member = members_.emplace_back(Member{.key = Decoded(entry.key)});
+        for (; entry.found; entry = JsonEnterObjectMember(end)) {
+            const int32_t member = Count(members_);
+            members_.push_back({.key = Decoded(entry.key)});
+            (last == kNone ? objects_[index].firstMember : members_[last].next) = member;
+            last = member;
             const bool holdsObjects = *entry.position == '[' && level < kObjectLevels;
-            end_ = holdsObjects ? ReadObjects(entry.position, level + 1, member)
-                                : JsonRead(entry.position, "", member.value);
+            end = holdsObjects ? ReadObjects(entry.position, level + 1, member)
+                               : JsonRead(entry.position, "", members_[member].value);
         }
         // The last step stops on the closing bracket, unless the object breaks off before it.
-        end_ = *entry.position == '}' ? entry.position + 1 : entry.position;
+        objects_[index].end = *entry.position == '}' ? entry.position + 1 : entry.position;
+        return index;
     }
 
-    // A copy's keys would still point into the original.
-    Members(const Members&) = delete;
-    Members& operator=(const Members&) = delete;
-    Members(Members&&) noexcept = default;
-    Members& operator=(Members&&) noexcept = default;
-    ~Members() = default;
+    /// Reads the array at `array` into the member, its objects at that level; returns where the array ends.
+    const char* ReadObjects(const char* array, int32_t level, int32_t member) {
+        int32_t last = kNone;
+        const ArrayExtent extent = ReadArray(array, [&](const char* element) {
+            const int32_t object = ReadObject(element, level);
+            (last == kNone ? members_[member].firstObject : objects_[last].next) = object;
+            last = object;
+            return objects_[object].end;
+        });
+        members_[member].value = {JsonType::kArray, extent.elements, static_cast<int32_t>(extent.end - array), array,
+                                  extent.isClosed ? JsonError::kNone : JsonError::kExpectedCommaInArray};
+        return extent.end;
+    }
 
-    /// Behind the object, or where it breaks off.
-    const char* End() const { return end_; }
+    /// The name as it is written, unless it has escapes: those few are decoded and kept.
+    std::string_view Decoded(std::string_view written) {
+        if (written.find('\\') == std::string_view::npos) return written;
+        return decodedKeys_.emplace_front(DecodeEscapes(written, JobString::kPlain));
+    }
 
-    std::string_view FirstKey() const { return members_.empty() ? std::string_view() : members_.front().key; }
+    std::vector<Member> members_;
+    std::vector<Object> objects_;
+    /// Where they stay put.
+    std::forward_list<std::string> decodedKeys_;
+};
+
+namespace {
+
+/// An object of a record, as the table holds it.
+class Members {
+public:
+    /// The record's own object, which the table has read. `record` counts from 1, and serves the warnings.
+    Members(const ObjectTable& table, int32_t record) : Members(table, 0, record) {}
+
+    std::string_view FirstKey() const { return first_ == ObjectTable::kNone ? std::string_view() : Key(first_); }
 
     JsonElement Find(std::string_view key) const {
-        const Member* member = FindMember(key);
-        return member ? member->value : JsonElement();
+        const int32_t member = FindMember(key);
+        return member == ObjectTable::kNone ? JsonElement() : table_->MemberAt(member).value;
     }
 
-    bool Gives(std::string_view key) const { return Given(key).bytelen > 0; }
+    bool Gives(std::string_view key) const { return Find(key).bytelen > 0; }
 
-    /// The text under the key, or else under the fallback key. What is wrong with it is told, or else held for the
-    /// caller to tell with its place.
-    PMString Text(std::string_view key, JobString kind = JobString::kPlain, std::string_view fallbackKey = {},
-                  std::vector<Error>* held = nullptr) const {
-        JsonElement value = Given(key);
-        if (value.bytelen == 0) value = Given(key = fallbackKey);
-        return DecodeValue(value, kind, [&](const std::string& what) {
-            const Error complaint = Complaint(key, what);
-            held ? held->push_back(complaint) : Complain(complaint);
-        });
+    /// The text under the key. What is wrong with it is told.
+    PMString Text(std::string_view key) const {
+        return DecodeValue(Find(key), JobString::kPlain, [&](const std::string& what) { Complain(key, what); });
+    }
+
+    /// Calls `visit(key, value)` for each member, in their order.
+    template <class Visitor>
+    void ForEachMember(Visitor visit) const {
+        for (int32_t member = first_; member != ObjectTable::kNone; member = table_->MemberAt(member).next) {
+            visit(Key(member), table_->MemberAt(member).value);
+        }
     }
 
     /// Calls `visit(members)` for each object of the array under the key.
     template <class Visitor>
     void ForEachObject(std::string_view key, Visitor visit) const {
-        if (const Member* member = FindMember(key)) std::ranges::for_each(member->objects, visit);
+        const int32_t member = FindMember(key);
+        if (member == ObjectTable::kNone) return;
+        for (int32_t object = table_->MemberAt(member).firstObject; object != ObjectTable::kNone;
+             object = table_->ObjectAt(object).next) {
+            visit(Members(*table_, object, record_));
+        }
     }
 
     void Complain(std::string_view key, const std::string& what) const { Complain(Complaint(key, what)); }
@@ -169,41 +242,21 @@ public:
     }
 
 private:
-    struct Member {
-        std::string_view key;
-        JsonElement value;
-        /// Those of an array, in its order.
-        std::vector<Members> objects;
-    };
+    Members(const ObjectTable& table, int32_t object, int32_t record)
+        : table_(&table), first_(table.ObjectAt(object).firstMember), record_(record) {}
 
-    /// What the key gives; nothing for no key.
-    JsonElement Given(std::string_view key) const { return key.empty() ? JsonElement() : Find(key); }
+    std::string_view Key(int32_t member) const { return table_->MemberAt(member).key; }
 
-    const Member* FindMember(std::string_view key) const {
-        const auto found = std::ranges::find(members_, key, &Member::key);
-        return found == members_.end() ? nullptr : &*found;
+    /// The first member of the name.
+    int32_t FindMember(std::string_view key) const {
+        int32_t member = first_;
+        while (member != ObjectTable::kNone && Key(member) != key) member = table_->MemberAt(member).next;
+        return member;
     }
 
-    /// Reads the array at `array` into the member, its objects at that level; returns where the array ends.
-    const char* ReadObjects(const char* array, int32_t level, Member& member) const {
-        const ArrayExtent extent = ReadArray(
-            array, [&](const char* object) { return member.objects.emplace_back(object, record_, level).End(); });
-        member.value = {JsonType::kArray, extent.elements, static_cast<int32_t>(extent.end - array), array,
-                        extent.isClosed ? JsonError::kNone : JsonError::kExpectedCommaInArray};
-        return extent.end;
-    }
-
-    /// The name as it is written, unless it has escapes: those few are decoded and kept.
-    std::string_view Decoded(std::string_view written) {
-        if (written.find('\\') == std::string_view::npos) return written;
-        return decodedKeys_.emplace_front(DecodeEscapes(written, JobString::kPlain));
-    }
-
+    const ObjectTable* table_;
+    int32_t first_;
     int32_t record_;
-    std::vector<Member> members_;
-    /// Where they stay put.
-    std::forward_list<std::string> decodedKeys_;
-    const char* end_ = nullptr;
 };
 
 bool IsOfKind(const Members& item, std::string_view idKey, Form form) {
@@ -216,13 +269,44 @@ std::string PlaceOf(int32_t pageNumber, int32_t itemId, const PMString& label) {
     return Format("page %d, item %d \"%s\"", pageNumber, itemId, label.GetUTF8String().c_str());
 }
 
+/// An item's members under a field's key and under its fallback key: the first of each name, or none.
+struct FieldMembers {
+    JsonElement value;
+    JsonElement fallback;
+};
+
+constexpr size_t kMostFields = std::max(std::size(kTextFields), std::size(kImageFields));
+
+/// Of each field, what the item's members give it, found in one pass over them.
+std::array<FieldMembers, kMostFields> FindFields(const Members& item, std::span<const ItemField> fields) {
+    std::array<FieldMembers, kMostFields> found{};
+    // Every member that is found points into the text.
+    const auto takeFirst = [](JsonElement& slot, const JsonElement& value) {
+        if (slot.pValue == nullptr) slot = value;
+    };
+    item.ForEachMember([&](std::string_view key, const JsonElement& value) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (key == fields[i].key) return takeFirst(found[i].value, value);
+            if (!key.empty() && key == fields[i].fallbackKey) return takeFirst(found[i].fallback, value);
+        }
+    });
+    return found;
+}
+
 /// The item's faults are told once its ID and label give their place.
 void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, int32_t pageNumber,
                 CorvaneLabelObject& out) {
     std::vector<Error> faults;
-    out.ItemId = item.Text(idKey, JobString::kPlain, {}, &faults).GetAsNumber();
-    for (const auto& [key, field, fallbackKey, kind] : fields) {
-        out.*field = item.Text(key, kind, fallbackKey, &faults);
+    const auto decode = [&](std::string_view key, const JsonElement& value, JobString kind) {
+        return DecodeValue(value, kind,
+                           [&](const std::string& what) { faults.push_back(Members::Complaint(key, what)); });
+    };
+    out.ItemId = decode(idKey, item.Find(idKey), JobString::kPlain).GetAsNumber();
+    const std::array<FieldMembers, kMostFields> found = FindFields(item, fields);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const auto& [key, field, fallbackKey, kind] = fields[i];
+        const bool isGiven = found[i].value.bytelen > 0;
+        out.*field = decode(isGiven ? key : fallbackKey, isGiven ? found[i].value : found[i].fallback, kind);
     }
     for (const Error& fault : faults) item.Complain(fault.At(PlaceOf(pageNumber, out.ItemId, out.Label)));
 }
@@ -352,11 +436,16 @@ Result<std::vector<JsonSpan>> CheckJobJson(std::string_view json) {
 bool IsCsvFormatJson(const std::string& json) {
     JsonElement first;
     JsonRead(json.c_str(), "[0", first);
-    return first.Is(JsonType::kObject) && Members(first.pValue, 1).Gives("Document");
+    if (!first.Is(JsonType::kObject)) return false;
+    ObjectTable table;
+    table.Read(first.pValue);
+    return Members(table, 1).Gives("Document");
 }
 
 JobFile ReadSingleFormatJson(const std::string& json) {
-    const Members members(json.c_str(), 1);
+    ObjectTable table;
+    table.Read(json.c_str());
+    const Members members(table, 1);
     JobFile job;
     job.document = members.Text("Document");
     if (job.document.empty()) return job;
@@ -401,7 +490,7 @@ JobRecords::JobRecords(JobText json, std::span<const JsonSpan> records, FileRead
     document_ = DecodeValue(document, JobString::kPlain, [](const std::string&) {});
 }
 
-Result<CorvaneLabelCSV> JobRecords::ReadAgain(const Extent& extent, int32_t number) const {
+Result<CorvaneLabelCSV> JobRecords::ReadAgain(const Extent& extent, int32_t number, ObjectTable& table) const {
     auto bytes = file_.Read(extent.offset, extent.length);
     if (!bytes) return bytes.GetError();
     // Shorter where the file has been cut since.
@@ -411,7 +500,8 @@ Result<CorvaneLabelCSV> JobRecords::ReadAgain(const Extent& extent, int32_t numb
     }
     const JobText text(std::move(*bytes));
     mostTextBytesHeldWhileFilling = std::max(mostTextBytesHeldWhileFilling, textBytesHeld);
-    const Members members(text->c_str(), number);
+    table.Read(text->c_str());
+    const Members members(table, number);
     return ReadRecord(members, Form::kArray, members.Text("Document"));
 }
 
@@ -425,8 +515,10 @@ Status JobRecords::Fill(const std::function<void(const LabelObjectMap&)>& fill) 
 
 Status JobRecords::Visit(const std::function<bool(const LabelObjectMap&)>& visit) const {
     int32_t visited = 0;
+    // Kept from record to record, as they are read in turn.
+    ObjectTable table;
     for (int32_t number = 1; const Extent& extent : records_) {
-        auto read = ReadAgain(extent, number++);
+        auto read = ReadAgain(extent, number++, table);
         if (!read) return read.GetError();
         const HeldRecord record(std::move(*read));
         if (!record->LabelObjects.empty() && visited < count_) {

@@ -13,6 +13,8 @@
 
 namespace corvane {
 
+class ObjectTable;
+
 /// A job of the single form.
 struct JobFile {
     PMString document;
@@ -80,8 +82,9 @@ private:
         size_t hash;
     };
 
-    /// Reads the record from the file again, if its bytes there are those that were checked. `number` counts from 1.
-    Result<CorvaneLabelCSV> ReadAgain(const Extent& extent, int32_t number) const;
+    /// Reads the record from the file again, if its bytes there are those that were checked, by way of the table.
+    /// `number` counts from 1.
+    Result<CorvaneLabelCSV> ReadAgain(const Extent& extent, int32_t number, ObjectTable& table) const;
 
     FileReader file_;
     /// Of each record that is an object, in the array's order.

@@ -79,13 +79,16 @@ TEST_F(JobReader, WarnsOfWhatItCutsOrCannotDecode) {
 
 TEST_F(JobReader, TakesTheFirstItemOfAnIdAndFallsBackOnEmptyKeys) {
     const LabelObjectMap items = ReadItems(R"(
-        {"TextFrame_Self": "12", "Value": "", "Label_Value": "first", "Font_Size": 9.5, "Label_Font_Size": "1"},
+        {"TextFrame_Self": "12", "Value": "", "Label_Value": "first", "Font_Size": 9.5, "Label_Font_Size": "1",
+         "Label": "one", "Label": "two", "": "nameless"},
         {"TextFrame_Self": 12, "Value": "second"})");
 
     ASSERT_THAT(items, ElementsAre(Key(12)));
     EXPECT_EQ(items.at(12).PageId, 7);
     EXPECT_EQ(items.at(12).Value, "first");
     EXPECT_EQ(items.at(12).Font_Size, "9.5");
+    EXPECT_EQ(items.at(12).Label, "one") << "the first member of a name counts";
+    EXPECT_EQ(items.at(12).Geometry, "") << "a key without a fallback falls back on nothing";
 }
 
 TEST_F(JobReader, OnlyTheSingleFormNeedsTheIdFirst) {
