@@ -60,7 +60,8 @@ private:
         }
         if (codes_.empty()) content_ << "[";
         if (const double move = std::round(glyph.x * kUnitsPerEm - pen_); move != 0) {
-            if (!codes_.empty()) content_ << std::exchange(codes_, {});
+            if (!codes_.empty()) content_ << codes_;
+            codes_.clear();
             content_ << -move;
             pen_ += move;
         }
