@@ -56,9 +56,12 @@ std::span<const Line> LinesShownBy(const Frame& frame, const Story& story, const
 
 PMRect PaintedBounds(PageItem& item, const PMMatrix& fromParent);
 
-/// The bytes of values, enough to tell apart what paints differently.
+/// The bytes of values, enough to tell apart what paints differently. They go into room that the caller keeps, so
+/// that telling the look of every item of a page costs no allocation.
 class LookWriter {
 public:
+    explicit LookWriter(std::string& bytes) : bytes_(bytes) { bytes_.clear(); }
+
     template <class Value>
     requires std::is_arithmetic_v<Value> || std::is_enum_v<Value> LookWriter& operator<<(Value value) {
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof(Value));
@@ -72,10 +75,8 @@ public:
     LookWriter& operator<<(const PMMatrix& map) { return *this << map.a << map.b << map.c << map.d << map.e << map.f; }
     LookWriter& operator<<(const Paint& paint) { return *this << paint.swatch << paint.tint; }
 
-    std::string Take() { return std::move(bytes_); }
-
 private:
-    std::string bytes_;
+    std::string& bytes_;
 };
 
 /// A story that only this frame shows, with nothing anchored in it and all its text in the frame. Its revision
@@ -97,18 +98,19 @@ bool AddPictureLook(LookWriter& look, const Graphic& graphic) {
 }
 
 /// All that painting the item depends on, for a frame without adornments that paints its fill, its stroke, a
-/// picture or a story of its own, and leaves nothing out; empty for any other. Swatches never change.
-std::string LookOf(PageItem& item) {
+/// picture or a story of its own, and leaves nothing out; empty for any other. Swatches never change. It is written
+/// into `room`.
+std::string_view LookOf(PageItem& item, std::string& room) {
     const auto* frame = As<const Frame>(&item);
     if (!frame || !item.Adornments().empty() || frame->GetPathStory()) return {};
     const FrameStyle& style = frame->Style();
-    LookWriter look;
+    LookWriter look(room);
     look << frame->Shape() << frame->Bounds() << frame->Transform() << style.fill << style.stroke << style.strokeWeight
          << style.strokeType;
     for (const PMReal radius : style.cornerRadii) look << radius;
     if (Story* story = frame->GetStory(); story && !AddStoryLook(look, *frame, *story)) return {};
     if (const Graphic* graphic = frame->GetGraphic(); graphic && !AddPictureLook(look, *graphic)) return {};
-    return look.Take();
+    return room;
 }
 
 /// Text may stand outside its frame: along a path, or where a glyph, an inline item or a table is too wide.
@@ -181,7 +183,7 @@ void ItemPainter::PaintItem(PageItem& item) {
 }
 
 void ItemPainter::PaintTopLevelItem(PageItem& item) {
-    if (!port_.ShowAgain(LookOf(item))) PaintItem(item);
+    if (!port_.ShowAgain(LookOf(item, look_))) PaintItem(item);
 }
 
 void ItemPainter::PaintAdornments(PageItem& item, IAdornmentShape::DrawOrder order) {

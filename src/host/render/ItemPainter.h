@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "host/core/Files.h"
 #include "host/render/Adornments.h"
@@ -43,6 +44,8 @@ private:
     IGraphicsPort& port_;
     DrawMode mode_;
     Omissions omissions_;
+    /// Room for the look of the top-level item being painted.
+    std::string look_;
 };
 
 /// Whether painting the item may touch `area`, which is in the coordinates of its parent.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <memory>
 
 #include <qrencode.h>
@@ -24,10 +25,13 @@ public:
     int32_t Take(const unsigned char* modules, int32_t count) {
         int32_t dark = 0;
         for (size_t word = 0; count > 0; ++word, count -= kBitsPerWord) {
+            const int32_t inWord = std::min(count, kBitsPerWord);
             uint64_t bits = 0;
-            for (int32_t bit = 0; bit < std::min(count, kBitsPerWord); ++bit) {
-                bits |= uint64_t{*modules++ & 1U} << bit;
+            int32_t bit = 0;
+            for (; bit + kBitsPerByte <= inWord; bit += kBitsPerByte, modules += kBitsPerByte) {
+                bits |= LowestBitsOf(modules) << bit;
             }
+            for (; bit < inWord; ++bit) bits |= uint64_t{*modules++ & 1U} << bit;
             words_[word] = bits;
             dark += std::popcount(bits);
         }
@@ -38,20 +42,25 @@ public:
     struct Span {
         size_t first;
         size_t last;
-        std::array<uint64_t, kWords> masks{};
+        std::array<uint64_t, kWords> masks;
     };
     static Span SpanOf(int32_t left, int32_t right) {
-        Span span{Word(left), Word(right - 1)};
-        for (size_t word = span.first; word <= span.last; ++word) span.masks[word] = ~uint64_t{0};
-        span.masks[span.first] <<= Bit(left);
-        if (const int32_t end = Bit(right); end != 0) span.masks[span.last] &= (uint64_t{1} << end) - 1;
+        Span span{Word(left), Word(right - 1), {}};
+        // Each mask is made whole, since a loop that only fills words would become a call to fill memory.
+        for (size_t word = span.first; word <= span.last; ++word) {
+            uint64_t mask = ~uint64_t{0};
+            if (word == span.first) mask <<= Bit(left);
+            if (word == span.last && Bit(right) != 0) mask &= (uint64_t{1} << Bit(right)) - 1;
+            span.masks[word] = mask;
+        }
         return span;
     }
 
-    /// The first module that is set, or `kNone`.
-    int32_t First() const {
-        for (size_t word = 0; word < kWords; ++word) {
-            if (words_[word] != 0) return static_cast<int32_t>(word) * kBitsPerWord + std::countr_zero(words_[word]);
+    /// The first module from `x` on that is set, or `kNone`.
+    int32_t NextFrom(int32_t x) const {
+        for (size_t word = Word(x); word < kWords; ++word) {
+            const uint64_t bits = word == Word(x) ? words_[word] >> Bit(x) << Bit(x) : words_[word];
+            if (bits != 0) return static_cast<int32_t>(word) * kBitsPerWord + std::countr_zero(bits);
         }
         return kNone;
     }
@@ -77,6 +86,20 @@ public:
     static constexpr int32_t kNone = -1;
 
 private:
+    static constexpr int32_t kBitsPerByte = 8;
+
+    /// Eight modules at once: the multiplication moves the lowest bit of each byte into the top byte, in their order,
+    /// and no two of its partial products meet, so none carries into another.
+    static uint64_t LowestBitsOf(const unsigned char* eight) {
+        constexpr uint64_t kLowestBits = 0x0101010101010101;
+        constexpr uint64_t kGather = 0x0102040810204080;
+        uint64_t bytes = 0;
+        std::memcpy(&bytes, eight, sizeof bytes);
+        // The first module goes into the lowest byte.
+        if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+        return (bytes & kLowestBits) * kGather >> (kBitsPerWord - kBitsPerByte);
+    }
+
     static size_t Word(int32_t x) { return static_cast<uint32_t>(x) / kBitsPerWord; }
     static int32_t Bit(int32_t x) { return static_cast<int32_t>(static_cast<uint32_t>(x) % kBitsPerWord); }
 
@@ -101,13 +124,16 @@ std::vector<ModuleRectangle> Cover(const QRcode& code) {
     rectangles.reserve(static_cast<size_t>(darkCount));
     for (int32_t top = 0; top < width; ++top) {
         ModuleRow& row = free[static_cast<size_t>(top)];
-        for (int32_t left = row.First(); left != ModuleRow::kNone; left = row.First()) {
+        for (int32_t left = row.NextFrom(0); left != ModuleRow::kNone;) {
             const int32_t right = row.RunEnd(left);
             const ModuleRow::Span span = ModuleRow::SpanOf(left, right);
+            row.Clear(span);
             int32_t bottom = top + 1;
-            while (bottom < width && free[static_cast<size_t>(bottom)].Holds(span)) ++bottom;
-            for (int32_t y = top; y < bottom; ++y) free[static_cast<size_t>(y)].Clear(span);
+            for (; bottom < width && free[static_cast<size_t>(bottom)].Holds(span); ++bottom) {
+                free[static_cast<size_t>(bottom)].Clear(span);
+            }
             rectangles.push_back({left, top, right - left, bottom - top});
+            left = row.NextFrom(right);
         }
     }
     return rectangles;

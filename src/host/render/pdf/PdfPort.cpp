@@ -60,7 +60,8 @@ private:
         }
         if (codes_.empty()) content_ << "[";
         if (const double move = std::round(glyph.x * kUnitsPerEm - pen_); move != 0) {
-            if (!codes_.empty()) content_ << std::exchange(codes_, {});
+            if (!codes_.empty()) content_ << codes_;
+            codes_.clear();
             content_ << -move;
             pen_ += move;
         }
@@ -170,11 +171,13 @@ bool PdfPort::ShowAgain(std::string_view look) {
 }
 
 void PdfPort::ShareItem() {
-    const std::string look = std::exchange(look_, {});
     // A code is drawn later, on another thread, and a page has codes of its own.
-    if (!page_.codes.empty() && page_.codes.back().offset >= itemStart_) return;
+    const bool holdsCode = !page_.codes.empty() && page_.codes.back().offset >= itemStart_;
     const std::string_view item = std::string_view(page_.content.Bytes()).substr(itemStart_);
-    const std::string* form = resources_.Reuse(item, look, transforms_.back(), page_.boxes.media);
+    const std::string* form =
+        holdsCode ? nullptr : resources_.Reuse(item, look_, transforms_.back(), page_.boxes.media);
+    // Its room is kept for the next item.
+    look_.clear();
     if (!form) return;
     page_.content.Truncate(itemStart_);
     page_.content << *form << "Do\n";

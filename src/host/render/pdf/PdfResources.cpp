@@ -30,6 +30,12 @@ PdfText Separation(const Ink& ink) {
     return space;
 }
 
+/// Keeps `used` in ascending order, each index once: the few resources of a page take no allocation of their own.
+void Note(std::vector<size_t>& used, size_t index) {
+    const auto at = std::ranges::lower_bound(used, index);
+    if (at == used.end() || *at != index) used.insert(at, index);
+}
+
 }  // namespace
 
 PdfResources::Named<PdfFont> PdfResources::UseFont(const std::shared_ptr<const Font>& font) {
@@ -62,8 +68,8 @@ const std::string& PdfResources::UseColorSpace(const Ink& ink) {
 PdfResources::Entry& PdfResources::Use(const Key& key, const std::function<Entry()>& make) {
     const auto [found, isNew] = indexes_.try_emplace(key, entries_.size());
     if (isNew) entries_.emplace_back(make()).name = "/R" + std::to_string(found->second);
-    onPage_.insert(found->second);
-    inItem_.insert(found->second);
+    Note(onPage_, found->second);
+    Note(inItem_, found->second);
     return entries_[found->second];
 }
 
@@ -77,8 +83,8 @@ const std::string* PdfResources::ReuseLook(std::string_view look, const PMMatrix
     lookKey_.assign(PlaceOf(toPage, media).key).append(look);
     const auto found = formsByLook_.find(lookKey_);
     if (found == formsByLook_.end()) return nullptr;
-    onPage_.insert(found->second.used.begin(), found->second.used.end());
-    onPage_.insert(found->second.form);
+    for (const size_t used : found->second.used) Note(onPage_, used);
+    Note(onPage_, found->second.form);
     return &entries_[found->second.form].name;
 }
 
@@ -86,30 +92,28 @@ const std::string* PdfResources::Reuse(std::string_view content, std::string_vie
                                        const PMRect& media) {
     if (content.size() < kSmallestForm || !toPage.IsInvertible()) return nullptr;
     const Place& place = PlaceOf(toPage, media);
-    std::string key = place.key;
-    key += content;
-    if (const auto form = forms_.find(key); form != forms_.end()) {
-        onPage_.insert(form->second);
-        return &entries_[form->second].name;
+    // The key's room is kept unless the key is new, and then it moves into the table.
+    itemKey_.assign(place.key).append(content);
+    const auto [item, isNew] = items_.try_emplace(std::move(itemKey_), Seen{pageCount_});
+    Seen& seen = item->second;
+    if (seen.form) {
+        Note(onPage_, *seen.form);
+        return &entries_[*seen.form].name;
     }
-    const auto [recent, isNew] = recentItems_.try_emplace(key, pageCount_);
-    if (isNew || recent->second == pageCount_) {
-        recent->second = pageCount_;
-        return nullptr;
-    }
-    recentItems_.erase(recent);
+    if (isNew || seen.lastPage == pageCount_) return nullptr;
 
     PdfText form;
     form << "/Type /XObject /Subtype /Form /BBox" << place.bounds << "/Resources" << DictionaryOf(inItem_)
          << "/Filter /FlateDecode";
     const size_t index = entries_.size();
     entries_.push_back({"/XObject", "/R" + std::to_string(index), writer_.AddStream(form.Bytes(), Deflate(content))});
-    onPage_.insert(index);
+    Note(onPage_, index);
+    seen.form = index;
     // A form keeps the look of the item that it was made from, which its copies share. The look of each later item
     // that paints as the form is not kept: filled anew, as a record's values are, it has a revision of its own that no
     // other item will show, and so many looks would cost the job memory for each record.
     if (!look.empty()) formsByLook_.try_emplace(place.key + std::string(look), Look{index, inItem_});
-    return &entries_[forms_.emplace(std::move(key), index).first->second].name;
+    return &entries_[index].name;
 }
 
 /// The form of an item has the page's sheet for its bounds.
@@ -126,10 +130,12 @@ const PdfResources::Place& PdfResources::PlaceOf(const PMMatrix& toPage, const P
 PdfReference PdfResources::FinishPage() {
     ++pageCount_;
     if (pageCount_ % kRecentPages == 0) ForgetOldItems();
-    return DictionaryOf(std::exchange(onPage_, {}));
+    const PdfReference dictionary = DictionaryOf(onPage_);
+    onPage_.clear();
+    return dictionary;
 }
 
-PdfReference PdfResources::DictionaryOf(const std::set<size_t>& used) {
+PdfReference PdfResources::DictionaryOf(const std::vector<size_t>& used) {
     const auto [found, isNew] = dictionaries_.try_emplace(used);
     if (!isNew) return found->second;
 
@@ -149,7 +155,9 @@ PdfReference PdfResources::DictionaryOf(const std::set<size_t>& used) {
 
 /// Every so often, so that the look-up stays as cheap as the pages are alike.
 void PdfResources::ForgetOldItems() {
-    std::erase_if(recentItems_, [&](const auto& item) { return item.second < pageCount_ - kRecentPages; });
+    std::erase_if(items_, [&](const auto& item) {
+        return !item.second.form && item.second.lastPage < pageCount_ - kRecentPages;
+    });
 }
 
 Status PdfResources::EmbedAll() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "host/render/GraphicsPort.h"
 #include "host/render/pdf/PdfFont.h"
@@ -63,16 +64,18 @@ private:
 
     /// `make` is called for a key that is new. It need not name the entry.
     Entry& Use(const Key& key, const std::function<Entry()>& make);
-    PdfReference DictionaryOf(const std::set<size_t>& used);
+    /// `used` is in ascending order.
+    PdfReference DictionaryOf(const std::vector<size_t>& used);
     void ForgetOldItems();
 
     PdfWriter& writer_;
     PdfQuality quality_;
     std::deque<Entry> entries_;
     std::map<Key, size_t> indexes_;
-    std::set<size_t> onPage_;
-    std::set<size_t> inItem_;
-    std::map<std::set<size_t>, PdfReference> dictionaries_;
+    /// The indexes of entries, in ascending order.
+    std::vector<size_t> onPage_;
+    std::vector<size_t> inItem_;
+    std::map<std::vector<size_t>, PdfReference> dictionaries_;
     /// How the items of the current page are placed, in the words of the file, so that a key begins with it.
     struct Place {
         PMMatrix toPage;
@@ -84,14 +87,19 @@ private:
     const Place& PlaceOf(const PMMatrix& toPage, const PMRect& media);
 
     std::optional<Place> place_;
-    /// By their place and content: the items of recent pages, with the last page that showed them, and the forms.
-    std::unordered_map<std::string, int32_t> recentItems_;
-    std::unordered_map<std::string, size_t> forms_;
+    /// An item of a recent page, with the last page that showed it, or one that is shown by a form.
+    struct Seen {
+        int32_t lastPage;
+        std::optional<size_t> form;
+    };
+    /// By their place and content.
+    std::unordered_map<std::string, Seen> items_;
+    std::string itemKey_;
     /// A form that an item of a known look was painted as, and what the painting used, which the page that shows the
     /// form lists as well, as it would after painting the item.
     struct Look {
         size_t form;
-        std::set<size_t> used;
+        std::vector<size_t> used;
     };
     /// By their place and look.
     std::unordered_map<std::string, Look> formsByLook_;

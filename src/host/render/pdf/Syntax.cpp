@@ -144,11 +144,18 @@ PdfText& PdfText::operator<<(PdfName name) {
 }
 
 PdfText& PdfText::operator<<(std::u16string_view codes) {
-    bytes_ += '<';
+    constexpr size_t kDigitsPerCode = 4;
+    // The room is made at once, since a page's glyphs and their text are the most of its bytes.
+    const size_t start = bytes_.size();
+    bytes_.resize(start + codes.size() * kDigitsPerCode + std::string_view("<> ").size());
+    char* digit = bytes_.data() + start;
+    *digit++ = '<';
     for (const char16_t code : codes) {
-        for (const int32_t shift : {12, 8, 4, 0}) bytes_ += kHexDigits[code >> shift & 15];
+        for (const int32_t shift : {12, 8, 4, 0}) *digit++ = kHexDigits[code >> shift & 15];
     }
-    return *this << ">";
+    *digit++ = '>';
+    *digit = ' ';
+    return *this;
 }
 
 PdfText& PdfText::Append(std::initializer_list<int32_t> numbers, std::string_view tokens) {
