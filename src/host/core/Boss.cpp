@@ -1,7 +1,7 @@
 #include "host/core/Boss.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <utility>
 
 #include "host/core/Database.h"
 #include "host/core/ObjectModel.h"
@@ -16,30 +16,9 @@ struct MadeByQuery {
     const ImplementationFactory* factory;
 };
 
-/// An implementation on a boss, by their addresses.
-struct QueriedMember {
-    const Boss* boss;
-    const ImplementationFactory* factory;
-
-    bool operator==(const QueriedMember&) const = default;
-};
-
-struct QueriedMemberHash {
-    size_t operator()(const QueriedMember& member) const {
-        return std::hash<const void*>()(member.boss) * 31 + std::hash<const void*>()(member.factory);
-    }
-};
-
-/// What queries made since the end of the last step, and the same as a set to look up. The set may keep a boss that
-/// has gone, whose address a newcomer may take: that only costs the newcomer a closer look. Objects live on one
-/// thread.
-struct MadeByQueries {
-    std::vector<MadeByQuery> list;
-    std::unordered_set<QueriedMember, QueriedMemberHash> members;
-};
-
-MadeByQueries& ImplementationsMadeByQueries() {
-    static MadeByQueries made;
+/// What queries made since the end of the last step. Objects live on one thread.
+std::vector<MadeByQuery>& ImplementationsMadeByQueries() {
+    static std::vector<MadeByQuery> made;
     return made;
 }
 
@@ -73,9 +52,7 @@ void Boss::NoteMadeByQuery(const ImplementationFactory& factory) const {
     // A database's root, the document or the workspace, is one of a kind, and its data is read by reference.
     const DatabaseObject* object = const_cast<Boss*>(this)->AsDatabaseObject();
     if (object && object->GetUID() != IDataBase::kRootUID) {
-        MadeByQueries& made = ImplementationsMadeByQueries();
-        made.list.push_back({&object->GetDataBase(), object->GetUID(), &factory});
-        made.members.insert({this, &factory});
+        ImplementationsMadeByQueries().push_back({&object->GetDataBase(), object->GetUID(), &factory});
     }
 }
 
@@ -89,20 +66,17 @@ void Boss::GiveBackIfUnchanged(const ImplementationFactory& factory) {
 }
 
 void GiveBackUnchangedImplementations() {
-    ImplementationsMadeByQueries().members.clear();
-    for (const MadeByQuery& made : std::exchange(ImplementationsMadeByQueries().list, {})) {
+    for (const MadeByQuery& made : std::exchange(ImplementationsMadeByQueries(), {})) {
         if (DatabaseObject* object = made.database->Find(made.uid)) object->GiveBackIfUnchanged(*made.factory);
     }
 }
 
 void ForgetImplementationsMadeByQueries(const IDataBase& database) {
-    // The set goes on naming the database's bosses, which is safe.
-    std::erase_if(ImplementationsMadeByQueries().list,
-                  [&](const MadeByQuery& made) { return made.database == &database; });
+    std::erase_if(ImplementationsMadeByQueries(), [&](const MadeByQuery& made) { return made.database == &database; });
 }
 
 std::optional<Transfers> Boss::ChangedStream(const Member& member) {
-    if (!member.factory->readWrite) return std::nullopt;
+    if (!member.factory->readWrite || member.factory->isAsNew(*member.implementation)) return std::nullopt;
     Transfers transfers = member.factory->Write(*member.implementation);
     if (transfers == ObjectModel::Current().DefaultStream(*member.factory)) return std::nullopt;
     return transfers;
@@ -120,14 +94,11 @@ std::vector<StoredData> Boss::GetStoredData() const {
 void Boss::CopyStoredDataFrom(const Boss& original) {
     Assert(class_ == original.class_ && !foreignData_);
     if (original.foreignData_) foreignData_ = std::make_unique<std::vector<StoredData>>(*original.foreignData_);
-    // The class is the same, and so are the factories. What is still as new stays unmade. Only what a query made in
-    // this step can be as new, since the step's end gives that back; the rest was stored, copied or changed, and is
-    // carried over without writing it out. One that was changed back to as new, or that a holder of its boss kept, is
-    // carried over too: that costs the copy the room of the member and changes nothing that is stored.
-    const auto& madeByQueries = ImplementationsMadeByQueries().members;
+    // The class is the same, and so are the factories. What is still as new stays unmade; the rest was stored, copied
+    // or changed, and is carried over without writing it out. One that was changed back to as new is carried over too:
+    // that costs the copy the room of the member and changes nothing that is stored.
     for (const Member& member : original.members_) {
-        if (!member.factory->readWrite) continue;
-        if (madeByQueries.contains({&original, member.factory}) && !ChangedStream(member)) continue;
+        if (!member.factory->readWrite || member.factory->isAsNew(*member.implementation)) continue;
         member.factory->assign(Instantiate(*member.factory), *member.implementation);
     }
 }

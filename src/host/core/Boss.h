@@ -53,7 +53,8 @@ private:
     /// Notes an implementation that a query made, for GiveBackUnchangedImplementations.
     void NoteMadeByQuery(const ImplementationFactory& factory) const;
     void GiveBackIfUnchanged(const ImplementationFactory& factory);
-    /// The stream of a persistent implementation that differs from a new one.
+    /// The stream of a persistent implementation that differs from a new one. One that nothing changed since it was
+    /// made writes what a new one writes, and is not written out to tell.
     static std::optional<Transfers> ChangedStream(const Member& member);
 
     ClassID class_;
@@ -88,9 +89,10 @@ public:
     explicit CPMUnknown(Boss& boss) : boss_(&boss) {}
     CPMUnknown(const CPMUnknown&) = default;
     /// An implementation stays on its boss: assigning one, as the journal and a copy of the boss do, takes the other's
-    /// state and stamp.
+    /// state and stamp. What it then holds is no longer known to be as new.
     CPMUnknown& operator=(const CPMUnknown& other) {
         if (this != &other) stamp_ = other.stamp_;
+        asNew_ = false;
         return *this;
     }
     ~CPMUnknown() override = default;
@@ -100,12 +102,18 @@ public:
     void Release() const final { boss_->Release(); }
 
     Boss& GetBoss() const { return *boss_; }
-    /// For PreDirty.
-    Journal::Stamp& JournalStamp() { return stamp_; }
+    /// Whether nothing has changed the implementation since it was made, so that it holds what a new one holds.
+    bool IsAsNew() const { return asNew_; }
+    /// For PreDirty, and for reading stored data, before the implementation changes: it is no longer as new.
+    Journal::Stamp& StampForChange() {
+        asNew_ = false;
+        return stamp_;
+    }
 
 private:
     Boss* boss_;
     Journal::Stamp stamp_ = 0;
+    bool asNew_ = true;
 };
 
 }  // namespace host

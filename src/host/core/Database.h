@@ -235,11 +235,11 @@ void DatabaseObject::PreDirty(Piece& piece, Journal::Stamp& stamp) {
 }
 
 /// How a plug-in's persistent implementation announces a change: `PreDirty(this);`, then it stores the new value.
+/// One that never announced a change is taken to hold what a new one holds: it is neither written out nor kept.
 template <class Implementation>
 void PreDirty(Implementation* implementation) {
-    if (DatabaseObject* owner = implementation->GetBoss().AsDatabaseObject()) {
-        owner->PreDirty(*implementation, implementation->JournalStamp());
-    }
+    Journal::Stamp& stamp = implementation->StampForChange();
+    if (DatabaseObject* owner = implementation->GetBoss().AsDatabaseObject()) owner->PreDirty(*implementation, stamp);
 }
 
 /// A piece of a host object's state, which cannot change behind the journal's back.

@@ -13,24 +13,32 @@ namespace host {
 struct ImplementationFactory {
     ImplementationID id;
     std::unique_ptr<IPMUnknown> (*create)(Boss& boss);
+    /// Reading stored data changes the implementation.
     void (*readWrite)(IPMUnknown& implementation, IPMStream& stream);
     /// For a persistent class: gives an implementation on another boss what the original holds.
     void (*assign)(IPMUnknown& implementation, const IPMUnknown& original);
+    /// For a persistent class: whether nothing has changed the implementation since it was made.
+    bool (*isAsNew)(const IPMUnknown& implementation);
 
     /// A class is persistent when it has a ReadWrite(IPMStream&).
     template <class Implementation>
     static constexpr ImplementationFactory For(ImplementationID id) {
-        ImplementationFactory factory{id, nullptr, nullptr, nullptr};
+        ImplementationFactory factory{id, nullptr, nullptr, nullptr, nullptr};
         factory.create = [](Boss& boss) -> std::unique_ptr<IPMUnknown> {
             return std::make_unique<Implementation>(boss);
         };
         if constexpr (requires { &Implementation::ReadWrite; }) {
             factory.readWrite = [](IPMUnknown& implementation, IPMStream& stream) {
-                static_cast<Implementation&>(implementation).ReadWrite(stream);
+                auto& persistent = static_cast<Implementation&>(implementation);
+                if (stream.IsReading()) persistent.StampForChange();
+                persistent.ReadWrite(stream);
             };
             static_assert(std::is_copy_assignable_v<Implementation>, "the journal puts back a value by assigning it");
             factory.assign = [](IPMUnknown& implementation, const IPMUnknown& original) {
                 static_cast<Implementation&>(implementation) = static_cast<const Implementation&>(original);
+            };
+            factory.isAsNew = [](const IPMUnknown& implementation) {
+                return static_cast<const Implementation&>(implementation).IsAsNew();
             };
         }
         return factory;

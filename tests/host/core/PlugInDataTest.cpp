@@ -82,6 +82,29 @@ TEST_F(PlugInData, MadeToBeReadIsGivenBackAtTheEndOfTheStepUnlessChangedOrHeld) 
     EXPECT_EQ(NumberOf(undone_), 4);
 }
 
+TEST_F(PlugInData, WhatAStepReadsFromStoreOrChangesIsKeptAndCopiedWhatItOnlyReadIsNeither) {
+    Box& stored = database_.New<Box>();
+    Box& readCopy = database_.New<Box>();
+    Box& changedCopy = database_.New<Box>();
+    {
+        const CommandSequence step;
+        EXPECT_EQ(NumberOf(read_), 0);
+        EXPECT_EQ(NumberOf(stored), 0);
+        ASSERT_TRUE(
+            stored.SetStoredData({{ImplementationID{static_cast<uint32_t>(CountedNote::kDefaultIID)}, {int32_t{9}}}}));
+        Query<CountedNote>(&changed_)->Set(7);
+        readCopy.CopyStoredDataFrom(read_);
+        changedCopy.CopyStoredDataFrom(changed_);
+        // The journal keeps a copy of the changed one.
+        EXPECT_EQ(CountedNote::alive, 5);
+    }
+    EXPECT_EQ(CountedNote::alive, 3);
+    EXPECT_EQ(NumberOf(stored), 9);
+    EXPECT_EQ(NumberOf(changedCopy), 7);
+    EXPECT_EQ(changedCopy.GetStoredData().size(), 1U);
+    EndStep();
+}
+
 TEST_F(PlugInData, MadeToBeReadOnADatabaseThatClosedIsForgotten) {
     {
         IDataBase closing;
