@@ -112,6 +112,20 @@ TEST_F(WebJobs, WebSaveLeavesAPrintableOrderThatOutlivesItsPictures) {
     EXPECT_THAT(shop_.Errors(), IsEmpty());
 }
 
+TEST_F(WebJobs, ASquarePhotoFilledIntoASquareIsSavedWithOneScaleForBothSides) {
+    // Placing scales, moves and sizes the picture; the same steps on both axes give the same number to the last bit.
+    shop_.Drop(Shop::kWebSave, "square", CardJob(Card{.imageGeometry = "1,1,10,10"}.Json()));
+    RunHost();
+
+    const auto saved = nlohmann::json::parse(ReadFile(shop_ / "Order/square.indd"));
+    const auto& items = saved["spreads"][0]["items"];
+    const auto photo = std::ranges::find_if(
+        items, [](const auto& item) { return item.contains("data") && item["data"]["0x1bf410"][0] == "Photo"; });
+    ASSERT_NE(photo, items.end());
+    const auto& transform = (*photo)["graphic"]["transform"];
+    EXPECT_EQ(transform[0].get<double>(), transform[3].get<double>()) << transform;
+}
+
 TEST_F(WebJobs, WebSaveGivesEachRecordItsOwnPage) {
     DropTeam(Shop::kWebSave);
     RunHost();

@@ -1,5 +1,7 @@
 #include "labels/items/PlacingValues.h"
 
+#include <functional>
+
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
 #include "foundation/documents/PageItems.h"
@@ -58,20 +60,19 @@ Status PlaceContentInFrame(const UIDRef& frame, const UIDRef& content, PMReal dx
     const PMRect frameBounds = frame.Get<PageItem>().Bounds();
     const PMPoint corner{frameBounds.left + dx, frameBounds.top + dy};
 
-    // Each step is worked out on the box that the one before leaves, and the content moves once, as a whole: a job
-    // places a picture on every card, and every move pays for the checks of a transformation.
-    PMMatrix map;
-    PMRect box = picture.BoundsInParent();
-    const auto then = [&](const PMMatrix& step) {
-        map = map.Then(step);
-        box = step.ApplyToBox(box);
-    };
-    if (scaleX > kEpsilon) then(PMMatrix::ScalingAbout(box.Center(), scaleX, scaleY));
-    then(PMMatrix::Translation(corner.x - box.left, corner.y - box.top));
-    then(PMMatrix::ScalingAbout(corner, width / box.Width(), height / box.Height()));
-
-    const Status moved = TransformInParent(picture, map);
-    return moved ? Status() : Error{moved.GetError().cause};
+    std::vector<std::function<PMMatrix(const PMRect& box)>> steps;
+    if (scaleX > kEpsilon) {
+        steps.emplace_back([&](const PMRect& box) { return PMMatrix::ScalingAbout(box.Center(), scaleX, scaleY); });
+    }
+    steps.emplace_back(
+        [&](const PMRect& box) { return PMMatrix::Translation(corner.x - box.left, corner.y - box.top); });
+    steps.emplace_back(
+        [&](const PMRect& box) { return PMMatrix::ScalingAbout(corner, width / box.Width(), height / box.Height()); });
+    for (const auto& mapFor : steps) {
+        const Status moved = TransformInParent(picture, mapFor(picture.BoundsInParent()));
+        if (!moved) return Error{moved.GetError().cause};
+    }
+    return {};
 }
 
 }  // namespace corvane
