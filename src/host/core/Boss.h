@@ -91,8 +91,7 @@ public:
     /// An implementation stays on its boss: assigning one, as the journal and a copy of the boss do, takes the other's
     /// state and stamp. What it then holds is no longer known to be as new.
     CPMUnknown& operator=(const CPMUnknown& other) {
-        if (this != &other) stamp_ = other.stamp_;
-        asNew_ = false;
+        if (this != &other) stamp_ = other.IsAsNew() ? 0 : other.stamp_;
         return *this;
     }
     ~CPMUnknown() override = default;
@@ -103,17 +102,20 @@ public:
 
     Boss& GetBoss() const { return *boss_; }
     /// Whether nothing has changed the implementation since it was made, so that it holds what a new one holds.
-    bool IsAsNew() const { return asNew_; }
+    bool IsAsNew() const { return stamp_ == kNeverChanged; }
     /// For PreDirty, and for reading stored data, before the implementation changes: it is no longer as new.
     Journal::Stamp& StampForChange() {
-        asNew_ = false;
+        if (IsAsNew()) stamp_ = 0;
         return stamp_;
     }
 
 private:
+    /// A stamp that no change gives, so that an implementation, of which a document holds many, tells it without a
+    /// field of its own.
+    static constexpr Journal::Stamp kNeverChanged = UINT64_MAX;
+
     Boss* boss_;
-    Journal::Stamp stamp_ = 0;
-    bool asNew_ = true;
+    Journal::Stamp stamp_ = kNeverChanged;
 };
 
 }  // namespace host
