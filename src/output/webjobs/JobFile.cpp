@@ -1,6 +1,8 @@
 #include "output/webjobs/JobFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <forward_list>
 
 #include "foundation/Helpers.h"
@@ -293,6 +295,17 @@ std::array<FieldMembers, kMostFields> FindFields(const Members& item, std::span<
     return found;
 }
 
+/// A UID as the job writes it. A number in JSON may carry an exponent or a zero fraction, "21e1" or "210.0", which
+/// the host's reading of leading digits would take for item 21: such a whole number is read by its value.
+int32_t UIDOf(const PMString& written) {
+    const std::string text = written.GetUTF8String();
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool isWhole = error == std::errc() && end == text.data() + text.size() && value == std::trunc(value) &&
+                         std::abs(value) <= INT32_MAX;
+    return isWhole ? static_cast<int32_t>(value) : written.GetAsNumber();
+}
+
 /// The item's faults are told once its ID and label give their place.
 void ReadFields(const Members& item, const char* idKey, std::span<const ItemField> fields, int32_t pageNumber,
                 CorvaneLabelObject& out) {
@@ -301,7 +314,7 @@ void ReadFields(const Members& item, const char* idKey, std::span<const ItemFiel
         return DecodeValue(value, kind,
                            [&](const std::string& what) { faults.push_back(Members::Complaint(key, what)); });
     };
-    out.ItemId = decode(idKey, item.Find(idKey), JobString::kPlain).GetAsNumber();
+    out.ItemId = UIDOf(decode(idKey, item.Find(idKey), JobString::kPlain));
     const std::array<FieldMembers, kMostFields> found = FindFields(item, fields);
     for (size_t i = 0; i < fields.size(); ++i) {
         const auto& [key, field, fallbackKey, kind] = fields[i];
@@ -316,7 +329,7 @@ void ReadItem(const Members& item, int32_t pageId, int32_t pageNumber, Form form
     const bool isImage = IsOfKind(item, kImageId, form) && !(isText && form == Form::kSingle);
     if (!isText && !isImage && !item.FirstKey().empty()) {
         // Its ID may stand further down.
-        const int32_t id = (item.Gives(kTextId) ? item.Text(kTextId) : item.Text(kImageId)).GetAsNumber();
+        const int32_t id = UIDOf(item.Gives(kTextId) ? item.Text(kTextId) : item.Text(kImageId));
         const Error fault = Members::Complaint(item.FirstKey(), "starts an item, not its ID");
         item.Complain(fault.At(PlaceOf(pageNumber, id, item.Text("Label"))));
     }
@@ -336,7 +349,7 @@ CorvaneLabelCSV ReadRecord(const Members& members, Form form, PMString document)
     CorvaneLabelCSV record{std::move(document), pages.Is(JsonType::kArray) ? pages.elements : 0, {}};
     int32_t pageNumber = 0;
     members.ForEachObject("Pages", [&](const Members& page) {
-        const int32_t pageId = page.Text("Page_Self").GetAsNumber();
+        const int32_t pageId = UIDOf(page.Text("Page_Self"));
         ++pageNumber;
         page.ForEachObject("Items", [&](const Members& item) { ReadItem(item, pageId, pageNumber, form, record); });
     });

@@ -91,6 +91,15 @@ TEST_F(JobReader, TakesTheFirstItemOfAnIdAndFallsBackOnEmptyKeys) {
     EXPECT_EQ(items.at(12).Geometry, "") << "a key without a fallback falls back on nothing";
 }
 
+TEST_F(JobReader, TakesAWholeNumberOfAnIdAtItsValueHoweverJsonWritesIt) {
+    const LabelObjectMap items = ReadSingleFormatJson(R"({"Document": "a.indd", "Pages": [{"Page_Self": 7e0, "Items": [
+            {"TextFrame_Self": 21e1, "Value": "not item 21"}, {"Rectangle_Self": 3.0e1}, {"TextFrame_Self": "12.0"}]}]})")
+                                     .records.at(0)
+                                     .LabelObjects;
+    EXPECT_THAT(items, ElementsAre(Key(12), Key(30), Key(210)));
+    EXPECT_EQ(items.at(210).PageId, 7);
+}
+
 TEST_F(JobReader, OnlyTheSingleFormNeedsTheIdFirst) {
     const std::string item = R"({"Label": "Name", "TextFrame_Self": 12})";
     const std::string json = '[' + Record(item) + ']';
