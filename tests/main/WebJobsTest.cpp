@@ -162,7 +162,9 @@ TEST_F(WebJobs, ACardOfAProofCostsTheSameMemoryWhetherItPrintsAsAnotherOrNot) {
             std::vector<Card> cards;
             for (int32_t index = 0; index < count; ++index) cards.push_back(card(index));
             shop_.Drop(Shop::kWebOut, std::to_string(count), CardJob(CardsJson(cards)));
-            const Outcome outcome = support::Run(HostCommand(home_.Folder(), {"--once"}), Measure::kResources);
+            // Workers that start as the machine allows would make the peak of a run vary by more than the margin.
+            const Outcome outcome =
+                support::Run(OnOneCPU(HostCommand(home_.Folder(), {"--once"})), Measure::kResources);
             EXPECT_EQ(outcome.exitCode, 0);
             return outcome.peakMemoryBytes;
         };

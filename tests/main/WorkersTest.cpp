@@ -19,17 +19,16 @@ protected:
         WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
     }
 
-    /// The uploaded PDF of a job of cards, printed on the given CPUs.
-    std::string Print(const std::string& id, const CommandLine& cpus) {
+    /// The uploaded PDF of a job of cards, printed on all CPUs or on one.
+    std::string Print(const std::string& id, bool onOneCPU) {
         std::vector<Card> cards;
         for (int32_t index = 0; index < kCards; ++index) {
             const std::string number = std::to_string(index);
             cards.push_back({.name = "직원 " + number, .qr = "https://a.example/" + number});
         }
         shop_.Drop(Shop::kWebOut, id, CardJob(CardsJson(cards)));
-        CommandLine command = cpus;
-        for (std::string& argument : HostCommand(home_.Folder(), {"--once"})) command.push_back(std::move(argument));
-        EXPECT_EQ(support::Run(command).exitCode, 0);
+        const CommandLine command = HostCommand(home_.Folder(), {"--once"});
+        EXPECT_EQ(support::Run(onOneCPU ? OnOneCPU(command) : command).exitCode, 0);
         return service_.Requests().back().Part("requestFile").content;
     }
 
@@ -42,8 +41,8 @@ protected:
 };
 
 TEST_F(Workers, AJobPrintsTheSameBytesOnOneCPUAsOnAll) {
-    const std::string onAll = Print("all", {});
-    const std::string onOne = Print("one", {"taskset", "--cpu-list", "0"});
+    const std::string onAll = Print("all", false);
+    const std::string onOne = Print("one", true);
     EXPECT_GT(onAll.size(), 100'000U);
     EXPECT_TRUE(onOne == onAll) << onOne.size() << " bytes against " << onAll.size();
 }

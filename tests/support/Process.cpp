@@ -98,6 +98,12 @@ CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments) 
     return command;
 }
 
+CommandLine OnOneCPU(const CommandLine& command) {
+    CommandLine pinned = {"taskset", "--cpu-list", "0"};
+    pinned.insert(pinned.end(), command.begin(), command.end());
+    return pinned;
+}
+
 bool Eventually(const std::function<bool()>& condition) {
     using namespace std::chrono_literals;
     for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {

@@ -68,6 +68,9 @@ std::string HostReports(const std::string& err);
 /// The real executable on that home folder.
 CommandLine HostCommand(const host::IDFile& home, const CommandLine& arguments = {});
 
+/// The command held to one CPU, on which the host starts no workers beside its main thread.
+CommandLine OnOneCPU(const CommandLine& command);
+
 /// Waits for what another process or thread will bring about. False when half a minute was not enough.
 bool Eventually(const std::function<bool()>& condition);
 
