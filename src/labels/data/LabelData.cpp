@@ -18,14 +18,19 @@ CorvaneLabelRecord Merged(CorvaneLabelRecord own, const CorvaneLabelRecord& chan
 
 }  // namespace
 
-PMString GetLabelRecordName(const UIDRef& item) {
+const CorvaneLabelRecord* FindLabelRecord(const UIDRef& item) {
     const auto data = Query<ICorvaneLabelData>(item);
-    return data ? data->GetLabelRecord().name : WideString();
+    return data ? &data->GetLabelRecord() : nullptr;
+}
+
+PMString GetLabelRecordName(const UIDRef& item) {
+    const CorvaneLabelRecord* record = FindLabelRecord(item);
+    return record ? record->name : WideString();
 }
 
 bool IsLabelled(const UIDRef& item) {
-    const auto data = Query<ICorvaneLabelData>(item);
-    return data && !data->GetLabelRecord().name.empty();
+    const CorvaneLabelRecord* record = FindLabelRecord(item);
+    return record && !record->name.empty();
 }
 
 void CorvaneLabelData::SetLabelRecord(const CorvaneLabelRecord& record) {

@@ -6,6 +6,9 @@
 
 namespace corvane {
 
+/// The item's label record, or null for an item that takes none. A record with a name is stored with the item and
+/// lives as long as it; an empty one that a query made is given back at the end of the step.
+const CorvaneLabelRecord* FindLabelRecord(const UIDRef& item);
 /// The name in the item's label record, which may differ from its name tag. Empty for an item that is no label.
 PMString GetLabelRecordName(const UIDRef& item);
 bool IsLabelled(const UIDRef& item);

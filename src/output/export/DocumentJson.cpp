@@ -252,11 +252,6 @@ struct WrittenTexts {
     EntryTexts entries;
 };
 
-const CorvaneLabelRecord* FindLabelRecord(const UIDRef& item) {
-    const auto data = Query<ICorvaneLabelData>(item);
-    return data ? &data->GetLabelRecord() : nullptr;
-}
-
 EntryLook LookOf(ItemKind kind, const CorvaneLabelRecord& record, const UIDRef& item, const Story* story,
                  const MillimetreBox& box) {
     EntryLook look{.kind = kind, .record = &record, .tags = item.Get<TaggedObject>().Tags().data()};
