@@ -6,13 +6,15 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <initializer_list>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "foundation/Helpers.h"
 #include "foundation/documents/ItemWalk.h"
+#include "host/core/Hash.h"
+#include "host/core/NumberTexts.h"
 #include "host/document/TaggedObject.h"
 #include "labels/data/LabelData.h"
 #include "labels/data/LabelTags.h"
@@ -31,43 +33,6 @@ constexpr size_t kPairsPerPostPress = 6;
 constexpr const char* kAlignmentNames[] = {"left", "center", "right", "justify"};
 /// What the file's writer lets gather before it hands it on, so that a job of many thousand pages is never held whole.
 constexpr size_t kFlushBytes = size_t{64} * 1024;
-
-/// Spreads neighbouring keys over a table of texts.
-constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-
-/// The texts of the numbers that a description has written. Page copies repeat their template's lengths, and looking a
-/// text up costs far less than writing it.
-class DecimalTexts {
-public:
-    DecimalTexts() : texts_(size_t{1} << kBits) {}
-
-    void Append(std::string& text, double number, int32_t digits) {
-        const auto bits = std::bit_cast<uint64_t>(number);
-        Known& known = texts_[((bits + static_cast<uint64_t>(digits)) * kGoldenRatio) >> (64 - kBits)];
-        if (known.length == 0 || known.bits != bits || known.digits != digits) {
-            const size_t start = text.size();
-            AppendDecimal(text, number, digits);
-            const std::string_view written = std::string_view(text).substr(start);
-            // A rare number too long to keep is written each time.
-            if (written.size() > known.characters.size()) return;
-            known = {bits, digits, static_cast<uint8_t>(written.size())};
-            std::ranges::copy(written, known.characters.begin());
-            return;
-        }
-        text.append(known.characters.data(), known.length);
-    }
-
-private:
-    static constexpr int kBits = 10;
-
-    struct Known {
-        uint64_t bits = 0;
-        int32_t digits = 0;
-        uint8_t length = 0;
-        std::array<char, 32> characters{};
-    };
-    std::vector<Known> texts_;
-};
 
 /// Builds the description in one buffer, every bracket, key and value appended in place. Every entry of an object or
 /// an array starts a line of its own, one tab deeper than the brackets; the compact form only leaves out the line ends.
@@ -129,7 +94,7 @@ public:
     void Quantity(std::string_view key, double number, int32_t digits, std::string_view unit) {
         Key(key);
         text_ += '"';
-        decimals_.Append(text_, number, digits);
+        AppendNumber(number, digits);
         text_.append(unit) += '"';
     }
     void Geometry(const MillimetreBox& box) {
@@ -137,7 +102,7 @@ public:
         char separator = '"';
         for (const double number : {box.x, box.y, box.width, box.height}) {
             text_ += std::exchange(separator, ',');
-            decimals_.Append(text_, number, kDecimals);
+            AppendNumber(number, kDecimals);
         }
         text_ += '"';
     }
@@ -159,6 +124,11 @@ public:
     std::string& Text() { return text_; }
 
 private:
+    void AppendNumber(double number, int32_t digits) {
+        decimals_.Append(text_, number, digits,
+                         [digits](double value, std::string& text) { AppendDecimal(text, value, digits); });
+    }
+
     void LineStart() {
         // Copied from a row of tabs, which is cheaper than filling them in one by one.
         static constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
@@ -174,7 +144,8 @@ private:
         bool isEmpty = true;
     };
     std::vector<Bracket> open_;
-    DecimalTexts decimals_;
+    /// Page copies repeat their template's lengths.
+    NumberTexts decimals_;
 };
 
 // Pages and items
@@ -206,7 +177,6 @@ private:
 /// shares its items' parts with its template's items, so all copies of one label look alike; and as nothing changes a
 /// document while it is described, parts that are the same objects say the same.
 struct EntryLook {
-    /// A default look, of no frame, is never one of a label.
     ItemKind kind = ItemKind::kOther;
     const CorvaneLabelRecord* record = nullptr;
     const Tag* tags = nullptr;
@@ -218,32 +188,32 @@ struct EntryLook {
     bool operator==(const EntryLook&) const = default;
 };
 
-/// The text of an entry before its value and after it, by the look of the label. A table of fixed size, in which a
-/// look takes the place of the one in its slot, so that a document of labels that all differ is never held whole.
+/// The text of an entry before its value and after it, by the look of the label. A document of labels that all differ
+/// starts afresh now and then, so that it is never held whole.
 class EntryTexts {
 public:
     struct Known {
-        EntryLook look;
         std::string head;
         std::string tail;
     };
 
-    EntryTexts() : known_(size_t{1} << kBits) {}
-
-    Known& Slot(const EntryLook& look) {
-        auto hash = static_cast<uint64_t>(look.kind);
-        const auto mix = [&](uint64_t part) { hash = (hash ^ part) * kGoldenRatio; };
-        for (const void* part :
-             std::initializer_list<const void*>{look.record, look.tags, look.character, look.paragraph}) {
-            mix(reinterpret_cast<uintptr_t>(part));
-        }
-        std::ranges::for_each(look.box, mix);
-        return known_[hash >> (64 - kBits)];
+    /// What was written for the look, and whether it was.
+    std::pair<Known&, bool> For(const EntryLook& look) {
+        if (known_.size() == kMostKept && !known_.contains(look)) known_.clear();
+        const auto [known, isNew] = known_.try_emplace(look);
+        return {known->second, !isNew};
     }
 
 private:
-    static constexpr int kBits = 8;
-    std::vector<Known> known_;
+    static constexpr size_t kMostKept = 256;
+
+    struct ByHash {
+        size_t operator()(const EntryLook& look) const {
+            const auto& [x, y, width, height] = look.box;
+            return HashOf(look.kind, look.record, look.tags, look.character, look.paragraph, x, y, width, height);
+        }
+    };
+    std::unordered_map<EntryLook, Known, ByHash> known_;
 };
 
 /// What a description keeps of the labels that it has written.
@@ -296,8 +266,9 @@ void WriteLabelMembers(const PMRect& page, const BoundedItem& bounded, ItemKind 
     Story* story = isImage ? nullptr : GetDescribedStory(item);
     const MillimetreBox box = BoxInMillimetres(bounded.bounds, page.LeftTop());
     const EntryLook look = LookOf(kind, record, item, story, box);
-    EntryTexts::Known& known = written.entries.Slot(look);
-    const bool isKnown = known.look == look;
+    const std::pair<EntryTexts::Known&, bool> found = written.entries.For(look);
+    EntryTexts::Known& known = found.first;
+    const bool isKnown = found.second;
     const auto writeOrRepeat = [&](std::string& kept, const auto& write) {
         if (isKnown) return json.Repeat(kept);
         const size_t mark = json.Mark();
@@ -312,7 +283,6 @@ void WriteLabelMembers(const PMRect& page, const BoundedItem& bounded, ItemKind 
         json.String(story ? GetStoryWebText(*story) : PMString());
         writeOrRepeat(known.tail, [&] { WriteTextStyle(item, story, written.colors, json); });
     }
-    known.look = look;
 }
 
 /// `page` is the bounds of the page that the item is on.

@@ -1,7 +1,7 @@
 #include "host/document/file/JsonWriter.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <charconv>
 
 #include "host/core/Limits.h"
@@ -11,14 +11,12 @@ namespace host::file {
 namespace {
 
 constexpr size_t kIndent = 2;
-/// Enough for the lengths of many pages of frames, and little next to the document.
-constexpr int kNumberTextBits = 10;
 /// Lines are handed to the file in pieces of about this size, not one by one.
 constexpr size_t kFlushBytes = size_t{64} * 1024;
 
 }  // namespace
 
-JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file), numberTexts_(size_t{1} << kNumberTextBits) {}
+JsonWriter::JsonWriter(const IDFile& file) : file_(file), stream_(file) {}
 
 JsonWriter& JsonWriter::Key(std::string_view key) {
     key_ = key;
@@ -64,20 +62,12 @@ void JsonWriter::Word(std::string_view word) {
 }
 
 void JsonWriter::Number(double number) {
-    // "-0" would come back as the integer 0.
-    Literal(DigitsOf(number == 0 ? 0.0 : number));
-}
-
-std::string_view JsonWriter::DigitsOf(double number) {
-    const auto bits = std::bit_cast<uint64_t>(number);
-    constexpr uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;  // Spreads neighbouring numbers over the table.
-    NumberText& text = numberTexts_[(bits * kGoldenRatio) >> (64 - kNumberTextBits)];
-    if (text.length == 0 || text.bits != bits) {
-        text.bits = bits;
-        text.length = static_cast<uint8_t>(std::to_chars(text.digits.begin(), text.digits.end(), number).ptr -
-                                           text.digits.begin());
-    }
-    return {text.digits.data(), text.length};
+    Separate();
+    // The shortest digits that read back as the number. "-0" would come back as the integer 0.
+    numberTexts_.Append(line_, number == 0 ? 0.0 : number, 0, [](double value, std::string& text) {
+        std::array<char, 32> digits;
+        text.append(digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr);
+    });
 }
 
 void JsonWriter::Integer(int64_t number) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "host/core/FileStream.h"
 #include "host/core/IDs.h"
+#include "host/core/NumberTexts.h"
 #include "host/core/Strings.h"
 
 namespace host::file {
@@ -107,19 +106,9 @@ private:
     Step NextStep() const;
     std::string PathToNext() const;
 
-    /// The shortest digits of a number, as last written. A document repeats its lengths from page to page, and
-    /// finding those digits costs far more than looking them up.
-    struct NumberText {
-        uint64_t bits = 0;
-        std::array<char, 31> digits{};
-        uint8_t length = 0;
-    };
-
-    std::string_view DigitsOf(double number);
-
     IDFile file_;
     FileStream stream_;
-    std::vector<NumberText> numberTexts_;
+    NumberTexts numberTexts_;
     /// The lines not yet handed to the file, and the start of the next.
     std::string line_;
     size_t bytesWritten_ = 0;

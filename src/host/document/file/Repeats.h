@@ -1,8 +1,8 @@
 #pragma once
 
-#include <bit>
 #include <unordered_map>
 
+#include "host/core/Hash.h"
 #include "host/document/file/JsonWriter.h"
 
 namespace host::file {
@@ -33,20 +33,5 @@ private:
 
     std::unordered_map<Key, JsonWriter::Fragment, ByHash> fragments_;
 };
-
-/// Mixes the bits of numbers and addresses into a hash, without the cost of hashing them as bytes.
-template <class... Values>
-size_t HashOf(const Values&... values) {
-    const auto bitsOf = [](const auto& value) {
-        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(value)>>) {
-            return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(value));
-        } else {
-            return std::bit_cast<uint64_t>(static_cast<double>(value));
-        }
-    };
-    uint64_t hash = 0;
-    ((hash = (hash ^ bitsOf(values)) * 0x9E3779B97F4A7C15), ...);
-    return static_cast<size_t>(hash ^ (hash >> 32));
-}
 
 }  // namespace host::file
