@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
 foreach(name cairo fontconfig harfbuzz harfbuzz-subset icu-uc lcms2 libcurl libjpeg libpng libqrencode
-             pugixml zlib)
+             pugixml libdeflate zlib)
   pkg_check_modules(${name} REQUIRED IMPORTED_TARGET ${name})
 endforeach()
 

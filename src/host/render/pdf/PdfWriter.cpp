@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include "host/core/WorkCounts.h"
 
@@ -42,20 +42,9 @@ std::string PredictUp(const std::string& rows, size_t rowSize) {
     return predicted;
 }
 
-/// The structure of the file is a small part of its bytes and of the work: the best level takes a tenth off it, for
-/// a few milliseconds in a thousand pages.
-std::string DeflateSmall(const std::string& bytes) {
-    uLongf size = compressBound(bytes.size());
-    std::string deflated(size, '\0');
-    Assert(compress2(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
-                     bytes.size(), Z_BEST_COMPRESSION) == Z_OK);
-    deflated.resize(size);
-    return deflated;
-}
-
 }  // namespace
 
-PdfWriter::PdfWriter(FileStream& stream) : stream_(stream), checksum_(crc32(0, nullptr, 0)) {
+PdfWriter::PdfWriter(FileStream& stream) : stream_(stream) {
     Write(kHeader);
 }
 
@@ -124,7 +113,7 @@ void PdfWriter::Finish(std::string_view trailer) {
 void PdfWriter::Write(std::string_view bytes) {
     stream_.Write(bytes);
     offset_ += bytes.size();
-    checksum_ = crc32_z(checksum_, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+    checksum_ = libdeflate_crc32(checksum_, bytes.data(), bytes.size());
 }
 
 PdfWriter::Location& PdfWriter::LocationOf(PdfReference object) {
@@ -143,7 +132,7 @@ void PdfWriter::FlushObjects() {
     PdfText entries;
     entries << "/Type /ObjStm /N" << std::to_string(pending_.size()) << "/First"
             << std::to_string(pendingIndex_.Bytes().size()) << "/Filter /FlateDecode";
-    AddStream(stream, entries.Bytes(), DeflateSmall(pendingIndex_.Bytes() + pendingObjects_));
+    AddStream(stream, entries.Bytes(), Deflate(pendingIndex_.Bytes() + pendingObjects_, Effort::kSmallest));
     pendingIndex_ = {};
     pendingObjects_.clear();
     pending_.clear();
@@ -177,7 +166,7 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     // Files of the same content have the same identifier.
     std::string identifier;
     AppendBigEndian(identifier, checksum_, 4);
-    AppendBigEndian(identifier, adler32_z(1, reinterpret_cast<const Bytef*>(rows.data()), rows.size()), 4);
+    AppendBigEndian(identifier, libdeflate_adler32(1, rows.data(), rows.size()), 4);
     AppendBigEndian(identifier, offset_, 8);
     std::string hex = "<";
     for (const char byte : identifier) {
@@ -189,7 +178,7 @@ void PdfWriter::WriteCrossReferences(std::string_view trailer) {
     entries << "/Type /XRef /Size" << std::to_string(locations_.size() + 1) << "/W [ 1" << std::to_string(width)
             << std::to_string(indexWidth) << "]" << trailer << "/ID [" << hex << hex
             << "] /Filter /FlateDecode /DecodeParms << /Columns" << std::to_string(rowSize) << "/Predictor 12 >>";
-    WriteStream(self, entries.Bytes(), DeflateSmall(PredictUp(rows, rowSize)));
+    WriteStream(self, entries.Bytes(), Deflate(PredictUp(rows, rowSize), Effort::kSmallest));
     Write("startxref\n" + std::to_string(start) + "\n%%EOF\n");
 }
 

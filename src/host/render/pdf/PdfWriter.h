@@ -52,7 +52,7 @@ private:
     FileStream& stream_;
     uint64_t offset_ = 0;
     /// Of everything written, for the file's identifier.
-    uint32_t checksum_;
+    uint32_t checksum_ = 0;
     std::vector<Location> locations_;
     /// Objects without a stream are numbered from blocks of their own, so that the rows of the cross-reference stream
     /// that name one object stream follow each other, as do the offsets of streams, and the rows deflate well.

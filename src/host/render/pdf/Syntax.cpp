@@ -4,8 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <memory>
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 namespace host {
 namespace {
@@ -19,38 +20,32 @@ constexpr double kLargestNumber = INT32_MAX;
 constexpr std::array<uint64_t, kFactorDecimals + 1> kPowersOfTen{
     1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000};
 
-/// At the fast levels pages deflate to a fifteenth more, and the next level saves a thirtieth in a fifth more time.
-constexpr int kDeflateLevel = 4;
-constexpr int kWindowBits = 15;
-/// Resetting a stream clears its hash table, which at this size still finds what a page of content repeats.
-constexpr int kMemoryLevel = 6;
+/// Content, pictures and fonts are most of the work: the next level takes a third more time for a fiftieth off a page.
+constexpr int kFastLevel = 4;
+/// The file's structure is a small part of the work, so it deflates at a slow level; the slowest takes twenty times as
+/// long for a twentieth off.
+constexpr int kSmallestLevel = 8;
 
-/// Setting up a stream costs a fifth of deflating a page, so a thread keeps one and resets it for each use.
+/// Setting up a compressor costs a tenth of deflating a page, so a thread keeps one for each level.
 class Deflater {
 public:
-    Deflater() {
-        Assert(deflateInit2(&stream_, kDeflateLevel, Z_DEFLATED, kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) ==
-               Z_OK);
-    }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-    ~Deflater() { deflateEnd(&stream_); }
+    explicit Deflater(int level) : compressor_(libdeflate_alloc_compressor(level)) { Assert(compressor_ != nullptr); }
 
-    std::string Deflate(std::string_view bytes) {
-        Assert(bytes.size() <= std::numeric_limits<uInt>::max() && deflateReset(&stream_) == Z_OK);
-        std::string deflated(deflateBound(&stream_, bytes.size()), '\0');
-        stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
-        stream_.avail_in = static_cast<uInt>(bytes.size());
-        stream_.next_out = reinterpret_cast<Bytef*>(deflated.data());
-        stream_.avail_out = static_cast<uInt>(deflated.size());
-        Assert(deflate(&stream_, Z_FINISH) == Z_STREAM_END);
+    std::string Deflate(std::string_view bytes) const {
+        std::string deflated(libdeflate_zlib_compress_bound(compressor_.get(), bytes.size()), '\0');
+        const size_t size =
+            libdeflate_zlib_compress(compressor_.get(), bytes.data(), bytes.size(), deflated.data(), deflated.size());
+        Assert(size != 0);
         // Not shrunk: the bytes go into the file soon, and a copy would cost more than the room that it frees.
-        deflated.resize(stream_.total_out);
+        deflated.resize(size);
         return deflated;
     }
 
 private:
-    z_stream stream_{};
+    struct Free {
+        void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+    };
+    std::unique_ptr<libdeflate_compressor, Free> compressor_;
 };
 
 /// With its sign, without a space.
@@ -185,9 +180,13 @@ PdfText& PdfText::AppendNumber(double number, int32_t decimals) {
     return *this;
 }
 
-std::string Deflate(std::string_view bytes) {
-    thread_local Deflater deflater;
-    return deflater.Deflate(bytes);
+std::string Deflate(std::string_view bytes, Effort effort) {
+    if (effort == Effort::kSmallest) {
+        thread_local const Deflater smallest(kSmallestLevel);
+        return smallest.Deflate(bytes);
+    }
+    thread_local const Deflater fast(kFastLevel);
+    return fast.Deflate(bytes);
 }
 
 }  // namespace host

@@ -61,7 +61,10 @@ private:
     std::string bytes_;
 };
 
+/// How hard deflating tries: content, pictures and fonts are most of the work, the file's structure little of it.
+enum class Effort { kFast, kSmallest };
+
 /// For the filter /FlateDecode. May be called on any thread.
-std::string Deflate(std::string_view bytes);
+std::string Deflate(std::string_view bytes, Effort effort = Effort::kFast);
 
 }  // namespace host
