@@ -35,8 +35,8 @@ struct ItemLook {
     UID layer = kInvalidUID;
     bool isLocked = false;
     const std::vector<ClassID>* adornments = nullptr;
+    /// Of the vector that holds them, which tells their number too.
     const Tag* tags = nullptr;
-    size_t tagCount = 0;
 
     bool operator==(const ItemLook&) const = default;
     size_t Hash() const { return HashOf(bounds.left, bounds.top, transform.e, tags); }
@@ -48,8 +48,7 @@ ItemLook LookOf(const PageItem& item) {
                   .layer = item.GetLayer().GetUID(),
                   .isLocked = item.IsLocked(),
                   .adornments = &item.Adornments(),
-                  .tags = item.Tags().data(),
-                  .tagCount = item.Tags().size()};
+                  .tags = item.Tags().data()};
     if (look.kind == kFrameBoss) {
         const auto& frame = static_cast<const Frame&>(item);
         look.shape = frame.Shape();
