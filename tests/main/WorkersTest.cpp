@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,15 @@ protected:
         WriteConfiguration(home_.Folder(), {{"GlobalCorvaneUrl", service_.Url()}});
     }
 
-    /// The uploaded PDF of a job of cards, printed on all CPUs or on one.
-    std::string Print(const std::string& id, bool onOneCPU) {
+    /// The uploaded PDF of a job of cards, printed by the host command that `held` makes of the plain one.
+    std::string Print(const std::string& id, const std::function<CommandLine(const CommandLine&)>& held) {
         std::vector<Card> cards;
         for (int32_t index = 0; index < kCards; ++index) {
             const std::string number = std::to_string(index);
             cards.push_back({.name = "직원 " + number, .qr = "https://a.example/" + number});
         }
         shop_.Drop(Shop::kWebOut, id, CardJob(CardsJson(cards)));
-        const CommandLine command = HostCommand(home_.Folder(), {"--once"});
-        EXPECT_EQ(support::Run(onOneCPU ? OnOneCPU(command) : command).exitCode, 0);
+        EXPECT_EQ(support::Run(held(HostCommand(home_.Folder(), {"--once"}))).exitCode, 0);
         return service_.Requests().back().Part("requestFile").content;
     }
 
@@ -41,8 +41,8 @@ protected:
 };
 
 TEST_F(Workers, AJobPrintsTheSameBytesOnOneCPUAsOnAll) {
-    const std::string onAll = Print("all", false);
-    const std::string onOne = Print("one", true);
+    const std::string onAll = Print("all", [](const CommandLine& command) { return command; });
+    const std::string onOne = Print("one", OnOneCPU);
     EXPECT_GT(onAll.size(), 100'000U);
     EXPECT_TRUE(onOne == onAll) << onOne.size() << " bytes against " << onAll.size();
 }
